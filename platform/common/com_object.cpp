@@ -1,0 +1,10 @@
+#include "com_object.h"
+
+namespace platform {
+
+long& liveComObjectCount() {
+    static long count = 0;
+    return count;
+}
+
+}  // namespace platform
