@@ -1,0 +1,6 @@
+// The Win32 API subset the renderer and Dear ImGui's Win32 back-end use.
+#pragma once
+
+#include "windef.h"
+#include "winerror.h"
+#include "unknwn.h"
