@@ -1,0 +1,16 @@
+// Reads a whole file into memory for the texture readers.
+#pragma once
+
+#include <winerror.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Fills bytes with the file's content (path in UTF-8). Returns S_OK,
+// HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) when the file cannot be opened, E_FAIL when reading
+// fails, or E_OUTOFMEMORY.
+HRESULT readFileBytes(const char* path, std::vector<std::uint8_t>& bytes);
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Decodes PNG, JPEG, BMP and GIF files (the formats the image loader stands in for the Windows
+// Imaging Component with) into 8-bit RGBA pixels through stb_image.
+#pragma once
+
+#include <winerror.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What the Windows Imaging Component answers for bytes that no decoder recognises or can read.
+#ifndef WINCODEC_ERR_UNKNOWNIMAGEFORMAT
+#define WINCODEC_ERR_UNKNOWNIMAGEFORMAT ((HRESULT)0x88982F07L)
+#endif
+
+namespace platform {
+
+struct DecodedImage {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    // width * height pixels of R, G, B, A bytes, rows top to bottom; images without alpha read
+    // as opaque, grey images have R = G = B.
+    std::vector<std::uint8_t> rgba;
+};
+
+// The largest width or height decoded, that of a Direct3D 11 2D texture; larger images are
+// rejected with WINCODEC_ERR_UNKNOWNIMAGEFORMAT like undecodable ones.
+constexpr std::uint32_t kMaxImageDimension = 16384;
+
+// Returns S_OK and fills image; E_INVALIDARG for null bytes; WINCODEC_ERR_UNKNOWNIMAGEFORMAT for
+// data that is not a complete image of a known format; E_OUTOFMEMORY. On failure image is empty.
+HRESULT decodeImage(const std::uint8_t* bytes, std::size_t size, DecodedImage& image);
+
+}  // namespace platform
