@@ -1,0 +1,16 @@
+#include "tessellation_sphere_mesh.h"
+
+#include "sphere_mesh.h"
+
+TessellationSphereMesh::TessellationSphereMesh(ID3D11Device* device, ID3D11DeviceContext*, int resolution)
+    : resolution_(resolution) {
+    buildBuffers(device);
+}
+
+void TessellationSphereMesh::buildBuffers(ID3D11Device* device) {
+    createBuffers(device, SphereMesh::generate(resolution_));
+}
+
+void TessellationSphereMesh::bindBuffers(ID3D11DeviceContext* deviceContext) {
+    BaseMesh::bindBuffers(deviceContext, D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+}
