@@ -1,0 +1,115 @@
+// The Direct3D 11 device over one OpenGL 4.5 core context. It is also the DXGI device (the
+// same object answers IDXGIDevice), creates every resource, view, state and shader object, and
+// owns the immediate context.
+#pragma once
+
+#include <d3d11.h>
+
+#include <memory>
+
+#include "common/com_object.h"
+
+namespace platform::d3d11 {
+
+class Adapter;
+class GlContext;
+class ImmediateContext;
+class ProgramCache;
+class StateObjectCache;
+
+class Device final : public ID3D11Device, public IDXGIDevice {
+public:
+    // Takes over a GL context that is current on this thread.
+    Device(std::unique_ptr<GlContext> glContext, UINT creationFlags);
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // IUnknown, shared by the ID3D11Device and IDXGIDevice faces.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // ID3D11Device: resources and views (buffer.cpp, texture.cpp, views.cpp).
+    HRESULT STDMETHODCALLTYPE CreateBuffer(const D3D11_BUFFER_DESC* pDesc, const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                           ID3D11Buffer** ppBuffer) override;
+    HRESULT STDMETHODCALLTYPE CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
+                                              const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                              ID3D11Texture2D** ppTexture2D) override;
+    HRESULT STDMETHODCALLTYPE CreateShaderResourceView(ID3D11Resource* pResource,
+                                                       const D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc,
+                                                       ID3D11ShaderResourceView** ppSRView) override;
+    HRESULT STDMETHODCALLTYPE CreateRenderTargetView(ID3D11Resource* pResource,
+                                                     const D3D11_RENDER_TARGET_VIEW_DESC* pDesc,
+                                                     ID3D11RenderTargetView** ppRTView) override;
+    HRESULT STDMETHODCALLTYPE CreateDepthStencilView(ID3D11Resource* pResource,
+                                                     const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
+                                                     ID3D11DepthStencilView** ppDepthStencilView) override;
+
+    // ID3D11Device: shaders and input layouts (defined in device_shaders.cpp).
+    HRESULT STDMETHODCALLTYPE CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
+                                                const void* pShaderBytecodeWithInputSignature, SIZE_T BytecodeLength,
+                                                ID3D11InputLayout** ppInputLayout) override;
+    HRESULT STDMETHODCALLTYPE CreateVertexShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                                 ID3D11ClassLinkage* pClassLinkage,
+                                                 ID3D11VertexShader** ppVertexShader) override;
+    HRESULT STDMETHODCALLTYPE CreateGeometryShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                                   ID3D11ClassLinkage* pClassLinkage,
+                                                   ID3D11GeometryShader** ppGeometryShader) override;
+    HRESULT STDMETHODCALLTYPE CreatePixelShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                                ID3D11ClassLinkage* pClassLinkage,
+                                                ID3D11PixelShader** ppPixelShader) override;
+    HRESULT STDMETHODCALLTYPE CreateHullShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                               ID3D11ClassLinkage* pClassLinkage,
+                                               ID3D11HullShader** ppHullShader) override;
+    HRESULT STDMETHODCALLTYPE CreateDomainShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                                 ID3D11ClassLinkage* pClassLinkage,
+                                                 ID3D11DomainShader** ppDomainShader) override;
+    HRESULT STDMETHODCALLTYPE CreateComputeShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                                  ID3D11ClassLinkage* pClassLinkage,
+                                                  ID3D11ComputeShader** ppComputeShader) override;
+
+    // ID3D11Device: state objects, de-duplicated by description (state_objects.cpp).
+    HRESULT STDMETHODCALLTYPE CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
+                                               ID3D11BlendState** ppBlendState) override;
+    HRESULT STDMETHODCALLTYPE CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* pDepthStencilDesc,
+                                                      ID3D11DepthStencilState** ppDepthStencilState) override;
+    HRESULT STDMETHODCALLTYPE CreateRasterizerState(const D3D11_RASTERIZER_DESC* pRasterizerDesc,
+                                                    ID3D11RasterizerState** ppRasterizerState) override;
+    HRESULT STDMETHODCALLTYPE CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
+                                                 ID3D11SamplerState** ppSamplerState) override;
+
+    // ID3D11Device: capabilities and the immediate context.
+    HRESULT STDMETHODCALLTYPE CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) override;
+    D3D_FEATURE_LEVEL STDMETHODCALLTYPE GetFeatureLevel() override;
+    UINT STDMETHODCALLTYPE GetCreationFlags() override;
+    void STDMETHODCALLTYPE GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) override;
+
+    // IDXGIObject and IDXGIDevice: the parent of the device is its adapter.
+    HRESULT STDMETHODCALLTYPE GetParent(REFIID riid, void** ppParent) override;
+    HRESULT STDMETHODCALLTYPE GetAdapter(IDXGIAdapter** pAdapter) override;
+
+    // Bookkeeping of device children: the device outlives every object it created, so their GL
+    // names are deleted while the GL context still exists.
+    void childCreated();
+    void childDestroyed();
+
+    ImmediateContext& immediateContext() { return *context; }
+    GlContext& glContext() { return *gl; }
+    ProgramCache& programCache() { return *programs; }
+    bool isDebug() const { return (creationFlags & D3D11_CREATE_DEVICE_DEBUG) != 0; }
+
+private:
+    ~Device();
+    void destroyIfUnused();
+
+    std::unique_ptr<GlContext> gl;
+    const UINT creationFlags;
+    ULONG publicReferences = 1;
+    ULONG liveChildren = 0;
+    ComRef<IDXGIAdapter> adapter;
+    std::unique_ptr<StateObjectCache> stateObjects;
+    std::unique_ptr<ProgramCache> programs;
+    std::unique_ptr<ImmediateContext> context;
+};
+
+}  // namespace platform::d3d11
