@@ -6,16 +6,20 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 scripts/install-deps.sh
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DENGINE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
-
 shopt -s nullglob
-targets=(build-fuzz/fuzz/*_fuzzer)
-if [ ${#targets[@]} -eq 0 ]; then
-  echo "no fuzz targets built" >&2
+names=()
+for source in tests/fuzz/*_fuzzer.cpp; do
+  names+=("$(basename "$source" .cpp)")
+done
+if [ ${#names[@]} -eq 0 ]; then
+  echo "no fuzz targets found" >&2
   exit 1
 fi
-for target in "${targets[@]}"; do
-  name=$(basename "$target")
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DENGINE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)" --target "${names[@]}"
+
+for name in "${names[@]}"; do
+  target="build-fuzz/fuzz/$name"
   corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds="tests/fuzz/seeds/${name%_fuzzer}"

@@ -1,0 +1,18 @@
+// Creates a 2D texture and its shader resource view from a PNG, JPEG, BMP or GIF file.
+#pragma once
+
+#include <d3d11.h>
+
+#include <cstddef>
+
+namespace DirectX {
+
+HRESULT CreateWICTextureFromFile(ID3D11Device* d3dDevice, const wchar_t* szFileName, ID3D11Resource** texture,
+                                 ID3D11ShaderResourceView** textureView, size_t maxsize = 0);
+
+// With a context, the texture gets a full mip chain generated from the image.
+HRESULT CreateWICTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const wchar_t* szFileName,
+                                 ID3D11Resource** texture, ID3D11ShaderResourceView** textureView,
+                                 size_t maxsize = 0);
+
+}  // namespace DirectX

@@ -1,0 +1,73 @@
+#include "textures/texture_creation.h"
+
+#include "common/com_object.h"
+
+namespace platform {
+
+namespace {
+bool canGenerateMips(DXGI_FORMAT format) {
+    switch (format) {
+    case DXGI_FORMAT_R8G8B8A8_UNORM:
+    case DXGI_FORMAT_R8G8B8A8_UNORM_SRGB:
+    case DXGI_FORMAT_B8G8R8A8_UNORM:
+    case DXGI_FORMAT_B8G8R8A8_UNORM_SRGB:
+    case DXGI_FORMAT_B8G8R8X8_UNORM:
+    case DXGI_FORMAT_B8G8R8X8_UNORM_SRGB:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+HRESULT createTextureWithView(ID3D11Device* device, ID3D11DeviceContext* context, const TextureLevels& source,
+                              ID3D11Resource** texture, ID3D11ShaderResourceView** textureView) {
+    if (texture) *texture = nullptr;
+    if (textureView) *textureView = nullptr;
+    if (!device || (!texture && !textureView) || source.levels.empty()) return E_INVALIDARG;
+
+    const bool generateMips = context && source.levels.size() == 1 && canGenerateMips(source.format);
+
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = source.width;
+    desc.Height = source.height;
+    desc.MipLevels = generateMips ? 0 : static_cast<UINT>(source.levels.size());
+    desc.ArraySize = 1;
+    desc.Format = source.format;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE | (generateMips ? D3D11_BIND_RENDER_TARGET : 0);
+    desc.MiscFlags = generateMips ? D3D11_RESOURCE_MISC_GENERATE_MIPS : 0;
+
+    ID3D11Texture2D* created = nullptr;
+    // A generated chain cannot take initial data for levels that do not exist yet: level 0 is
+    // uploaded afterwards.
+    HRESULT result = device->CreateTexture2D(&desc, generateMips ? nullptr : source.levels.data(), &created);
+    if (FAILED(result)) return result;
+    auto createdTexture = ComRef<ID3D11Texture2D>::adopt(created);
+
+    ComRef<ID3D11ShaderResourceView> view;
+    if (textureView || generateMips) {
+        D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = {};
+        viewDesc.Format = source.format;
+        viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
+        viewDesc.Texture2D.MostDetailedMip = 0;
+        viewDesc.Texture2D.MipLevels = static_cast<UINT>(-1);
+        ID3D11ShaderResourceView* createdView = nullptr;
+        result = device->CreateShaderResourceView(created, &viewDesc, &createdView);
+        if (FAILED(result)) return result;
+        view = ComRef<ID3D11ShaderResourceView>::adopt(createdView);
+    }
+
+    if (generateMips) {
+        const D3D11_SUBRESOURCE_DATA& top = source.levels.front();
+        context->UpdateSubresource(created, 0, nullptr, top.pSysMem, top.SysMemPitch, 0);
+        if (view) context->GenerateMips(view.get());
+    }
+
+    if (texture) *texture = createdTexture.detach();
+    if (textureView) *textureView = view.detach();
+    return S_OK;
+}
+
+}  // namespace platform
