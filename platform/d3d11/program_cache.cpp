@@ -1,0 +1,173 @@
+#include "d3d11/program_cache.h"
+
+#include <cstdio>
+#include <string>
+
+#include "d3d11/shader.h"
+#include "hlsl/semantic.h"
+
+namespace platform::d3d11 {
+namespace {
+
+using hlsl::ShaderStage;
+
+GLenum glStage(ShaderStage stage) {
+    switch (stage) {
+        case ShaderStage::Vertex: return GL_VERTEX_SHADER;
+        case ShaderStage::Hull: return GL_TESS_CONTROL_SHADER;
+        case ShaderStage::Domain: return GL_TESS_EVALUATION_SHADER;
+        case ShaderStage::Geometry: return GL_GEOMETRY_SHADER;
+        case ShaderStage::Pixel: return GL_FRAGMENT_SHADER;
+        case ShaderStage::Compute: return GL_COMPUTE_SHADER;
+    }
+    return GL_VERTEX_SHADER;
+}
+
+// The evaluation-shader declaration of what HLSL states on the hull shader. GL's tessellation
+// domain has its origin at the lower left, D3D's at the upper left, which mirrors the domain:
+// a D3D clockwise output topology is counter-clockwise in GL.
+std::string tessellationLayout(const hlsl::TessellationModes& modes) {
+    std::string qualifiers;
+    auto add = [&qualifiers](const char* qualifier) {
+        qualifiers += qualifiers.empty() ? "" : ", ";
+        qualifiers += qualifier;
+    };
+    switch (modes.partitioning) {
+        case hlsl::TessellationPartitioning::Integer: add("equal_spacing"); break;
+        case hlsl::TessellationPartitioning::FractionalOdd: add("fractional_odd_spacing"); break;
+        case hlsl::TessellationPartitioning::FractionalEven: add("fractional_even_spacing"); break;
+        case hlsl::TessellationPartitioning::None: break;
+    }
+    switch (modes.outputTopology) {
+        case hlsl::TessellationOutputTopology::TriangleCw: add("ccw"); break;
+        case hlsl::TessellationOutputTopology::TriangleCcw: add("cw"); break;
+        case hlsl::TessellationOutputTopology::Point: add("point_mode"); break;
+        case hlsl::TessellationOutputTopology::Line:
+        case hlsl::TessellationOutputTopology::None: break;
+    }
+    return qualifiers.empty() ? std::string() : "layout(" + qualifiers + ") in;\n";
+}
+
+// Declarations go after #version and any #extension lines, which must come first.
+std::string insertAfterDirectives(const std::string& glsl, const std::string& declarations) {
+    std::size_t position = 0;
+    while (position < glsl.size() && glsl[position] == '#') {
+        const std::size_t end = glsl.find('\n', position);
+        if (end == std::string::npos) return glsl + "\n" + declarations;
+        position = end + 1;
+    }
+    return glsl.substr(0, position) + declarations + glsl.substr(position);
+}
+
+std::string infoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
+              : glGetShaderInfoLog(object, length, nullptr, log.data());
+    return log.c_str();
+}
+
+GLuint compileStage(ShaderStage stage, const std::string& source) {
+    const GLuint shader = glCreateShader(glStage(stage));
+    const char* text = source.c_str();
+    const GLint length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::fprintf(stderr, "GL rejected the %s stage:\n%s\n%s\n", hlsl::stageAbbreviation(stage),
+                     infoLog(shader, false).c_str(), source.c_str());
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages) {
+    std::vector<const std::vector<hlsl::SignatureElement>*> interfaces;
+    for (const ShaderCode* stage : stages) {
+        if (!stage) continue;
+        interfaces.push_back(&stage->code().reflection.inputs);
+        interfaces.push_back(&stage->code().reflection.outputs);
+    }
+    const std::string locations = hlsl::locationDefinitions(interfaces);
+    const ShaderCode* hull = stages[static_cast<std::size_t>(ShaderStage::Hull)];
+
+    auto linked = std::make_unique<LinkedProgram>();
+    const GLuint program = glCreateProgram();
+    std::vector<GLuint> shaders;
+    bool compiled = true;
+    for (std::size_t i = 0; i < stages.size() && compiled; ++i) {
+        if (!stages[i]) continue;
+        const hlsl::CompiledShader& code = stages[i]->code();
+        std::string declarations = locations;
+        if (code.stage == ShaderStage::Domain && hull) declarations += tessellationLayout(hull->code().reflection.tessellation);
+        const GLuint shader = compileStage(code.stage, insertAfterDirectives(code.glsl, declarations));
+        compiled = shader != 0;
+        if (!compiled) break;
+        glAttachShader(program, shader);
+        shaders.push_back(shader);
+        linked->textureSamplerPairs[i] = code.reflection.textureSamplerPairs;
+    }
+    GLint linkedOk = GL_FALSE;
+    if (compiled) {
+        glLinkProgram(program);
+        glGetProgramiv(program, GL_LINK_STATUS, &linkedOk);
+        if (!linkedOk) std::fprintf(stderr, "GL could not link the shader stages:\n%s\n", infoLog(program, true).c_str());
+    }
+    for (GLuint shader : shaders) {
+        glDetachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    if (!linkedOk) {
+        glDeleteProgram(program);
+        return nullptr;
+    }
+    linked->program = program;
+    return linked;
+}
+
+}  // namespace
+
+ProgramCache::~ProgramCache() {
+    for (const auto& [key, program] : programs) {
+        if (program) glDeleteProgram(program->program);
+    }
+}
+
+const LinkedProgram* ProgramCache::find(ID3D11VertexShader* vertex, ID3D11HullShader* hull, ID3D11DomainShader* domain,
+                                        ID3D11GeometryShader* geometry, ID3D11PixelShader* pixel) {
+    if (!vertex || (hull == nullptr) != (domain == nullptr)) return nullptr;
+    return findOrLink({shaderCodeOf(vertex), shaderCodeOf(hull), shaderCodeOf(domain), shaderCodeOf(geometry),
+                       shaderCodeOf(pixel), nullptr});
+}
+
+const LinkedProgram* ProgramCache::find(ID3D11ComputeShader* compute) {
+    if (!compute) return nullptr;
+    return findOrLink({nullptr, nullptr, nullptr, nullptr, nullptr, shaderCodeOf(compute)});
+}
+
+const LinkedProgram* ProgramCache::findOrLink(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages) {
+    Key key{};
+    for (std::size_t i = 0; i < stages.size(); ++i) key[i] = stages[i] ? stages[i]->id() : 0;
+    auto found = programs.find(key);
+    if (found == programs.end()) found = programs.emplace(key, link(stages)).first;
+    return found->second.get();
+}
+
+void ProgramCache::forget(std::uint64_t shaderId) {
+    for (auto entry = programs.begin(); entry != programs.end();) {
+        bool uses = false;
+        for (std::uint64_t id : entry->first) uses = uses || id == shaderId;
+        if (!uses) {
+            ++entry;
+            continue;
+        }
+        if (entry->second) glDeleteProgram(entry->second->program);
+        entry = programs.erase(entry);
+    }
+}
+
+}  // namespace platform::d3d11

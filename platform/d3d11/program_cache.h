@@ -1,0 +1,57 @@
+// GL programs linked per combination of bound shader stages, built on first use and kept until
+// one of their shaders is released.
+//
+// Linking is where the stages meet: every varying's location macro is defined from one
+// semantic -> location table for the whole program, and the hull shader's partitioning, output
+// topology and winding are declared on the evaluation shader, where GL wants them.
+#pragma once
+
+#include <d3d11.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "d3d11/gl.h"
+#include "hlsl/reflection.h"
+
+namespace platform::d3d11 {
+
+class ShaderCode;
+
+struct LinkedProgram {
+    GLuint program = 0;
+    // Per stage (index = hlsl::ShaderStage): the textures the stage samples and the units they
+    // are bound to; empty for absent stages.
+    std::array<std::vector<hlsl::TextureSamplerPair>, hlsl::kShaderStageCount> textureSamplerPairs;
+};
+
+class ProgramCache {
+public:
+    ProgramCache() = default;
+    ProgramCache(const ProgramCache&) = delete;
+    ProgramCache& operator=(const ProgramCache&) = delete;
+    ~ProgramCache();
+
+    // The program for a graphics pipeline; null stages are absent from it. Null when the
+    // combination cannot be drawn: no vertex shader, a hull shader without a domain shader
+    // (or the reverse), or GLSL that fails to compile or link (reported once on stderr).
+    const LinkedProgram* find(ID3D11VertexShader* vertex, ID3D11HullShader* hull, ID3D11DomainShader* domain,
+                              ID3D11GeometryShader* geometry, ID3D11PixelShader* pixel);
+    const LinkedProgram* find(ID3D11ComputeShader* compute);
+
+    // Deletes every program that uses the shader with this id.
+    void forget(std::uint64_t shaderId);
+
+private:
+    using Key = std::array<std::uint64_t, hlsl::kShaderStageCount>;
+
+    const LinkedProgram* findOrLink(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages);
+
+    // A failed link is cached as null so that it is reported and attempted only once.
+    std::map<Key, std::unique_ptr<LinkedProgram>> programs;
+};
+
+}  // namespace platform::d3d11

@@ -1,0 +1,66 @@
+#include "hlsl/compiler.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "hlsl/glsl_back_end.h"
+#include "hlsl/hlsl_front_end.h"
+
+namespace platform::hlsl {
+namespace {
+
+// glslang reports "ERROR: name:12: text"; tools and IDEs expect fxc's "name(12): error: text".
+std::string formatMessages(const std::string& log) {
+    static const std::regex located(R"(^(ERROR|WARNING): (.*):(\d+): (.*)$)");
+    std::istringstream lines(log);
+    std::string line;
+    std::string formatted;
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        if (std::regex_match(line, match, located)) {
+            const std::string severity = match[1] == "ERROR" ? "error" : "warning";
+            formatted += match[2].str() + "(" + match[3].str() + "): " + severity + ": " + match[4].str() + "\n";
+        } else {
+            formatted += line + "\n";
+        }
+    }
+    return formatted;
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> FileIncludeHandler::open(const std::string& name, const std::string& includingSource,
+                                                    bool systemInclude) {
+    const std::string path = systemInclude || (!name.empty() && name[0] == '/') ? name : directoryOf(includingSource) + name;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+CompileResult compileHlsl(const CompileRequest& request) {
+    CompileResult result;
+    FrontEndResult spirv = compileToSpirv(request);
+    result.messages = formatMessages(spirv.log);
+    if (!spirv.succeeded) {
+        if (result.messages.empty()) result.messages = request.sourceName + ": error: compilation failed\n";
+        return result;
+    }
+    BackEndResult glsl = translateToGlsl(spirv.spirv, request.stage);
+    if (!glsl.shader) {
+        result.messages += request.sourceName + ": error: " + glsl.error + "\n";
+        return result;
+    }
+    result.shader = std::move(glsl.shader);
+    return result;
+}
+
+}  // namespace platform::hlsl

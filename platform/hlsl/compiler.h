@@ -1,0 +1,47 @@
+// HLSL source -> compiled shader (GLSL 4.50 + reflection), shared by the offline shader tool
+// and D3DCompile.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hlsl/reflection.h"
+#include "hlsl/shader_stage.h"
+
+namespace platform::hlsl {
+
+// Resolves #include "name" / #include <name>. Returns the file's text, or nothing when it
+// cannot be opened (which is a compile error).
+class IncludeHandler {
+public:
+    virtual ~IncludeHandler() = default;
+    virtual std::optional<std::string> open(const std::string& name, const std::string& includingSource,
+                                            bool systemInclude) = 0;
+};
+
+// Opens includes as files: "" names relative to the including file's directory.
+class FileIncludeHandler : public IncludeHandler {
+public:
+    std::optional<std::string> open(const std::string& name, const std::string& includingSource,
+                                    bool systemInclude) override;
+};
+
+struct CompileRequest {
+    std::string source;
+    std::string sourceName = "source";  // shown in messages as "<sourceName>(<line>): error: ..."
+    std::string entryPoint = "main";
+    ShaderStage stage = ShaderStage::Vertex;
+    std::vector<std::pair<std::string, std::string>> defines;
+    IncludeHandler* includes = nullptr;  // null: #include is an error
+};
+
+struct CompileResult {
+    std::optional<CompiledShader> shader;  // empty on failure
+    std::string messages;                  // errors, and warnings on success
+};
+
+CompileResult compileHlsl(const CompileRequest& request);
+
+}  // namespace platform::hlsl

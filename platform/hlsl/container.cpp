@@ -1,0 +1,178 @@
+#include "hlsl/container.h"
+
+#include "hlsl/byte_stream.h"
+
+namespace platform::hlsl {
+namespace {
+
+constexpr std::size_t kHeaderSize = 16;
+constexpr std::size_t kMaxNameLength = 256;
+constexpr std::size_t kMaxGlslLength = 16u << 20;
+constexpr std::uint32_t kMaxSignatureElements = 64;
+constexpr std::uint32_t kMaxLocationsPerElement = 64;
+constexpr std::uint32_t kMaxMembers = 4096;
+constexpr std::uint32_t kMaxTextureSlots = 128;
+constexpr std::uint32_t kMaxSamplerSlots = 16;
+constexpr std::uint32_t kMaxConstantBufferSize = 65536;
+
+void writeSignature(ByteWriter& out, const std::vector<SignatureElement>& elements) {
+    out.u32(static_cast<std::uint32_t>(elements.size()));
+    for (const SignatureElement& e : elements) {
+        out.string(e.semanticName);
+        out.u32(e.semanticIndex);
+        out.u32(e.componentCount);
+        out.u32(static_cast<std::uint32_t>(e.componentType));
+        out.u32(e.location);
+        out.u32(e.locationCount);
+        out.u32((e.systemValue ? 1u : 0u) | (e.perPatch ? 2u : 0u));
+    }
+}
+
+bool readSignature(ByteReader& in, std::vector<SignatureElement>& elements) {
+    const std::uint32_t count = in.count(28);
+    if (count > kMaxSignatureElements) return false;
+    elements.resize(count);
+    for (SignatureElement& e : elements) {
+        e.semanticName = in.string(kMaxNameLength);
+        e.semanticIndex = in.u32();
+        e.componentCount = in.u32();
+        const std::uint32_t type = in.u32();
+        e.location = in.u32();
+        e.locationCount = in.u32();
+        const std::uint32_t flags = in.u32();
+        if (!in.ok() || e.semanticName.empty() || e.componentCount < 1 || e.componentCount > 4 ||
+            type > static_cast<std::uint32_t>(ComponentType::Uint) || e.locationCount < 1 ||
+            e.locationCount > kMaxLocationsPerElement || e.location > kMaxLocationsPerElement || flags > 3) {
+            return false;
+        }
+        e.componentType = static_cast<ComponentType>(type);
+        e.systemValue = (flags & 1u) != 0;
+        e.perPatch = (flags & 2u) != 0;
+    }
+    return in.ok();
+}
+
+bool readConstantBuffers(ByteReader& in, std::vector<ConstantBufferInfo>& buffers) {
+    const std::uint32_t count = in.count(16);
+    if (count > kUniformBindingsPerStage) return false;
+    buffers.resize(count);
+    for (ConstantBufferInfo& buffer : buffers) {
+        buffer.name = in.string(kMaxNameLength);
+        buffer.slot = in.u32();
+        buffer.size = in.u32();
+        const std::uint32_t memberCount = in.count(12);
+        if (!in.ok() || buffer.slot >= kUniformBindingsPerStage || buffer.size > kMaxConstantBufferSize ||
+            buffer.size % 16 != 0 || memberCount > kMaxMembers) {
+            return false;
+        }
+        buffer.members.resize(memberCount);
+        for (ConstantBufferMember& member : buffer.members) {
+            member.name = in.string(kMaxNameLength);
+            member.offset = in.u32();
+            member.size = in.u32();
+            if (!in.ok() || member.offset > buffer.size || member.size > buffer.size - member.offset) return false;
+        }
+    }
+    return in.ok();
+}
+
+bool readTextureSamplerPairs(ByteReader& in, ShaderStage stage, std::vector<TextureSamplerPair>& pairs) {
+    const std::uint32_t count = in.count(12);
+    if (count > kTextureUnitsPerStage) return false;
+    pairs.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        TextureSamplerPair& pair = pairs[i];
+        pair.textureSlot = in.u32();
+        pair.samplerSlot = in.u32();
+        pair.textureUnit = in.u32();
+        if (!in.ok() || pair.textureSlot >= kMaxTextureSlots ||
+            (pair.samplerSlot >= kMaxSamplerSlots && pair.samplerSlot != TextureSamplerPair::kNoSampler) ||
+            pair.textureUnit != textureUnit(stage, i)) {
+            return false;
+        }
+    }
+    return in.ok();
+}
+
+bool readTessellation(ByteReader& in, TessellationModes& modes) {
+    const std::uint32_t domain = in.u32();
+    const std::uint32_t partitioning = in.u32();
+    const std::uint32_t topology = in.u32();
+    modes.outputControlPoints = in.u32();
+    if (!in.ok() || domain > static_cast<std::uint32_t>(TessellationDomain::Isoline) ||
+        partitioning > static_cast<std::uint32_t>(TessellationPartitioning::FractionalEven) ||
+        topology > static_cast<std::uint32_t>(TessellationOutputTopology::TriangleCcw) ||
+        modes.outputControlPoints > 32) {
+        return false;
+    }
+    modes.domain = static_cast<TessellationDomain>(domain);
+    modes.partitioning = static_cast<TessellationPartitioning>(partitioning);
+    modes.outputTopology = static_cast<TessellationOutputTopology>(topology);
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> writeContainer(const CompiledShader& shader) {
+    ByteWriter out;
+    out.u32(kContainerMagic);
+    out.u32(kContainerVersion);
+    out.u32(static_cast<std::uint32_t>(shader.stage));
+    out.u32(0);  // total size, patched below
+    out.string(shader.glsl);
+
+    const ShaderReflection& r = shader.reflection;
+    writeSignature(out, r.inputs);
+    writeSignature(out, r.outputs);
+    out.u32(static_cast<std::uint32_t>(r.constantBuffers.size()));
+    for (const ConstantBufferInfo& buffer : r.constantBuffers) {
+        out.string(buffer.name);
+        out.u32(buffer.slot);
+        out.u32(buffer.size);
+        out.u32(static_cast<std::uint32_t>(buffer.members.size()));
+        for (const ConstantBufferMember& member : buffer.members) {
+            out.string(member.name);
+            out.u32(member.offset);
+            out.u32(member.size);
+        }
+    }
+    out.u32(static_cast<std::uint32_t>(r.textureSamplerPairs.size()));
+    for (const TextureSamplerPair& pair : r.textureSamplerPairs) {
+        out.u32(pair.textureSlot);
+        out.u32(pair.samplerSlot);
+        out.u32(pair.textureUnit);
+    }
+    out.u32(static_cast<std::uint32_t>(r.tessellation.domain));
+    out.u32(static_cast<std::uint32_t>(r.tessellation.partitioning));
+    out.u32(static_cast<std::uint32_t>(r.tessellation.outputTopology));
+    out.u32(r.tessellation.outputControlPoints);
+
+    out.patchU32(12, static_cast<std::uint32_t>(out.size()));
+    return out.take();
+}
+
+std::optional<CompiledShader> readContainer(const void* data, std::size_t size) {
+    if (!data || size < kHeaderSize) return std::nullopt;
+    ByteReader in(static_cast<const std::uint8_t*>(data), size);
+    const std::uint32_t magic = in.u32();
+    const std::uint32_t version = in.u32();
+    const std::uint32_t stage = in.u32();
+    const std::uint32_t totalSize = in.u32();
+    if (magic != kContainerMagic || version != kContainerVersion || stage >= kShaderStageCount || totalSize != size) {
+        return std::nullopt;
+    }
+
+    CompiledShader shader;
+    shader.stage = static_cast<ShaderStage>(stage);
+    shader.glsl = in.string(kMaxGlslLength);
+    if (!in.ok() || shader.glsl.empty()) return std::nullopt;
+    ShaderReflection& r = shader.reflection;
+    if (!readSignature(in, r.inputs) || !readSignature(in, r.outputs) || !readConstantBuffers(in, r.constantBuffers) ||
+        !readTextureSamplerPairs(in, shader.stage, r.textureSamplerPairs) || !readTessellation(in, r.tessellation) ||
+        !in.atEnd()) {
+        return std::nullopt;
+    }
+    return shader;
+}
+
+}  // namespace platform::hlsl

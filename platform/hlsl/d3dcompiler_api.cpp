@@ -1,0 +1,133 @@
+// D3DCompile and the file/blob helpers of the D3DCompiler API.
+#include <d3dcompiler.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/wide_string.h"
+#include "hlsl/blob.h"
+#include "hlsl/compiler.h"
+#include "hlsl/container.h"
+
+namespace {
+
+using platform::hlsl::CompileRequest;
+using platform::hlsl::IncludeHandler;
+
+// Routes #include through an application's ID3DInclude.
+class ApplicationIncludeHandler : public IncludeHandler {
+public:
+    explicit ApplicationIncludeHandler(ID3DInclude* include) : include(include) {}
+
+    std::optional<std::string> open(const std::string& name, const std::string&, bool systemInclude) override {
+        LPCVOID data = nullptr;
+        UINT size = 0;
+        if (FAILED(include->Open(systemInclude ? D3D_INCLUDE_SYSTEM : D3D_INCLUDE_LOCAL, name.c_str(), nullptr, &data,
+                                 &size)) ||
+            !data) {
+            return std::nullopt;
+        }
+        std::string text(static_cast<const char*>(data), size);
+        include->Close(data);
+        return text;
+    }
+
+private:
+    ID3DInclude* include;
+};
+
+std::optional<std::string> readWholeFile(LPCWSTR path) {
+    std::ifstream file(platform::utf8FromWide(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return contents.str();
+}
+
+HRESULT compile(const std::string& source, const std::string& sourceName, const D3D_SHADER_MACRO* defines,
+                ID3DInclude* include, LPCSTR entryPoint, LPCSTR target, ID3DBlob** code, ID3DBlob** errors) {
+    const std::optional<platform::hlsl::ShaderStage> stage = platform::hlsl::stageFromProfile(target);
+    if (!stage) {
+        if (errors) *errors = platform::hlsl::createTextBlob(sourceName + ": error: invalid target '" + target + "'\n");
+        return E_FAIL;
+    }
+    CompileRequest request;
+    request.source = source;
+    request.sourceName = sourceName;
+    request.entryPoint = entryPoint;
+    request.stage = *stage;
+    for (const D3D_SHADER_MACRO* define = defines; define && define->Name; ++define) {
+        request.defines.emplace_back(define->Name, define->Definition ? define->Definition : "1");
+    }
+    platform::hlsl::FileIncludeHandler fileIncludes;
+    ApplicationIncludeHandler applicationIncludes(include);
+    if (include == D3D_COMPILE_STANDARD_FILE_INCLUDE) {
+        request.includes = &fileIncludes;
+    } else if (include) {
+        request.includes = &applicationIncludes;
+    }
+
+    const platform::hlsl::CompileResult result = platform::hlsl::compileHlsl(request);
+    if (errors && !result.messages.empty()) *errors = platform::hlsl::createTextBlob(result.messages);
+    if (!result.shader) return E_FAIL;
+    const std::vector<std::uint8_t> container = platform::hlsl::writeContainer(*result.shader);
+    *code = platform::hlsl::createBlob(container.data(), container.size());
+    return *code ? S_OK : E_OUTOFMEMORY;
+}
+
+}  // namespace
+
+HRESULT WINAPI D3DCompile(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceName, const D3D_SHADER_MACRO* pDefines,
+                          ID3DInclude* pInclude, LPCSTR pEntrypoint, LPCSTR pTarget, UINT, UINT, ID3DBlob** ppCode,
+                          ID3DBlob** ppErrorMsgs) {
+    if (ppCode) *ppCode = nullptr;
+    if (ppErrorMsgs) *ppErrorMsgs = nullptr;
+    if (!pSrcData || !pTarget || !pEntrypoint || !ppCode) return E_INVALIDARG;
+    try {
+        const std::string source(static_cast<const char*>(pSrcData), SrcDataSize);
+        return compile(source, pSourceName ? pSourceName : "source", pDefines, pInclude, pEntrypoint, pTarget, ppCode,
+                       ppErrorMsgs);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
+HRESULT WINAPI D3DCompileFromFile(LPCWSTR pFileName, const D3D_SHADER_MACRO* pDefines, ID3DInclude* pInclude,
+                                  LPCSTR pEntrypoint, LPCSTR pTarget, UINT, UINT, ID3DBlob** ppCode,
+                                  ID3DBlob** ppErrorMsgs) {
+    if (ppCode) *ppCode = nullptr;
+    if (ppErrorMsgs) *ppErrorMsgs = nullptr;
+    if (!pFileName || !pTarget || !pEntrypoint || !ppCode) return E_INVALIDARG;
+    try {
+        const std::optional<std::string> source = readWholeFile(pFileName);
+        if (!source) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+        return compile(*source, platform::utf8FromWide(pFileName), pDefines, pInclude, pEntrypoint, pTarget, ppCode,
+                       ppErrorMsgs);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
+HRESULT WINAPI D3DCreateBlob(SIZE_T Size, ID3DBlob** ppBlob) {
+    if (!ppBlob) return E_INVALIDARG;
+    *ppBlob = platform::hlsl::createBlob(nullptr, Size);
+    return *ppBlob ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT WINAPI D3DReadFileToBlob(LPCWSTR pFileName, ID3DBlob** ppContents) {
+    if (ppContents) *ppContents = nullptr;
+    if (!pFileName || !ppContents) return E_INVALIDARG;
+    try {
+        const std::optional<std::string> contents = readWholeFile(pFileName);
+        if (!contents) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+        *ppContents = platform::hlsl::createBlob(contents->data(), contents->size());
+        return *ppContents ? S_OK : E_OUTOFMEMORY;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}

@@ -1,0 +1,245 @@
+#include "hlsl/glsl_back_end.h"
+
+#include <spirv_cross/spirv_glsl.hpp>
+
+#include <algorithm>
+#include <map>
+
+#include "hlsl/cbuffer_layout.h"
+#include "hlsl/hlsl_front_end.h"
+#include "hlsl/semantic.h"
+
+namespace platform::hlsl {
+namespace {
+
+using spirv_cross::CompilerGLSL;
+using spirv_cross::SPIRType;
+
+// Varyings are first given these numbers as locations, which are unique in the emitted text and
+// then replaced by their semantic's location macro.
+constexpr std::uint32_t kPlaceholderLocationBase = 7000000;
+
+ComponentType componentTypeOf(const SPIRType& type) {
+    switch (type.basetype) {
+        case SPIRType::Int: return ComponentType::Int;
+        case SPIRType::UInt:
+        case SPIRType::Boolean: return ComponentType::Uint;
+        default: return ComponentType::Float;
+    }
+}
+
+class Translator {
+public:
+    Translator(const std::vector<std::uint32_t>& spirv, ShaderStage stage) : glsl(spirv), stage(stage) {}
+
+    BackEndResult run() {
+        BackEndResult result;
+        try {
+            configure();
+            CompiledShader shader;
+            shader.stage = stage;
+            spirv_cross::ShaderResources resources = glsl.get_shader_resources();
+            if (!bindConstantBuffers(resources, shader.reflection)) {
+                result.error = error;
+                return result;
+            }
+            combineTexturesAndSamplers(shader.reflection);
+            bindStorage(resources);
+            shader.reflection.inputs = signature(resources.stage_inputs, resources.builtin_inputs, true);
+            shader.reflection.outputs = signature(resources.stage_outputs, resources.builtin_outputs, false);
+            if (stage == ShaderStage::Hull) shader.reflection.tessellation = tessellationModes();
+            shader.glsl = replacePlaceholders(glsl.compile());
+            result.shader = std::move(shader);
+        } catch (const spirv_cross::CompilerError& failure) {
+            result.error = std::string("cannot express the shader in GLSL: ") + failure.what();
+        }
+        return result;
+    }
+
+private:
+    void configure() {
+        CompilerGLSL::Options options;
+        options.version = 450;
+        options.es = false;
+        options.vulkan_semantics = false;
+        options.separate_shader_objects = false;
+        // Rendering runs with an upper-left origin and [0, 1] clip depth: no clip-space fix-ups.
+        options.vertex.fixup_clipspace = false;
+        options.vertex.flip_vert_y = false;
+        options.vertex.support_nonzero_base_instance = false;
+        glsl.set_common_options(options);
+    }
+
+    std::uint32_t binding(spirv_cross::ID id) const { return glsl.get_decoration(id, spv::DecorationBinding); }
+
+    void rebind(spirv_cross::ID id, std::uint32_t newBinding) {
+        glsl.unset_decoration(id, spv::DecorationDescriptorSet);
+        glsl.set_decoration(id, spv::DecorationBinding, newBinding);
+    }
+
+    bool bindConstantBuffers(const spirv_cross::ShaderResources& resources, ShaderReflection& reflection) {
+        for (const spirv_cross::Resource& buffer : resources.uniform_buffers) {
+            const std::uint32_t slot = binding(buffer.id) - kConstantBufferBase;
+            std::string name = glsl.get_name(buffer.base_type_id);
+            if (slot >= kUniformBindingsPerStage) {
+                error = "constant buffer '" + name + "' uses register b" + std::to_string(slot) + "; the last is b13";
+                return false;
+            }
+            ConstantBufferLayout layout =
+                checkConstantBufferLayout(glsl, glsl.get_type(buffer.base_type_id), name);
+            if (!layout.error.empty()) {
+                error = layout.error;
+                return false;
+            }
+            reflection.constantBuffers.push_back({name, slot, layout.size, std::move(layout.members)});
+            rebind(buffer.id, uniformBufferBinding(stage, slot));
+        }
+        std::sort(reflection.constantBuffers.begin(), reflection.constantBuffers.end(),
+                  [](const ConstantBufferInfo& a, const ConstantBufferInfo& b) { return a.slot < b.slot; });
+        return true;
+    }
+
+    void combineTexturesAndSamplers(ShaderReflection& reflection) {
+        const spirv_cross::VariableID dummySampler = glsl.build_dummy_sampler_for_combined_images();
+        glsl.build_combined_image_samplers();
+        std::uint32_t index = 0;
+        for (const spirv_cross::CombinedImageSampler& combined : glsl.get_combined_image_samplers()) {
+            TextureSamplerPair pair;
+            pair.textureSlot = binding(combined.image_id) - kTextureBase;
+            pair.samplerSlot = combined.sampler_id == dummySampler ? TextureSamplerPair::kNoSampler
+                                                                    : binding(combined.sampler_id) - kSamplerBase;
+            pair.textureUnit = textureUnit(stage, index++);
+            glsl.set_name(combined.combined_id,
+                          "texture_t" + std::to_string(pair.textureSlot) +
+                              (pair.samplerSlot == TextureSamplerPair::kNoSampler
+                                   ? std::string()
+                                   : "_s" + std::to_string(pair.samplerSlot)));
+            rebind(combined.combined_id, pair.textureUnit);
+            reflection.textureSamplerPairs.push_back(pair);
+        }
+    }
+
+    // Structured buffers (tN) and unordered-access views (uN) keep their register as GL binding.
+    void bindStorage(const spirv_cross::ShaderResources& resources) {
+        for (const spirv_cross::Resource& buffer : resources.storage_buffers) {
+            const std::uint32_t b = binding(buffer.id);
+            rebind(buffer.id, b >= kUnorderedAccessBase ? b - kUnorderedAccessBase : b - kTextureBase);
+        }
+        for (const spirv_cross::Resource& image : resources.storage_images) {
+            rebind(image.id, binding(image.id) - kUnorderedAccessBase);
+        }
+    }
+
+    bool arrayedPerVertex(bool input, bool perPatch) const {
+        if (perPatch) return false;
+        switch (stage) {
+            case ShaderStage::Hull: return true;  // inputs and outputs are per control point
+            case ShaderStage::Domain:
+            case ShaderStage::Geometry: return input;
+            default: return false;
+        }
+    }
+
+    SignatureElement describe(spirv_cross::ID id, const SPIRType& declaredType, bool input, bool systemValue) {
+        SignatureElement element;
+        const Semantic semantic = parseSemantic(glsl.get_decoration_string(id, spv::DecorationUserSemantic));
+        element.semanticName = semantic.name;
+        element.semanticIndex = semantic.index;
+        element.systemValue = systemValue;
+        element.perPatch = glsl.has_decoration(id, spv::DecorationPatch);
+        const SPIRType* type = &declaredType;
+        if (arrayedPerVertex(input, element.perPatch) && !type->array.empty()) type = &glsl.get_type(type->parent_type);
+        element.locationCount = 1;
+        while (!type->array.empty()) {
+            element.locationCount *= std::max(1u, type->array.back());
+            type = &glsl.get_type(type->parent_type);
+        }
+        element.locationCount *= type->columns;
+        element.componentCount = type->vecsize;
+        element.componentType = componentTypeOf(*type);
+        return element;
+    }
+
+    std::vector<SignatureElement> signature(const spirv_cross::SmallVector<spirv_cross::Resource>& variables,
+                                            const spirv_cross::SmallVector<spirv_cross::BuiltInResource>& builtins,
+                                            bool input) {
+        std::vector<SignatureElement> elements;
+        for (const spirv_cross::Resource& variable : variables) {
+            SignatureElement element = describe(variable.id, glsl.get_type(variable.type_id), input, false);
+            const bool keepsLocation = (input && stage == ShaderStage::Vertex) || (!input && stage == ShaderStage::Pixel);
+            if (keepsLocation) {
+                element.location = glsl.get_decoration(variable.id, spv::DecorationLocation);
+            } else {
+                const std::uint32_t placeholder = kPlaceholderLocationBase + static_cast<std::uint32_t>(placeholders.size());
+                placeholders[placeholder] = locationMacro(element.semanticName, element.semanticIndex);
+                glsl.set_decoration(variable.id, spv::DecorationLocation, placeholder);
+            }
+            elements.push_back(std::move(element));
+        }
+        for (const spirv_cross::BuiltInResource& builtin : builtins) {
+            if (!glsl.has_decoration(builtin.resource.id, spv::DecorationUserSemantic)) continue;
+            elements.push_back(describe(builtin.resource.id, glsl.get_type(builtin.resource.type_id), input, true));
+        }
+        if (stage == ShaderStage::Vertex && input) {
+            std::stable_sort(elements.begin(), elements.end(),
+                             [](const SignatureElement& a, const SignatureElement& b) { return a.location < b.location; });
+        }
+        return elements;
+    }
+
+    TessellationModes tessellationModes() const {
+        TessellationModes modes;
+        const spirv_cross::Bitset& executionModes = glsl.get_execution_mode_bitset();
+        if (executionModes.get(spv::ExecutionModeTriangles)) modes.domain = TessellationDomain::Triangle;
+        if (executionModes.get(spv::ExecutionModeQuads)) modes.domain = TessellationDomain::Quad;
+        if (executionModes.get(spv::ExecutionModeIsolines)) modes.domain = TessellationDomain::Isoline;
+        if (executionModes.get(spv::ExecutionModeSpacingEqual)) modes.partitioning = TessellationPartitioning::Integer;
+        if (executionModes.get(spv::ExecutionModeSpacingFractionalOdd)) {
+            modes.partitioning = TessellationPartitioning::FractionalOdd;
+        }
+        if (executionModes.get(spv::ExecutionModeSpacingFractionalEven)) {
+            modes.partitioning = TessellationPartitioning::FractionalEven;
+        }
+        if (modes.domain == TessellationDomain::Isoline) modes.outputTopology = TessellationOutputTopology::Line;
+        if (executionModes.get(spv::ExecutionModeVertexOrderCw)) modes.outputTopology = TessellationOutputTopology::TriangleCw;
+        if (executionModes.get(spv::ExecutionModeVertexOrderCcw)) {
+            modes.outputTopology = TessellationOutputTopology::TriangleCcw;
+        }
+        if (executionModes.get(spv::ExecutionModePointMode)) modes.outputTopology = TessellationOutputTopology::Point;
+        modes.outputControlPoints = glsl.get_execution_mode_argument(spv::ExecutionModeOutputVertices);
+        return modes;
+    }
+
+    std::string replacePlaceholders(const std::string& text) const {
+        static const std::string kKey = "location = ";
+        std::string out;
+        out.reserve(text.size());
+        std::size_t position = 0;
+        while (true) {
+            const std::size_t found = text.find(kKey, position);
+            if (found == std::string::npos) break;
+            std::size_t end = found + kKey.size();
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+            out.append(text, position, found + kKey.size() - position);
+            const std::string number = text.substr(found + kKey.size(), end - found - kKey.size());
+            const auto macro = number.empty() ? placeholders.end() : placeholders.find(std::stoul(number));
+            out += macro == placeholders.end() ? number : macro->second;
+            position = end;
+        }
+        out.append(text, position, std::string::npos);
+        return out;
+    }
+
+    CompilerGLSL glsl;
+    ShaderStage stage;
+    std::map<std::uint32_t, std::string> placeholders;
+    std::string error;
+};
+
+}  // namespace
+
+BackEndResult translateToGlsl(const std::vector<std::uint32_t>& spirv, ShaderStage stage) {
+    return Translator(spirv, stage).run();
+}
+
+}  // namespace platform::hlsl

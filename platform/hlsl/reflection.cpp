@@ -1,0 +1,39 @@
+#include "hlsl/reflection.h"
+
+#include <tuple>
+
+namespace platform::hlsl {
+
+bool SignatureElement::operator==(const SignatureElement& o) const {
+    return std::tie(semanticName, semanticIndex, componentCount, componentType, location, locationCount, systemValue,
+                    perPatch) == std::tie(o.semanticName, o.semanticIndex, o.componentCount, o.componentType,
+                                          o.location, o.locationCount, o.systemValue, o.perPatch);
+}
+
+bool ConstantBufferMember::operator==(const ConstantBufferMember& o) const {
+    return std::tie(name, offset, size) == std::tie(o.name, o.offset, o.size);
+}
+
+bool ConstantBufferInfo::operator==(const ConstantBufferInfo& o) const {
+    return std::tie(name, slot, size, members) == std::tie(o.name, o.slot, o.size, o.members);
+}
+
+bool TextureSamplerPair::operator==(const TextureSamplerPair& o) const {
+    return std::tie(textureSlot, samplerSlot, textureUnit) == std::tie(o.textureSlot, o.samplerSlot, o.textureUnit);
+}
+
+bool TessellationModes::operator==(const TessellationModes& o) const {
+    return std::tie(domain, partitioning, outputTopology, outputControlPoints) ==
+           std::tie(o.domain, o.partitioning, o.outputTopology, o.outputControlPoints);
+}
+
+bool ShaderReflection::operator==(const ShaderReflection& o) const {
+    return std::tie(inputs, outputs, constantBuffers, textureSamplerPairs, tessellation) ==
+           std::tie(o.inputs, o.outputs, o.constantBuffers, o.textureSamplerPairs, o.tessellation);
+}
+
+bool CompiledShader::operator==(const CompiledShader& o) const {
+    return std::tie(stage, glsl, reflection) == std::tie(o.stage, o.glsl, o.reflection);
+}
+
+}  // namespace platform::hlsl

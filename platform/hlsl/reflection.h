@@ -1,0 +1,104 @@
+// What a compiled shader tells the runtime about itself: its interface signatures, constant
+// buffers, texture/sampler pairs and, for a hull shader, the tessellation modes that the
+// evaluation stage needs in GL.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hlsl/shader_stage.h"
+
+namespace platform::hlsl {
+
+enum class ComponentType : std::uint32_t { Float = 0, Int = 1, Uint = 2 };
+
+// One variable of a stage's input or output interface.
+struct SignatureElement {
+    std::string semanticName;  // upper case, without the trailing index: "TEXCOORD", "SV_POSITION"
+    std::uint32_t semanticIndex = 0;
+    std::uint32_t componentCount = 0;  // per location: 1 to 4
+    ComponentType componentType = ComponentType::Float;
+    // Vertex inputs: the attribute location; pixel outputs: the render target. Between stages
+    // the location is chosen when the program is linked (see semantic.h).
+    std::uint32_t location = 0;
+    std::uint32_t locationCount = 1;  // matrices and arrays take one location per row or element
+    bool systemValue = false;         // SV_ semantics map to GL built-ins
+    bool perPatch = false;            // hull outputs / domain inputs of the patch-constant function
+
+    bool operator==(const SignatureElement&) const;
+};
+
+struct ConstantBufferMember {
+    std::string name;
+    std::uint32_t offset = 0;  // HLSL packing offset in bytes
+    std::uint32_t size = 0;    // bytes occupied under HLSL packing
+
+    bool operator==(const ConstantBufferMember&) const;
+};
+
+struct ConstantBufferInfo {
+    std::string name;
+    std::uint32_t slot = 0;  // register bN
+    std::uint32_t size = 0;  // bytes, a multiple of 16
+    std::vector<ConstantBufferMember> members;
+
+    bool operator==(const ConstantBufferInfo&) const;
+};
+
+// A Texture object sampled with a SamplerState becomes one GL combined sampler on its own unit.
+struct TextureSamplerPair {
+    static constexpr std::uint32_t kNoSampler = 0xFFFFFFFFu;  // texture read with Load()
+
+    std::uint32_t textureSlot = 0;  // register tN
+    std::uint32_t samplerSlot = 0;  // register sN or kNoSampler
+    std::uint32_t textureUnit = 0;  // GL texture unit the program samples it from
+
+    bool operator==(const TextureSamplerPair&) const;
+};
+
+enum class TessellationDomain : std::uint32_t { None = 0, Triangle = 1, Quad = 2, Isoline = 3 };
+enum class TessellationPartitioning : std::uint32_t { None = 0, Integer = 1, FractionalOdd = 2, FractionalEven = 3 };
+enum class TessellationOutputTopology : std::uint32_t { None = 0, Point = 1, Line = 2, TriangleCw = 3, TriangleCcw = 4 };
+
+// Declared on the hull shader in HLSL; GL declares them on the evaluation shader instead.
+struct TessellationModes {
+    TessellationDomain domain = TessellationDomain::None;
+    TessellationPartitioning partitioning = TessellationPartitioning::None;
+    TessellationOutputTopology outputTopology = TessellationOutputTopology::None;
+    std::uint32_t outputControlPoints = 0;
+
+    bool operator==(const TessellationModes&) const;
+};
+
+struct ShaderReflection {
+    std::vector<SignatureElement> inputs;
+    std::vector<SignatureElement> outputs;
+    std::vector<ConstantBufferInfo> constantBuffers;
+    std::vector<TextureSamplerPair> textureSamplerPairs;
+    TessellationModes tessellation;  // hull shaders only
+
+    bool operator==(const ShaderReflection&) const;
+};
+
+// The content of a compiled-shader container.
+struct CompiledShader {
+    ShaderStage stage = ShaderStage::Vertex;
+    std::string glsl;
+    ShaderReflection reflection;
+
+    bool operator==(const CompiledShader&) const;
+};
+
+// GL binding ranges: each D3D stage has its own block of uniform-buffer bindings and texture
+// units, because D3D slots are per stage and GL's are global.
+constexpr std::uint32_t kUniformBindingsPerStage = 14;
+constexpr std::uint32_t kTextureUnitsPerStage = 16;
+inline std::uint32_t uniformBufferBinding(ShaderStage stage, std::uint32_t slot) {
+    return static_cast<std::uint32_t>(stage) * kUniformBindingsPerStage + slot;
+}
+inline std::uint32_t textureUnit(ShaderStage stage, std::uint32_t pairIndex) {
+    return static_cast<std::uint32_t>(stage) * kTextureUnitsPerStage + pairIndex;
+}
+
+}  // namespace platform::hlsl
