@@ -1,0 +1,58 @@
+#include "texture_store.h"
+
+#include <DDSTextureLoader.h>
+#include <WICTextureLoader.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+const wchar_t* const fallbackFile = L"../res/DefaultDiffuse.png";
+
+bool canOpen(const wchar_t* filename) {
+    std::ifstream infile{std::filesystem::path(filename)};
+    return infile.good();
+}
+
+std::wstring extensionOf(const std::wstring& path) {
+    const std::size_t dot = path.rfind(L'.');
+    return dot == std::wstring::npos ? std::wstring() : path.substr(dot + 1);
+}
+}  // namespace
+
+TextureStore::TextureStore(ID3D11Device* device, ID3D11DeviceContext* deviceContext)
+    : device(device), deviceContext(deviceContext) {}
+
+TextureStore::~TextureStore() {
+    for (auto& entry : textureMap) {
+        if (entry.second) entry.second->Release();
+    }
+    textureMap.clear();
+}
+
+void TextureStore::loadTexture(const wchar_t* name, const wchar_t* filename) {
+    if (!filename || !canOpen(filename)) filename = fallbackFile;
+
+    const std::wstring fn(filename);
+    ID3D11ShaderResourceView* view = nullptr;
+    HRESULT result;
+    if (extensionOf(fn) == L"dds") {
+        result = DirectX::CreateDDSTextureFromFile(device, deviceContext, fn.c_str(), nullptr, &view, 0, nullptr);
+    } else {
+        result = DirectX::CreateWICTextureFromFile(device, deviceContext, fn.c_str(), nullptr, &view, 0);
+    }
+    if (FAILED(result)) {
+        MessageBoxW(nullptr, L"Texture loading error", L"ERROR", MB_OK);
+        return;
+    }
+    // A name keeps its first texture; the view just made is not needed then.
+    if (!textureMap.emplace(name, view).second) view->Release();
+}
+
+ID3D11ShaderResourceView* TextureStore::getTexture(const wchar_t* name) const {
+    auto found = textureMap.find(name);
+    if (found == textureMap.end()) found = textureMap.find(defaultName);
+    return found == textureMap.end() ? nullptr : found->second;
+}

@@ -1,0 +1,27 @@
+// Shader resource views loaded once from image files and handed out by name. Names are
+// compared as pointers: loading and lookup use one and the same string constant.
+#pragma once
+
+#include <d3d11.h>
+
+#include <map>
+
+class TextureStore {
+public:
+    // The name of the fallback texture, shared by everyone who loads or asks for it.
+    static constexpr const wchar_t* defaultName = L"default";
+
+    TextureStore(ID3D11Device* device, ID3D11DeviceContext* deviceContext);
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    void loadTexture(const wchar_t* name, const wchar_t* filename);
+    // The view stored under name, else the default texture's view (null if even that failed).
+    ID3D11ShaderResourceView* getTexture(const wchar_t* name) const;
+
+private:
+    ID3D11Device* device;
+    ID3D11DeviceContext* deviceContext;
+    std::map<const wchar_t*, ID3D11ShaderResourceView*> textureMap;
+};
