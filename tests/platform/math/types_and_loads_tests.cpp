@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 using namespace DirectX;
 
@@ -19,6 +20,10 @@ TEST(MathTypes, LayoutMatchesTheShaderConstantAndVertexFormats) {
     EXPECT_EQ(sizeof(XMFLOAT4), 16u);
     EXPECT_EQ(sizeof(XMFLOAT4X4), 64u);
     EXPECT_EQ(alignof(XMFLOAT3), alignof(float));
+    // Matrices and records are copied byte for byte into mapped constant and vertex buffers.
+    EXPECT_TRUE(std::is_trivially_copyable_v<XMMATRIX>);
+    EXPECT_TRUE(std::is_trivially_copyable_v<XMFLOAT4X4>);
+    EXPECT_TRUE(std::is_trivially_copyable_v<XMFLOAT3>);
 }
 
 TEST(MathTypes, MatricesAreAlignedOnTheStackInArraysAndOnTheHeap) {
