@@ -86,7 +86,8 @@ TEST(ShippedAssets, SphereTextureIsBlueAndGrassIsGreen) {
         for (std::size_t i = 0; i < image.rgba.size(); i += 4)
             for (int c = 0; c < 3; ++c) sums[c] += image.rgba[i + c];
         for (int c = 0; c < 3; ++c) {
-            if (c != entry.dominant) EXPECT_GT(sums[entry.dominant], 1.3 * sums[c]) << "channel " << c;
+            if (c == entry.dominant) continue;
+            EXPECT_GT(sums[entry.dominant], 1.3 * sums[c]) << "channel " << c;
         }
     }
 }
