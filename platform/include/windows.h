@@ -4,3 +4,8 @@
 #include "windef.h"
 #include "winerror.h"
 #include "unknwn.h"
+#include "winnt.h"
+#include "winbase.h"
+#include "wingdi.h"
+#include "winuser.h"
+#include "msvc_crt.h"

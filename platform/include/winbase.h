@@ -1,0 +1,37 @@
+// Kernel services: the high-resolution performance counter, module handles, the calling
+// thread's last-error code, memory helpers and the program entry point.
+#pragma once
+
+#include <cstring>
+
+#include "windef.h"
+#include "winnt.h"
+
+typedef INT_PTR(WINAPI* FARPROC)();
+
+#define ZeroMemory(destination, length) std::memset((destination), 0, (length))
+#define FillMemory(destination, length, fill) std::memset((destination), (fill), (length))
+#define CopyMemory(destination, source, length) std::memcpy((destination), (source), (length))
+#define MoveMemory(destination, source, length) std::memmove((destination), (source), (length))
+
+BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* performanceCount);
+BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+
+DWORD WINAPI GetLastError();
+void WINAPI SetLastError(DWORD errorCode);
+
+// The process itself is the only module: a null name gives its handle, any other name fails.
+HMODULE WINAPI GetModuleHandleW(LPCWSTR moduleName);
+HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
+// No Windows libraries exist here, so loading one fails with ERROR_MOD_NOT_FOUND and callers
+// take their documented fallback path.
+HMODULE WINAPI LoadLibraryW(LPCWSTR fileName);
+HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
+BOOL WINAPI FreeLibrary(HMODULE module);
+
+#define GetModuleHandle GetModuleHandleW
+#define LoadLibrary LoadLibraryW
+
+// Defined by the program; the layer's main calls it.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

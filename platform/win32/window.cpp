@@ -1,0 +1,232 @@
+// Creating, showing, measuring and destroying windows.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "display.h"
+#include "message_queue.h"
+#include "mouse_capture.h"
+#include "window_class.h"
+#include "window_focus.h"
+#include "window_frame.h"
+#include "window_registry.h"
+#include "window_table.h"
+#include "common/wide_string.h"
+
+using namespace platform::win32;
+
+namespace {
+
+// Every window can carry the GL 4.5 core context the Direct3D layer renders with.
+void requestGlContextAttributes() {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+Uint32 sdlFlagsFor(DWORD style, DWORD exStyle) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+    if ((style & (WS_CAPTION | WS_THICKFRAME)) == 0) flags |= SDL_WINDOW_BORDERLESS;
+    if (exStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    return flags;
+}
+
+// A top-level window that is not a pop-up always has a caption.
+DWORD effectiveStyle(DWORD style) {
+    if ((style & (WS_POPUP | WS_CHILD)) == 0) style |= WS_CAPTION | WS_CLIPSIBLINGS;
+    return style;
+}
+
+bool isActivatingShowCommand(int command) {
+    return command == SW_SHOWNORMAL || command == SW_SHOW || command == SW_SHOWMAXIMIZED ||
+           command == SW_RESTORE || command == SW_SHOWDEFAULT;
+}
+
+WindowRecord* validWindow(HWND window) {
+    WindowRecord* record = findWindow(window);
+    if (record == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return record;
+}
+
+}  // namespace
+
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    const WindowClass* windowClass = findWindowClass(className);
+    if (windowClass == nullptr) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return nullptr;
+    }
+    if (parent != nullptr && findWindow(parent) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    if (style & WS_CHILD) {
+        // Child windows are not offered: each window is one SDL window.
+        SetLastError(parent == nullptr ? ERROR_TLW_WITH_WSCHILD : ERROR_NOT_SUPPORTED);
+        return nullptr;
+    }
+    if (!initialiseVideo()) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return nullptr;
+    }
+
+    style = effectiveStyle(style);
+    const FrameInsets insets = frameInsetsOf(style, exStyle, menu != nullptr);
+    if (width == CW_USEDEFAULT) {
+        width = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
+        height = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
+    }
+    const int clientWidth = std::max(1, width - insets.left - insets.right);
+    const int clientHeight = std::max(1, height - insets.top - insets.bottom);
+    const int clientX = x == CW_USEDEFAULT ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : x + insets.left;
+    const int clientY = x == CW_USEDEFAULT ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : y + insets.top;
+
+    requestGlContextAttributes();
+    const std::string title = windowName ? platform::utf8FromWide(windowName) : std::string();
+    SDL_Window* sdlWindow =
+        SDL_CreateWindow(title.c_str(), clientX, clientY, clientWidth, clientHeight, sdlFlagsFor(style, exStyle));
+    if (sdlWindow == nullptr) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    const HWND window = addWindow(WindowRecord{nullptr, sdlWindow, SDL_GetWindowID(sdlWindow), windowClass, style, exStyle, false});
+
+    CREATESTRUCTW create{param, instance, menu, parent, height, width, y, x,
+                         static_cast<LONG>(style), windowName, className, exStyle};
+    if (SendMessageW(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) == FALSE) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    if (findWindow(window) == nullptr || SendMessageW(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    if (findWindow(window) == nullptr) return nullptr;
+
+    RECT outer;
+    GetWindowRect(window, &outer);
+    applyDisplayModeTo(sdlWindow, outer);
+    if (style & WS_VISIBLE) ShowWindow(window, SW_SHOW);
+    return window;
+}
+
+BOOL WINAPI DestroyWindow(HWND window) {
+    WindowRecord* record = validWindow(window);
+    if (record == nullptr) return FALSE;
+    if (record->destroying) return TRUE;
+    record->destroying = true;
+
+    if (GetCapture() == window) ReleaseCapture();
+    SendMessageW(window, WM_DESTROY, 0, 0);
+    SendMessageW(window, WM_NCDESTROY, 0, 0);
+
+    discardMessagesOf(window);
+    forgetFocusOf(window);
+    forgetMouseTrackingOf(window);
+    SDL_DestroyWindow(findWindow(window)->sdlWindow);
+    removeWindow(window);
+    return TRUE;
+}
+
+BOOL WINAPI IsWindow(HWND window) { return findWindow(window) != nullptr; }
+
+BOOL WINAPI IsWindowVisible(HWND window) {
+    const WindowRecord* record = findWindow(window);
+    return record != nullptr && (SDL_GetWindowFlags(record->sdlWindow) & SDL_WINDOW_SHOWN) != 0;
+}
+
+// Every window is top level, so none is another's child.
+BOOL WINAPI IsChild(HWND, HWND) { return FALSE; }
+
+BOOL WINAPI ShowWindow(HWND window, int command) {
+    WindowRecord* record = validWindow(window);
+    if (record == nullptr) return FALSE;
+    SDL_Window* sdlWindow = record->sdlWindow;
+    const bool wasVisible = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_SHOWN) != 0;
+    const bool hide = command == SW_HIDE;
+    if (!hide && !wasVisible) SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
+    if (hide && wasVisible) SendMessageW(window, WM_SHOWWINDOW, FALSE, 0);
+
+    switch (command) {
+        case SW_HIDE:
+            SDL_HideWindow(sdlWindow);
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+        case SW_FORCEMINIMIZE:
+            SDL_ShowWindow(sdlWindow);
+            SDL_MinimizeWindow(sdlWindow);
+            break;
+        case SW_SHOWMAXIMIZED:
+            SDL_ShowWindow(sdlWindow);
+            SDL_MaximizeWindow(sdlWindow);
+            break;
+        case SW_SHOWNORMAL:
+        case SW_RESTORE:
+            SDL_ShowWindow(sdlWindow);
+            SDL_RestoreWindow(sdlWindow);
+            break;
+        default:
+            SDL_ShowWindow(sdlWindow);
+            break;
+    }
+    if (isActivatingShowCommand(command) && findWindow(window) != nullptr) SetForegroundWindow(window);
+    return wasVisible ? TRUE : FALSE;
+}
+
+BOOL WINAPI GetClientRect(HWND window, LPRECT rect) {
+    const WindowRecord* record = validWindow(window);
+    if (record == nullptr || rect == nullptr) return FALSE;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(record->sdlWindow, &width, &height);
+    *rect = RECT{0, 0, width, height};
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
+    const WindowRecord* record = validWindow(window);
+    if (record == nullptr || rect == nullptr) return FALSE;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowPosition(record->sdlWindow, &x, &y);
+    SDL_GetWindowSize(record->sdlWindow, &width, &height);
+    const FrameInsets insets = frameInsetsOf(record->style, record->exStyle);
+    *rect = RECT{x - insets.left, y - insets.top, x + width + insets.right, y + height + insets.bottom};
+    return TRUE;
+}
+
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {
+    const WindowRecord* record = validWindow(window);
+    if (record == nullptr || point == nullptr) return FALSE;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(record->sdlWindow, &x, &y);
+    point->x += x;
+    point->y += y;
+    return TRUE;
+}
+
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point) {
+    const WindowRecord* record = validWindow(window);
+    if (record == nullptr || point == nullptr) return FALSE;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(record->sdlWindow, &x, &y);
+    point->x -= x;
+    point->y -= y;
+    return TRUE;
+}

@@ -1,0 +1,21 @@
+// What the rest of the platform layer needs from the windowing layer: starting SDL's video
+// subsystem under the layer's rules, and the SDL window behind a window handle.
+#pragma once
+
+#include <windows.h>
+
+struct SDL_Window;
+
+namespace platform::win32 {
+
+// Starts SDL video once per process and reports whether windows can be created. Video is
+// unavailable when no driver was asked for in SDL_VIDEODRIVER and there is no DISPLAY or
+// WAYLAND_DISPLAY, or when SDL fell back to its offscreen driver without being asked for it.
+// With SDL_VIDEODRIVER=offscreen set explicitly, windows are created on that driver.
+bool initialiseVideo();
+
+// The SDL window (created with SDL_WINDOW_OPENGL, GL 4.5 core attributes set) behind a window
+// handle; null for a null, unknown or destroyed handle.
+SDL_Window* sdlWindowOf(HWND window);
+
+}  // namespace platform::win32
