@@ -11,7 +11,6 @@
 
 namespace platform::d3d11 {
 
-class Adapter;
 class GlContext;
 class ImmediateContext;
 class ProgramCache;
@@ -19,8 +18,9 @@ class StateObjectCache;
 
 class Device final : public ID3D11Device, public IDXGIDevice {
 public:
-    // Takes over a GL context that is current on this thread.
-    Device(std::unique_ptr<GlContext> glContext, UINT creationFlags);
+    // Takes over a GL context that is current on this thread. Without an adapter the device
+    // makes its own, under a factory of its own.
+    Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAdapter* adapter);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 

@@ -1,0 +1,134 @@
+#include "d3d11/buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "d3d11/device.h"
+#include "d3d11/resource_usage.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr UINT kKnownBindings = D3D11_BIND_VERTEX_BUFFER | D3D11_BIND_INDEX_BUFFER | D3D11_BIND_CONSTANT_BUFFER |
+                                D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_STREAM_OUTPUT | D3D11_BIND_RENDER_TARGET |
+                                D3D11_BIND_UNORDERED_ACCESS;
+constexpr UINT kMaxConstantBufferBytes = D3D11_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
+
+HRESULT validate(const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData) {
+    if (!desc || desc->ByteWidth == 0) return E_INVALIDARG;
+    if ((desc->BindFlags & ~kKnownBindings) != 0) return E_INVALIDARG;
+    if (initialData && !initialData->pSysMem) return E_INVALIDARG;
+    if (desc->BindFlags & D3D11_BIND_CONSTANT_BUFFER) {
+        // A constant buffer is bound as nothing else, in whole float4 registers.
+        if (desc->BindFlags != D3D11_BIND_CONSTANT_BUFFER) return E_INVALIDARG;
+        if (desc->ByteWidth % 16 != 0 || desc->ByteWidth > kMaxConstantBufferBytes) return E_INVALIDARG;
+    }
+    if ((desc->MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED) &&
+        (desc->StructureByteStride == 0 || desc->ByteWidth % desc->StructureByteStride != 0)) {
+        return E_INVALIDARG;
+    }
+    return validateUsage(desc->Usage, desc->CPUAccessFlags, desc->BindFlags, initialData != nullptr);
+}
+
+}  // namespace
+
+HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                       ID3D11Buffer** buffer) {
+    if (buffer) *buffer = nullptr;
+    const HRESULT valid = validate(desc, initialData);
+    if (FAILED(valid)) return valid;
+    if (!buffer) return S_FALSE;
+    Buffer* created = new (std::nothrow) Buffer(device, *desc, initialData ? initialData->pSysMem : nullptr);
+    if (!created) return E_OUTOFMEMORY;
+    *buffer = created;
+    return S_OK;
+}
+
+Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData)
+    : DeviceChild(device), description(desc) {
+    const auto* bytes = static_cast<const unsigned char*>(initialData);
+    switch (desc.Usage) {
+    case D3D11_USAGE_STAGING:
+        cpuCopy.assign(desc.ByteWidth, 0);
+        if (bytes) std::memcpy(cpuCopy.data(), bytes, desc.ByteWidth);
+        return;
+    case D3D11_USAGE_DYNAMIC:
+        cpuCopy.assign(desc.ByteWidth, 0);
+        if (bytes) std::memcpy(cpuCopy.data(), bytes, desc.ByteWidth);
+        glCreateBuffers(1, &buffer);
+        glNamedBufferData(buffer, desc.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
+        return;
+    case D3D11_USAGE_IMMUTABLE:
+        glCreateBuffers(1, &buffer);
+        glNamedBufferStorage(buffer, desc.ByteWidth, bytes, 0);
+        return;
+    case D3D11_USAGE_DEFAULT:
+        glCreateBuffers(1, &buffer);
+        glNamedBufferStorage(buffer, desc.ByteWidth, bytes, GL_DYNAMIC_STORAGE_BIT);
+        return;
+    }
+}
+
+Buffer::~Buffer() {
+    if (buffer) glDeleteBuffers(1, &buffer);
+}
+
+void STDMETHODCALLTYPE Buffer::GetType(D3D11_RESOURCE_DIMENSION* pResourceDimension) {
+    if (pResourceDimension) *pResourceDimension = D3D11_RESOURCE_DIMENSION_BUFFER;
+}
+
+void STDMETHODCALLTYPE Buffer::GetDesc(D3D11_BUFFER_DESC* pDesc) {
+    if (pDesc) *pDesc = description;
+}
+
+HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
+    if (this->mapped || !mapTypeAllowed(description.Usage, description.CPUAccessFlags, mapType)) return E_INVALIDARG;
+    this->mapped = true;
+    mappedAs = mapType;
+    if (mapped) *mapped = D3D11_MAPPED_SUBRESOURCE{cpuCopy.data(), description.ByteWidth, description.ByteWidth};
+    return S_OK;
+}
+
+void Buffer::unmap() {
+    if (!mapped) return;
+    mapped = false;
+    if (description.Usage != D3D11_USAGE_DYNAMIC) return;
+    if (mappedAs == D3D11_MAP_WRITE_DISCARD) {
+        // Fresh storage: the GL buffer behind earlier draws is released only when they finish.
+        glNamedBufferData(buffer, description.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
+    } else {
+        glNamedBufferSubData(buffer, 0, description.ByteWidth, cpuCopy.data());
+    }
+}
+
+void Buffer::update(const D3D11_BOX* box, const void* data) {
+    // UpdateSubresource is for DEFAULT resources; the runtime drops it for other usages.
+    if (!data || description.Usage != D3D11_USAGE_DEFAULT) return;
+    UINT begin = 0;
+    UINT end = description.ByteWidth;
+    if (box) {
+        if (box->left >= box->right || box->right > description.ByteWidth) return;
+        begin = box->left;
+        end = box->right;
+    }
+    glNamedBufferSubData(buffer, begin, end - begin, data);
+}
+
+void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
+    if (sourceOffset + size > source.description.ByteWidth || offset + size > description.ByteWidth) return;
+    if (buffer && source.buffer) {
+        glCopyNamedBufferSubData(source.buffer, buffer, sourceOffset, offset, size);
+    } else if (buffer) {
+        glNamedBufferSubData(buffer, offset, size, source.cpuCopy.data() + sourceOffset);
+        if (description.Usage == D3D11_USAGE_DYNAMIC) {
+            std::memcpy(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
+        }
+    } else if (source.buffer) {
+        glGetNamedBufferSubData(source.buffer, sourceOffset, size, cpuCopy.data() + offset);
+    } else {
+        std::memmove(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
+    }
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,46 @@
+// ID3D11Buffer over a GL buffer object. STAGING buffers live in CPU memory only; DYNAMIC buffers
+// keep a CPU copy that Map hands out and Unmap uploads, orphaning the GL storage on
+// WRITE_DISCARD so draws already queued keep their data.
+#pragma once
+
+#include <d3d11.h>
+
+#include <vector>
+
+#include "d3d11/device_child.h"
+#include "d3d11/gl.h"
+
+namespace platform::d3d11 {
+
+class Buffer final : public DeviceChild<ID3D11Buffer, ID3D11Resource> {
+public:
+    // Validates as CreateBuffer does; S_FALSE for a valid description with a null out-pointer.
+    static HRESULT create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                          ID3D11Buffer** buffer);
+
+    void STDMETHODCALLTYPE GetType(D3D11_RESOURCE_DIMENSION* pResourceDimension) override;
+    void STDMETHODCALLTYPE GetDesc(D3D11_BUFFER_DESC* pDesc) override;
+
+    const D3D11_BUFFER_DESC& desc() const { return description; }
+    // The GL buffer; 0 for a STAGING buffer.
+    GLuint glName() const { return buffer; }
+
+    HRESULT map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped);
+    void unmap();
+    // UpdateSubresource: a null box replaces the whole buffer.
+    void update(const D3D11_BOX* box, const void* data);
+    // CopyResource and CopySubresourceRegion: size bytes from source at sourceOffset to offset.
+    void copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size);
+
+private:
+    Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);
+    ~Buffer() override;
+
+    D3D11_BUFFER_DESC description;
+    GLuint buffer = 0;
+    std::vector<unsigned char> cpuCopy;  // STAGING contents, or the DYNAMIC map area
+    bool mapped = false;
+    D3D11_MAP mappedAs = D3D11_MAP_READ;
+};
+
+}  // namespace platform::d3d11

@@ -1,0 +1,332 @@
+// The immediate context. It records what the application binds, per pipeline stage, ignores
+// calls that change nothing, and applies what changed to GL when a draw or dispatch needs it.
+// It is part of the device: its reference count is the device's.
+#pragma once
+
+#include <d3d11.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "common/com_object.h"
+#include "d3d11/fbo_cache.h"
+#include "d3d11/gl.h"
+
+namespace platform::d3d11 {
+
+class Buffer;
+class Device;
+class ShaderResourceView;
+class RenderTargetView;
+class DepthStencilView;
+class SamplerState;
+class Texture2D;
+struct LinkedProgram;
+template <typename Interface, typename Description, typename Translation>
+class StateObject;
+struct GlBlend;
+struct GlDepthStencil;
+struct GlRasterizer;
+
+constexpr int kStageCount = 6;  // VS, HS, DS, GS, PS, CS: the order of GL uniform-block ranges
+constexpr UINT kConstantBufferSlots = D3D11_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT;
+constexpr UINT kResourceSlots = D3D11_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT;
+constexpr UINT kSamplerSlots = D3D11_COMMONSHADER_SAMPLER_SLOT_COUNT;
+constexpr UINT kVertexBufferSlots = D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT;
+constexpr UINT kViewportSlots = D3D11_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE;
+constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
+
+// The uniform-block binding of a stage's constant-buffer slot.
+constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage) * kConstantBufferSlots + slot; }
+
+class ImmediateContext final : public ID3D11DeviceContext {
+public:
+    explicit ImmediateContext(Device& device);
+    ImmediateContext(const ImmediateContext&) = delete;
+    ImmediateContext& operator=(const ImmediateContext&) = delete;
+    ~ImmediateContext();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    void STDMETHODCALLTYPE GetDevice(ID3D11Device** ppDevice) override;
+
+    // Input assembler (context_pipeline.cpp).
+    void STDMETHODCALLTYPE IASetInputLayout(ID3D11InputLayout* pInputLayout) override;
+    void STDMETHODCALLTYPE IAGetInputLayout(ID3D11InputLayout** ppInputLayout) override;
+    void STDMETHODCALLTYPE IASetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D11Buffer* const* ppVertexBuffers,
+                                              const UINT* pStrides, const UINT* pOffsets) override;
+    void STDMETHODCALLTYPE IAGetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D11Buffer** ppVertexBuffers,
+                                              UINT* pStrides, UINT* pOffsets) override;
+    void STDMETHODCALLTYPE IASetIndexBuffer(ID3D11Buffer* pIndexBuffer, DXGI_FORMAT Format, UINT Offset) override;
+    void STDMETHODCALLTYPE IAGetIndexBuffer(ID3D11Buffer** pIndexBuffer, DXGI_FORMAT* Format, UINT* Offset) override;
+    void STDMETHODCALLTYPE IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) override;
+    void STDMETHODCALLTYPE IAGetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* pTopology) override;
+
+    // Shader stages (context_stages.cpp).
+    void STDMETHODCALLTYPE VSSetShader(ID3D11VertexShader* pVertexShader, ID3D11ClassInstance* const* ppClassInstances,
+                                       UINT NumClassInstances) override;
+    void STDMETHODCALLTYPE VSGetShader(ID3D11VertexShader** ppVertexShader, ID3D11ClassInstance** ppClassInstances,
+                                       UINT* pNumClassInstances) override;
+    void STDMETHODCALLTYPE VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer* const* ppConstantBuffers) override;
+    void STDMETHODCALLTYPE VSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer** ppConstantBuffers) override;
+    void STDMETHODCALLTYPE VSSetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE VSGetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE VSSetSamplers(UINT StartSlot, UINT NumSamplers,
+                                         ID3D11SamplerState* const* ppSamplers) override;
+    void STDMETHODCALLTYPE VSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+
+    void STDMETHODCALLTYPE HSSetShader(ID3D11HullShader* pHullShader, ID3D11ClassInstance* const* ppClassInstances,
+                                       UINT NumClassInstances) override;
+    void STDMETHODCALLTYPE HSGetShader(ID3D11HullShader** ppHullShader, ID3D11ClassInstance** ppClassInstances,
+                                       UINT* pNumClassInstances) override;
+    void STDMETHODCALLTYPE HSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer* const* ppConstantBuffers) override;
+    void STDMETHODCALLTYPE HSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer** ppConstantBuffers) override;
+    void STDMETHODCALLTYPE HSSetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE HSGetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE HSSetSamplers(UINT StartSlot, UINT NumSamplers,
+                                         ID3D11SamplerState* const* ppSamplers) override;
+    void STDMETHODCALLTYPE HSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+
+    void STDMETHODCALLTYPE DSSetShader(ID3D11DomainShader* pDomainShader, ID3D11ClassInstance* const* ppClassInstances,
+                                       UINT NumClassInstances) override;
+    void STDMETHODCALLTYPE DSGetShader(ID3D11DomainShader** ppDomainShader, ID3D11ClassInstance** ppClassInstances,
+                                       UINT* pNumClassInstances) override;
+    void STDMETHODCALLTYPE DSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer* const* ppConstantBuffers) override;
+    void STDMETHODCALLTYPE DSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer** ppConstantBuffers) override;
+    void STDMETHODCALLTYPE DSSetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE DSGetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE DSSetSamplers(UINT StartSlot, UINT NumSamplers,
+                                         ID3D11SamplerState* const* ppSamplers) override;
+    void STDMETHODCALLTYPE DSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+
+    void STDMETHODCALLTYPE GSSetShader(ID3D11GeometryShader* pShader, ID3D11ClassInstance* const* ppClassInstances,
+                                       UINT NumClassInstances) override;
+    void STDMETHODCALLTYPE GSGetShader(ID3D11GeometryShader** ppGeometryShader, ID3D11ClassInstance** ppClassInstances,
+                                       UINT* pNumClassInstances) override;
+    void STDMETHODCALLTYPE GSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer* const* ppConstantBuffers) override;
+    void STDMETHODCALLTYPE GSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer** ppConstantBuffers) override;
+    void STDMETHODCALLTYPE GSSetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE GSGetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE GSSetSamplers(UINT StartSlot, UINT NumSamplers,
+                                         ID3D11SamplerState* const* ppSamplers) override;
+    void STDMETHODCALLTYPE GSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+
+    void STDMETHODCALLTYPE PSSetShader(ID3D11PixelShader* pPixelShader, ID3D11ClassInstance* const* ppClassInstances,
+                                       UINT NumClassInstances) override;
+    void STDMETHODCALLTYPE PSGetShader(ID3D11PixelShader** ppPixelShader, ID3D11ClassInstance** ppClassInstances,
+                                       UINT* pNumClassInstances) override;
+    void STDMETHODCALLTYPE PSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer* const* ppConstantBuffers) override;
+    void STDMETHODCALLTYPE PSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer** ppConstantBuffers) override;
+    void STDMETHODCALLTYPE PSSetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE PSGetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE PSSetSamplers(UINT StartSlot, UINT NumSamplers,
+                                         ID3D11SamplerState* const* ppSamplers) override;
+    void STDMETHODCALLTYPE PSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+
+    void STDMETHODCALLTYPE CSSetShader(ID3D11ComputeShader* pComputeShader,
+                                       ID3D11ClassInstance* const* ppClassInstances, UINT NumClassInstances) override;
+    void STDMETHODCALLTYPE CSGetShader(ID3D11ComputeShader** ppComputeShader, ID3D11ClassInstance** ppClassInstances,
+                                       UINT* pNumClassInstances) override;
+    void STDMETHODCALLTYPE CSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer* const* ppConstantBuffers) override;
+    void STDMETHODCALLTYPE CSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
+                                                ID3D11Buffer** ppConstantBuffers) override;
+    void STDMETHODCALLTYPE CSSetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE CSGetShaderResources(UINT StartSlot, UINT NumViews,
+                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
+    void STDMETHODCALLTYPE CSSetSamplers(UINT StartSlot, UINT NumSamplers,
+                                         ID3D11SamplerState* const* ppSamplers) override;
+    void STDMETHODCALLTYPE CSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+
+    // Rasterizer and output merger (context_pipeline.cpp).
+    void STDMETHODCALLTYPE RSSetState(ID3D11RasterizerState* pRasterizerState) override;
+    void STDMETHODCALLTYPE RSGetState(ID3D11RasterizerState** ppRasterizerState) override;
+    void STDMETHODCALLTYPE RSSetViewports(UINT NumViewports, const D3D11_VIEWPORT* pViewports) override;
+    void STDMETHODCALLTYPE RSGetViewports(UINT* pNumViewports, D3D11_VIEWPORT* pViewports) override;
+    void STDMETHODCALLTYPE RSSetScissorRects(UINT NumRects, const D3D11_RECT* pRects) override;
+    void STDMETHODCALLTYPE RSGetScissorRects(UINT* pNumRects, D3D11_RECT* pRects) override;
+    void STDMETHODCALLTYPE OMSetRenderTargets(UINT NumViews, ID3D11RenderTargetView* const* ppRenderTargetViews,
+                                              ID3D11DepthStencilView* pDepthStencilView) override;
+    void STDMETHODCALLTYPE OMGetRenderTargets(UINT NumViews, ID3D11RenderTargetView** ppRenderTargetViews,
+                                              ID3D11DepthStencilView** ppDepthStencilView) override;
+    void STDMETHODCALLTYPE OMSetBlendState(ID3D11BlendState* pBlendState, const FLOAT BlendFactor[4],
+                                           UINT SampleMask) override;
+    void STDMETHODCALLTYPE OMGetBlendState(ID3D11BlendState** ppBlendState, FLOAT BlendFactor[4],
+                                           UINT* pSampleMask) override;
+    void STDMETHODCALLTYPE OMSetDepthStencilState(ID3D11DepthStencilState* pDepthStencilState,
+                                                  UINT StencilRef) override;
+    void STDMETHODCALLTYPE OMGetDepthStencilState(ID3D11DepthStencilState** ppDepthStencilState,
+                                                  UINT* pStencilRef) override;
+
+    // Drawing (context_draw.cpp).
+    void STDMETHODCALLTYPE Draw(UINT VertexCount, UINT StartVertexLocation) override;
+    void STDMETHODCALLTYPE DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) override;
+    void STDMETHODCALLTYPE DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation,
+                                         UINT StartInstanceLocation) override;
+    void STDMETHODCALLTYPE DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount,
+                                                UINT StartIndexLocation, INT BaseVertexLocation,
+                                                UINT StartInstanceLocation) override;
+    void STDMETHODCALLTYPE Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY, UINT ThreadGroupCountZ) override;
+
+    // Resource access and clears (context_resources.cpp).
+    HRESULT STDMETHODCALLTYPE Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType, UINT MapFlags,
+                                  D3D11_MAPPED_SUBRESOURCE* pMappedResource) override;
+    void STDMETHODCALLTYPE Unmap(ID3D11Resource* pResource, UINT Subresource) override;
+    void STDMETHODCALLTYPE UpdateSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                             const D3D11_BOX* pDstBox, const void* pSrcData, UINT SrcRowPitch,
+                                             UINT SrcDepthPitch) override;
+    void STDMETHODCALLTYPE CopyResource(ID3D11Resource* pDstResource, ID3D11Resource* pSrcResource) override;
+    void STDMETHODCALLTYPE CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource, UINT DstX,
+                                                 UINT DstY, UINT DstZ, ID3D11Resource* pSrcResource,
+                                                 UINT SrcSubresource, const D3D11_BOX* pSrcBox) override;
+    void STDMETHODCALLTYPE GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) override;
+    void STDMETHODCALLTYPE ClearRenderTargetView(ID3D11RenderTargetView* pRenderTargetView,
+                                                 const FLOAT ColorRGBA[4]) override;
+    void STDMETHODCALLTYPE ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView, UINT ClearFlags,
+                                                 FLOAT Depth, UINT8 Stencil) override;
+
+    // The context as a whole (context.cpp).
+    void STDMETHODCALLTYPE ClearState() override;
+    void STDMETHODCALLTYPE Flush() override;
+    D3D11_DEVICE_CONTEXT_TYPE STDMETHODCALLTYPE GetType() override;
+
+    // A GL texture or sampler is being deleted: drop the framebuffers and cached bindings that
+    // name it, since GL may hand the name out again.
+    void forgetTexture(GLuint texture);
+    void forgetSampler(GLuint sampler);
+    // GL state was changed behind the context's back (presenting does): apply everything anew.
+    void invalidateGlState();
+
+private:
+    struct Stage {
+        ComRef<ID3D11DeviceChild> shader;
+        std::array<ComRef<Buffer>, kConstantBufferSlots> constantBuffers;
+        std::array<ComRef<ShaderResourceView>, kResourceSlots> resources;
+        std::array<ComRef<SamplerState>, kSamplerSlots> samplers;
+        UINT resourceSlotsInUse = 0;  // one past the highest bound resource slot
+        std::uint32_t dirtyConstantBuffers = 0;
+        bool texturesDirty = true;
+    };
+
+    struct VertexBufferBinding {
+        ComRef<Buffer> buffer;
+        UINT stride = 0;
+        UINT offset = 0;
+    };
+
+    enum DirtyBit : std::uint32_t {
+        kDirtyProgram = 1u << 0,
+        kDirtyInputLayout = 1u << 1,
+        kDirtyVertexBuffers = 1u << 2,
+        kDirtyIndexBuffer = 1u << 3,
+        kDirtyRasterizer = 1u << 4,
+        kDirtyViewports = 1u << 5,
+        kDirtyScissors = 1u << 6,
+        kDirtyBlend = 1u << 7,
+        kDirtyDepthStencil = 1u << 8,
+        kDirtyRenderTargets = 1u << 9,
+        kDirtyAll = 0x3FF,
+    };
+
+    using RasterizerStateObject = StateObject<ID3D11RasterizerState, D3D11_RASTERIZER_DESC, GlRasterizer>;
+    using BlendStateObject = StateObject<ID3D11BlendState, D3D11_BLEND_DESC, GlBlend>;
+    using DepthStencilStateObject = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
+
+    // Stage helpers behind the six groups of stage calls.
+    void setShader(int stage, ID3D11DeviceChild* shader);
+    void getShader(int stage, ID3D11DeviceChild** shader, UINT* classInstanceCount);
+    void setConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer* const* buffers);
+    void getConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer** buffers);
+    void setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
+    void getShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView** views);
+    void setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
+    void getSamplers(int stage, UINT start, UINT count, ID3D11SamplerState** samplers);
+    template <typename Interface>
+    Interface* shaderOf(int stage) const {
+        return static_cast<Interface*>(stages[stage].shader.get());
+    }
+
+    // Output hazards: a texture bound as a target is not readable by shaders.
+    bool boundAsTarget(const Texture2D& texture) const;
+    void unbindShaderResourcesOf(const Texture2D& texture);
+
+    // Applying recorded state (context_draw.cpp).
+    bool prepareDraw();
+    void applyProgram();
+    void applyInputAssembler();
+    void applyRasterizer();
+    void applyViewportsAndScissors();
+    void applyBlend();
+    void applyDepthStencil();
+    bool applyRenderTargets();
+    void applyConstantBuffers(int stage);
+    void applyTextures(int stage, const LinkedProgram& program);
+    void bindTextureUnit(GLuint unit, GLuint texture, GLuint sampler);
+    GLenum glTopology() const;
+
+    // Clears run with scissor and write masks off; the state they touch is re-applied at the next draw.
+    GLuint framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth);
+
+    Device& device;
+
+    std::array<Stage, kStageCount> stages;
+    ComRef<ID3D11InputLayout> inputLayout;
+    std::array<VertexBufferBinding, kVertexBufferSlots> vertexBuffers;
+    UINT vertexBufferSlotsInUse = 0;
+    ComRef<Buffer> indexBuffer;
+    DXGI_FORMAT indexFormat = DXGI_FORMAT_UNKNOWN;
+    UINT indexOffset = 0;
+    D3D11_PRIMITIVE_TOPOLOGY topology = D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED;
+
+    ComRef<RasterizerStateObject> rasterizerState;
+    std::array<D3D11_VIEWPORT, kViewportSlots> viewports{};
+    UINT viewportCount = 0;
+    std::array<D3D11_RECT, kViewportSlots> scissorRects{};
+    UINT scissorRectCount = 0;
+
+    std::array<ComRef<RenderTargetView>, kRenderTargetSlots> renderTargets;
+    ComRef<DepthStencilView> depthStencil;
+    ComRef<BlendStateObject> blendState;
+    std::array<FLOAT, 4> blendFactor{1.0f, 1.0f, 1.0f, 1.0f};
+    UINT sampleMask = D3D11_DEFAULT_SAMPLE_MASK;
+    ComRef<DepthStencilStateObject> depthStencilState;
+    UINT stencilReference = 0;
+
+    std::uint32_t dirty = kDirtyAll;
+    const LinkedProgram* program = nullptr;  // owned by the device's program cache
+    bool drawTargetsBound = false;
+
+    // GL objects and the bindings last made, so a draw binds only what differs.
+    FramebufferCache framebuffers;
+    GLuint vertexArray = 0;
+    GLuint defaultSampler = 0;
+    std::vector<GLuint> enabledAttributes;
+    std::vector<GLuint> boundTextures;
+    std::vector<GLuint> boundSamplers;
+    GLint patchVertices = 0;
+};
+
+}  // namespace platform::d3d11

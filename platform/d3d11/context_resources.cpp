@@ -1,0 +1,161 @@
+// Map, updates, copies, mip generation and clears.
+#include "d3d11/buffer.h"
+#include "d3d11/context.h"
+#include "d3d11/device.h"
+#include "d3d11/texture.h"
+#include "d3d11/views.h"
+
+namespace platform::d3d11 {
+namespace {
+
+Buffer* asBuffer(ID3D11Resource* resource) {
+    if (!resource) return nullptr;
+    D3D11_RESOURCE_DIMENSION dimension = D3D11_RESOURCE_DIMENSION_UNKNOWN;
+    resource->GetType(&dimension);
+    return dimension == D3D11_RESOURCE_DIMENSION_BUFFER ? static_cast<Buffer*>(resource) : nullptr;
+}
+
+// CopyResource needs two distinct resources of one kind, shape and format family, and a
+// destination the GPU may write.
+bool copyCompatible(const Texture2D& destination, const Texture2D& source) {
+    const D3D11_TEXTURE2D_DESC& a = destination.desc();
+    const D3D11_TEXTURE2D_DESC& b = source.desc();
+    return &destination != &source && a.Usage != D3D11_USAGE_IMMUTABLE && a.Width == b.Width &&
+           a.Height == b.Height && a.MipLevels == b.MipLevels && a.ArraySize == b.ArraySize &&
+           destination.storage().family == source.storage().family;
+}
+
+bool copyCompatible(const Buffer& destination, const Buffer& source) {
+    return &destination != &source && destination.desc().Usage != D3D11_USAGE_IMMUTABLE &&
+           destination.desc().ByteWidth == source.desc().ByteWidth;
+}
+
+}  // namespace
+
+HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType,
+                                                UINT MapFlags, D3D11_MAPPED_SUBRESOURCE* pMappedResource) {
+    if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
+    if (!pResource || !pMappedResource || (MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
+    if (Buffer* buffer = asBuffer(pResource)) {
+        return Subresource == 0 ? buffer->map(MapType, pMappedResource) : E_INVALIDARG;
+    }
+    if (Texture2D* texture = asTexture2D(pResource)) return texture->map(Subresource, MapType, pMappedResource);
+    return E_INVALIDARG;
+}
+
+void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {
+    if (Buffer* buffer = asBuffer(pResource)) {
+        if (Subresource == 0) buffer->unmap();
+    } else if (Texture2D* texture = asTexture2D(pResource)) {
+        texture->unmap(Subresource);
+    }
+}
+
+void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                                           const D3D11_BOX* pDstBox, const void* pSrcData,
+                                                           UINT SrcRowPitch, UINT) {
+    if (Buffer* buffer = asBuffer(pDstResource)) {
+        if (DstSubresource == 0) buffer->update(pDstBox, pSrcData);
+    } else if (Texture2D* texture = asTexture2D(pDstResource)) {
+        texture->update(DstSubresource, pDstBox, pSrcData, SrcRowPitch);
+    }
+}
+
+void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResource, ID3D11Resource* pSrcResource) {
+    Buffer* destinationBuffer = asBuffer(pDstResource);
+    Buffer* sourceBuffer = asBuffer(pSrcResource);
+    if (destinationBuffer && sourceBuffer) {
+        if (copyCompatible(*destinationBuffer, *sourceBuffer)) {
+            destinationBuffer->copyFrom(*sourceBuffer, 0, 0, sourceBuffer->desc().ByteWidth);
+        }
+        return;
+    }
+    Texture2D* destination = asTexture2D(pDstResource);
+    Texture2D* source = asTexture2D(pSrcResource);
+    if (destination && source && copyCompatible(*destination, *source)) destination->copyFrom(*source);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                                               UINT DstX, UINT DstY, UINT, ID3D11Resource* pSrcResource,
+                                                               UINT SrcSubresource, const D3D11_BOX* pSrcBox) {
+    Buffer* destinationBuffer = asBuffer(pDstResource);
+    Buffer* sourceBuffer = asBuffer(pSrcResource);
+    if (destinationBuffer && sourceBuffer) {
+        if (DstSubresource != 0 || SrcSubresource != 0 || destinationBuffer->desc().Usage == D3D11_USAGE_IMMUTABLE) {
+            return;
+        }
+        const UINT begin = pSrcBox ? pSrcBox->left : 0;
+        const UINT end = pSrcBox ? pSrcBox->right : sourceBuffer->desc().ByteWidth;
+        if (begin < end) destinationBuffer->copyFrom(*sourceBuffer, begin, DstX, end - begin);
+        return;
+    }
+    Texture2D* destination = asTexture2D(pDstResource);
+    Texture2D* source = asTexture2D(pSrcResource);
+    if (!destination || !source || destination->desc().Usage == D3D11_USAGE_IMMUTABLE) return;
+    if (destination->storage().family != source->storage().family) return;
+    destination->copyRegionFrom(DstSubresource, DstX, DstY, *source, SrcSubresource, pSrcBox);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) {
+    auto* view = static_cast<ShaderResourceView*>(pShaderResourceView);
+    if (!view || !(view->texture().desc().MiscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) return;
+    glGenerateTextureMipmap(view->glTexture());
+}
+
+GLuint ImmediateContext::framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth) {
+    FramebufferLayout layout;
+    if (colour) layout.colours[0] = {colour->glTexture(), colour->glLevel()};
+    if (depth) {
+        layout.depth = {depth->glTexture(), depth->glLevel()};
+        layout.depthAttachment = depth->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    }
+    // D3D clears the whole view whatever the scissor rectangle.
+    glDisable(GL_SCISSOR_TEST);
+    dirty |= kDirtyRasterizer;
+    return framebuffers.framebufferFor(layout);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTargetView* pRenderTargetView,
+                                                               const FLOAT ColorRGBA[4]) {
+    auto* view = static_cast<RenderTargetView*>(pRenderTargetView);
+    if (!view || !ColorRGBA) return;
+    const GLuint framebuffer = framebufferForClear(view, nullptr);
+    // ... and every channel, whatever the blend state's write mask.
+    glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    dirty |= kDirtyBlend;
+    const FormatInfo& format = view->viewFormat();
+    if (!format.integer) {
+        glClearNamedFramebufferfv(framebuffer, GL_COLOR, 0, ColorRGBA);
+    } else if (format.pixelType == GL_UNSIGNED_BYTE || format.pixelType == GL_UNSIGNED_SHORT ||
+               format.pixelType == GL_UNSIGNED_INT) {
+        const GLuint values[4] = {GLuint(ColorRGBA[0]), GLuint(ColorRGBA[1]), GLuint(ColorRGBA[2]),
+                                  GLuint(ColorRGBA[3])};
+        glClearNamedFramebufferuiv(framebuffer, GL_COLOR, 0, values);
+    } else {
+        const GLint values[4] = {GLint(ColorRGBA[0]), GLint(ColorRGBA[1]), GLint(ColorRGBA[2]), GLint(ColorRGBA[3])};
+        glClearNamedFramebufferiv(framebuffer, GL_COLOR, 0, values);
+    }
+}
+
+void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView,
+                                                               UINT ClearFlags, FLOAT Depth, UINT8 Stencil) {
+    auto* view = static_cast<DepthStencilView*>(pDepthStencilView);
+    if (!view) return;
+    const bool clearDepth = (ClearFlags & D3D11_CLEAR_DEPTH) != 0;
+    const bool clearStencil = (ClearFlags & D3D11_CLEAR_STENCIL) != 0 && view->hasStencil();
+    if (!clearDepth && !clearStencil) return;
+    const GLuint framebuffer = framebufferForClear(nullptr, view);
+    // The depth-stencil state's write masks do not limit a clear.
+    dirty |= kDirtyDepthStencil;
+    if (clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClearNamedFramebufferfv(framebuffer, GL_DEPTH, 0, &Depth);
+    }
+    if (clearStencil) {
+        glStencilMask(0xFF);
+        const GLint stencil = Stencil;
+        glClearNamedFramebufferiv(framebuffer, GL_STENCIL, 0, &stencil);
+    }
+}
+
+}  // namespace platform::d3d11

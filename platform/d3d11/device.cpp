@@ -1,0 +1,175 @@
+#include "d3d11/device.h"
+
+#include "d3d11/buffer.h"
+#include "d3d11/context.h"
+#include "d3d11/dxgi_adapter.h"
+#include "d3d11/dxgi_factory.h"
+#include "d3d11/formats.h"
+#include "d3d11/gl_context.h"
+#include "d3d11/gl_debug.h"
+#include "d3d11/program_cache.h"
+#include "d3d11/state_objects.h"
+#include "d3d11/texture.h"
+#include "d3d11/views.h"
+
+namespace platform::d3d11 {
+
+Device::Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAdapter* existingAdapter)
+    : gl(std::move(glContext)), creationFlags(creationFlags) {
+    ++liveComObjectCount();
+#ifdef NDEBUG
+    if (isDebug()) installGlDebugOutput();
+#else
+    installGlDebugOutput();
+#endif
+    adapter = existingAdapter ? ComRef<IDXGIAdapter>::share(existingAdapter) : Adapter::createWithOwnFactory();
+    stateObjects = std::make_unique<StateObjectCache>(*this);
+    programs = std::make_unique<ProgramCache>();
+    context = std::make_unique<ImmediateContext>(*this);
+}
+
+Device::~Device() {
+    // The context and the program cache delete GL objects, so they go before the GL context.
+    context.reset();
+    programs.reset();
+    stateObjects.reset();
+    gl.reset();
+    --liveComObjectCount();
+}
+
+HRESULT STDMETHODCALLTYPE Device::QueryInterface(REFIID riid, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (riid == __uuidof(ID3D11Device) || riid == __uuidof(IUnknown)) {
+        *object = static_cast<ID3D11Device*>(this);
+    } else if (riid == __uuidof(IDXGIDevice) || riid == __uuidof(IDXGIObject)) {
+        *object = static_cast<IDXGIDevice*>(this);
+    } else {
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG STDMETHODCALLTYPE Device::AddRef() { return ++publicReferences; }
+
+ULONG STDMETHODCALLTYPE Device::Release() {
+    const ULONG remaining = --publicReferences;
+    if (remaining == 0) {
+        // The application let go: what the context still binds is released now, and the device
+        // itself goes with its last child. The extra count keeps it alive through the unbinding.
+        ++liveChildren;
+        context->ClearState();
+        --liveChildren;
+        destroyIfUnused();
+    }
+    return remaining;
+}
+
+void Device::childCreated() { ++liveChildren; }
+
+void Device::childDestroyed() {
+    --liveChildren;
+    destroyIfUnused();
+}
+
+void Device::destroyIfUnused() {
+    if (publicReferences == 0 && liveChildren == 0) delete this;
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                               ID3D11Buffer** ppBuffer) {
+    return Buffer::create(*this, pDesc, pInitialData, ppBuffer);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
+                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                                  ID3D11Texture2D** ppTexture2D) {
+    return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateShaderResourceView(ID3D11Resource* pResource,
+                                                           const D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc,
+                                                           ID3D11ShaderResourceView** ppSRView) {
+    return ShaderResourceView::create(*this, pResource, pDesc, ppSRView);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateRenderTargetView(ID3D11Resource* pResource,
+                                                         const D3D11_RENDER_TARGET_VIEW_DESC* pDesc,
+                                                         ID3D11RenderTargetView** ppRTView) {
+    return RenderTargetView::create(*this, pResource, pDesc, ppRTView);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilView(ID3D11Resource* pResource,
+                                                         const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
+                                                         ID3D11DepthStencilView** ppDepthStencilView) {
+    return DepthStencilView::create(*this, pResource, pDesc, ppDepthStencilView);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
+                                                   ID3D11BlendState** ppBlendState) {
+    return stateObjects->createBlendState(pBlendStateDesc, ppBlendState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* pDepthStencilDesc,
+                                                          ID3D11DepthStencilState** ppDepthStencilState) {
+    return stateObjects->createDepthStencilState(pDepthStencilDesc, ppDepthStencilState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState(const D3D11_RASTERIZER_DESC* pRasterizerDesc,
+                                                        ID3D11RasterizerState** ppRasterizerState) {
+    return stateObjects->createRasterizerState(pRasterizerDesc, ppRasterizerState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
+                                                     ID3D11SamplerState** ppSamplerState) {
+    return stateObjects->createSamplerState(pSamplerDesc, ppSamplerState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
+    if (!pFormatSupport) return E_INVALIDARG;
+    *pFormatSupport = 0;
+    const FormatInfo* format = findFormat(Format);
+    if (!format) return E_FAIL;
+    UINT support = 0;
+    if (format->allows(FormatUse::Texture) && !format->typeless) {
+        support |= D3D11_FORMAT_SUPPORT_TEXTURE2D | D3D11_FORMAT_SUPPORT_MIP | D3D11_FORMAT_SUPPORT_CPU_LOCKABLE;
+    }
+    if (format->allows(FormatUse::Sampled)) {
+        support |= D3D11_FORMAT_SUPPORT_SHADER_LOAD;
+        if (!format->integer) support |= D3D11_FORMAT_SUPPORT_SHADER_SAMPLE;
+    }
+    if (format->allows(FormatUse::RenderTarget)) {
+        support |= D3D11_FORMAT_SUPPORT_RENDER_TARGET | D3D11_FORMAT_SUPPORT_MIP_AUTOGEN;
+        if (!format->integer) support |= D3D11_FORMAT_SUPPORT_BLENDABLE;
+    }
+    if (format->allows(FormatUse::DepthTarget)) support |= D3D11_FORMAT_SUPPORT_DEPTH_STENCIL;
+    if (format->allows(FormatUse::Vertex)) support |= D3D11_FORMAT_SUPPORT_IA_VERTEX_BUFFER;
+    if (format->allows(FormatUse::Index)) support |= D3D11_FORMAT_SUPPORT_IA_INDEX_BUFFER;
+    *pFormatSupport = support;
+    return support ? S_OK : E_FAIL;
+}
+
+D3D_FEATURE_LEVEL STDMETHODCALLTYPE Device::GetFeatureLevel() { return D3D_FEATURE_LEVEL_11_0; }
+
+UINT STDMETHODCALLTYPE Device::GetCreationFlags() { return creationFlags; }
+
+void STDMETHODCALLTYPE Device::GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) {
+    if (!ppImmediateContext) return;
+    context->AddRef();
+    *ppImmediateContext = context.get();
+}
+
+HRESULT STDMETHODCALLTYPE Device::GetParent(REFIID riid, void** ppParent) {
+    if (!ppParent) return E_INVALIDARG;
+    return adapter->QueryInterface(riid, ppParent);
+}
+
+HRESULT STDMETHODCALLTYPE Device::GetAdapter(IDXGIAdapter** pAdapter) {
+    if (!pAdapter) return E_INVALIDARG;
+    adapter->AddRef();
+    *pAdapter = adapter.get();
+    return S_OK;
+}
+
+}  // namespace platform::d3d11

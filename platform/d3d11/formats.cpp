@@ -1,0 +1,213 @@
+#include "d3d11/formats.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+namespace platform::d3d11 {
+namespace {
+
+// sRGB block-compressed formats come from EXT_texture_sRGB, which the core header leaves out.
+constexpr GLenum kSrgbAlphaDxt1 = 0x8C4D;
+constexpr GLenum kSrgbAlphaDxt3 = 0x8C4E;
+constexpr GLenum kSrgbAlphaDxt5 = 0x8C4F;
+
+constexpr unsigned kColourTarget = FormatUse::Texture | FormatUse::RenderTarget | FormatUse::Sampled;
+constexpr unsigned kColourVertex = kColourTarget | FormatUse::Vertex;
+constexpr unsigned kSampledOnly = FormatUse::Texture | FormatUse::Sampled;
+constexpr unsigned kTypeless = unsigned(FormatUse::Texture);
+constexpr unsigned kVertexOnly = unsigned(FormatUse::Vertex);
+
+struct Row {
+    DXGI_FORMAT format;
+    DXGI_FORMAT family;
+    GLenum internalFormat;
+    GLenum pixelFormat;
+    GLenum pixelType;
+    UINT bytes;
+    unsigned uses;
+    GLint components;
+    GLenum componentType;
+    bool normalized;
+};
+
+constexpr GLenum kNone = 0;
+
+// One row per implemented format. Integer-ness, compression, typelessness and the depth aspect
+// are derived from the GL formats below, so a row states each fact once.
+constexpr Row kRows[] = {
+    // 128-bit
+    {DXGI_FORMAT_R32G32B32A32_TYPELESS, DXGI_FORMAT_R32G32B32A32_TYPELESS, GL_RGBA32F, GL_RGBA, GL_FLOAT, 16, kTypeless, 4, GL_FLOAT, false},
+    {DXGI_FORMAT_R32G32B32A32_FLOAT, DXGI_FORMAT_R32G32B32A32_TYPELESS, GL_RGBA32F, GL_RGBA, GL_FLOAT, 16, kColourVertex, 4, GL_FLOAT, false},
+    {DXGI_FORMAT_R32G32B32A32_UINT, DXGI_FORMAT_R32G32B32A32_TYPELESS, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT, 16, kColourVertex, 4, GL_UNSIGNED_INT, false},
+    {DXGI_FORMAT_R32G32B32A32_SINT, DXGI_FORMAT_R32G32B32A32_TYPELESS, GL_RGBA32I, GL_RGBA_INTEGER, GL_INT, 16, kColourVertex, 4, GL_INT, false},
+    // 96-bit: vertex data, and sampled textures
+    {DXGI_FORMAT_R32G32B32_FLOAT, DXGI_FORMAT_R32G32B32_TYPELESS, GL_RGB32F, GL_RGB, GL_FLOAT, 12, kSampledOnly | FormatUse::Vertex, 3, GL_FLOAT, false},
+    {DXGI_FORMAT_R32G32B32_UINT, DXGI_FORMAT_R32G32B32_TYPELESS, GL_RGB32UI, GL_RGB_INTEGER, GL_UNSIGNED_INT, 12, kVertexOnly, 3, GL_UNSIGNED_INT, false},
+    {DXGI_FORMAT_R32G32B32_SINT, DXGI_FORMAT_R32G32B32_TYPELESS, GL_RGB32I, GL_RGB_INTEGER, GL_INT, 12, kVertexOnly, 3, GL_INT, false},
+    // 64-bit
+    {DXGI_FORMAT_R16G16B16A16_TYPELESS, DXGI_FORMAT_R16G16B16A16_TYPELESS, GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8, kTypeless, 4, GL_HALF_FLOAT, false},
+    {DXGI_FORMAT_R16G16B16A16_FLOAT, DXGI_FORMAT_R16G16B16A16_TYPELESS, GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8, kColourVertex, 4, GL_HALF_FLOAT, false},
+    {DXGI_FORMAT_R16G16B16A16_UNORM, DXGI_FORMAT_R16G16B16A16_TYPELESS, GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT, 8, kColourVertex, 4, GL_UNSIGNED_SHORT, true},
+    {DXGI_FORMAT_R16G16B16A16_SNORM, DXGI_FORMAT_R16G16B16A16_TYPELESS, GL_RGBA16_SNORM, GL_RGBA, GL_SHORT, 8, kSampledOnly | FormatUse::Vertex, 4, GL_SHORT, true},
+    {DXGI_FORMAT_R32G32_TYPELESS, DXGI_FORMAT_R32G32_TYPELESS, GL_RG32F, GL_RG, GL_FLOAT, 8, kTypeless, 2, GL_FLOAT, false},
+    {DXGI_FORMAT_R32G32_FLOAT, DXGI_FORMAT_R32G32_TYPELESS, GL_RG32F, GL_RG, GL_FLOAT, 8, kColourVertex, 2, GL_FLOAT, false},
+    {DXGI_FORMAT_R32G32_UINT, DXGI_FORMAT_R32G32_TYPELESS, GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, 8, kColourVertex, 2, GL_UNSIGNED_INT, false},
+    {DXGI_FORMAT_R32G32_SINT, DXGI_FORMAT_R32G32_TYPELESS, GL_RG32I, GL_RG_INTEGER, GL_INT, 8, kColourVertex, 2, GL_INT, false},
+    // 32-bit colour
+    {DXGI_FORMAT_R10G10B10A2_UNORM, DXGI_FORMAT_R10G10B10A2_TYPELESS, GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV, 4, kColourVertex, 4, GL_UNSIGNED_INT_2_10_10_10_REV, true},
+    {DXGI_FORMAT_R11G11B10_FLOAT, DXGI_FORMAT_R11G11B10_FLOAT, GL_R11F_G11F_B10F, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, 4, kColourTarget, 0, kNone, false},
+    {DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, kTypeless, 4, GL_UNSIGNED_BYTE, true},
+    {DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, kColourVertex, 4, GL_UNSIGNED_BYTE, true},
+    {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_SRGB8_ALPHA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, kColourTarget, 0, kNone, false},
+    {DXGI_FORMAT_R8G8B8A8_UINT, DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8UI, GL_RGBA_INTEGER, GL_UNSIGNED_BYTE, 4, kColourVertex, 4, GL_UNSIGNED_BYTE, false},
+    {DXGI_FORMAT_R8G8B8A8_SNORM, DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8_SNORM, GL_RGBA, GL_BYTE, 4, kSampledOnly | FormatUse::Vertex, 4, GL_BYTE, true},
+    {DXGI_FORMAT_R8G8B8A8_SINT, DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8I, GL_RGBA_INTEGER, GL_BYTE, 4, kColourVertex, 4, GL_BYTE, false},
+    {DXGI_FORMAT_B8G8R8A8_TYPELESS, DXGI_FORMAT_B8G8R8A8_TYPELESS, GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4, kTypeless, 0, kNone, false},
+    {DXGI_FORMAT_B8G8R8A8_UNORM, DXGI_FORMAT_B8G8R8A8_TYPELESS, GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4, kColourTarget, 0, kNone, false},
+    {DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, DXGI_FORMAT_B8G8R8A8_TYPELESS, GL_SRGB8_ALPHA8, GL_BGRA, GL_UNSIGNED_BYTE, 4, kColourTarget, 0, kNone, false},
+    {DXGI_FORMAT_R16G16_TYPELESS, DXGI_FORMAT_R16G16_TYPELESS, GL_RG16F, GL_RG, GL_HALF_FLOAT, 4, kTypeless, 2, GL_HALF_FLOAT, false},
+    {DXGI_FORMAT_R16G16_FLOAT, DXGI_FORMAT_R16G16_TYPELESS, GL_RG16F, GL_RG, GL_HALF_FLOAT, 4, kColourVertex, 2, GL_HALF_FLOAT, false},
+    {DXGI_FORMAT_R16G16_UNORM, DXGI_FORMAT_R16G16_TYPELESS, GL_RG16, GL_RG, GL_UNSIGNED_SHORT, 4, kColourVertex, 2, GL_UNSIGNED_SHORT, true},
+    {DXGI_FORMAT_R16G16_SNORM, DXGI_FORMAT_R16G16_TYPELESS, GL_RG16_SNORM, GL_RG, GL_SHORT, 4, kSampledOnly | FormatUse::Vertex, 2, GL_SHORT, true},
+    {DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_R32_TYPELESS, GL_R32F, GL_RED, GL_FLOAT, 4, kTypeless, 1, GL_FLOAT, false},
+    {DXGI_FORMAT_R32_FLOAT, DXGI_FORMAT_R32_TYPELESS, GL_R32F, GL_RED, GL_FLOAT, 4, kColourVertex, 1, GL_FLOAT, false},
+    {DXGI_FORMAT_R32_UINT, DXGI_FORMAT_R32_TYPELESS, GL_R32UI, GL_RED_INTEGER, GL_UNSIGNED_INT, 4, kColourVertex | FormatUse::Index, 1, GL_UNSIGNED_INT, false},
+    {DXGI_FORMAT_R32_SINT, DXGI_FORMAT_R32_TYPELESS, GL_R32I, GL_RED_INTEGER, GL_INT, 4, kColourVertex, 1, GL_INT, false},
+    // 32-bit depth: R32_TYPELESS textures bound as depth are stored as DEPTH_COMPONENT32F (see texture.cpp).
+    {DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_R32_TYPELESS, GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, 4, FormatUse::Texture | FormatUse::DepthTarget, 0, kNone, false},
+    {DXGI_FORMAT_R24G8_TYPELESS, DXGI_FORMAT_R24G8_TYPELESS, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4, kTypeless, 0, kNone, false},
+    {DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_R24G8_TYPELESS, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4, FormatUse::Texture | FormatUse::DepthTarget, 0, kNone, false},
+    {DXGI_FORMAT_R24_UNORM_X8_TYPELESS, DXGI_FORMAT_R24G8_TYPELESS, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4, unsigned(FormatUse::Sampled), 0, kNone, false},
+    {DXGI_FORMAT_R32G8X24_TYPELESS, DXGI_FORMAT_R32G8X24_TYPELESS, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, 8, kTypeless, 0, kNone, false},
+    {DXGI_FORMAT_D32_FLOAT_S8X24_UINT, DXGI_FORMAT_R32G8X24_TYPELESS, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, 8, FormatUse::Texture | FormatUse::DepthTarget, 0, kNone, false},
+    {DXGI_FORMAT_R32_FLOAT_X8X24_TYPELESS, DXGI_FORMAT_R32G8X24_TYPELESS, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, 8, unsigned(FormatUse::Sampled), 0, kNone, false},
+    // 16-bit
+    {DXGI_FORMAT_R8G8_TYPELESS, DXGI_FORMAT_R8G8_TYPELESS, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2, kTypeless, 2, GL_UNSIGNED_BYTE, true},
+    {DXGI_FORMAT_R8G8_UNORM, DXGI_FORMAT_R8G8_TYPELESS, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2, kColourVertex, 2, GL_UNSIGNED_BYTE, true},
+    {DXGI_FORMAT_R8G8_UINT, DXGI_FORMAT_R8G8_TYPELESS, GL_RG8UI, GL_RG_INTEGER, GL_UNSIGNED_BYTE, 2, kColourVertex, 2, GL_UNSIGNED_BYTE, false},
+    {DXGI_FORMAT_R16_TYPELESS, DXGI_FORMAT_R16_TYPELESS, GL_R16F, GL_RED, GL_HALF_FLOAT, 2, kTypeless, 1, GL_HALF_FLOAT, false},
+    {DXGI_FORMAT_R16_FLOAT, DXGI_FORMAT_R16_TYPELESS, GL_R16F, GL_RED, GL_HALF_FLOAT, 2, kColourVertex, 1, GL_HALF_FLOAT, false},
+    {DXGI_FORMAT_D16_UNORM, DXGI_FORMAT_R16_TYPELESS, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, 2, FormatUse::Texture | FormatUse::DepthTarget, 0, kNone, false},
+    {DXGI_FORMAT_R16_UNORM, DXGI_FORMAT_R16_TYPELESS, GL_R16, GL_RED, GL_UNSIGNED_SHORT, 2, kColourVertex, 1, GL_UNSIGNED_SHORT, true},
+    {DXGI_FORMAT_R16_UINT, DXGI_FORMAT_R16_TYPELESS, GL_R16UI, GL_RED_INTEGER, GL_UNSIGNED_SHORT, 2, kColourVertex | FormatUse::Index, 1, GL_UNSIGNED_SHORT, false},
+    {DXGI_FORMAT_R16_SINT, DXGI_FORMAT_R16_TYPELESS, GL_R16I, GL_RED_INTEGER, GL_SHORT, 2, kColourVertex, 1, GL_SHORT, false},
+    // 8-bit
+    {DXGI_FORMAT_R8_TYPELESS, DXGI_FORMAT_R8_TYPELESS, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, kTypeless, 1, GL_UNSIGNED_BYTE, true},
+    {DXGI_FORMAT_R8_UNORM, DXGI_FORMAT_R8_TYPELESS, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, kColourVertex, 1, GL_UNSIGNED_BYTE, true},
+    {DXGI_FORMAT_R8_UINT, DXGI_FORMAT_R8_TYPELESS, GL_R8UI, GL_RED_INTEGER, GL_UNSIGNED_BYTE, 1, kColourVertex, 1, GL_UNSIGNED_BYTE, false},
+    // Block-compressed: bytes are per 4x4 block.
+    {DXGI_FORMAT_BC1_TYPELESS, DXGI_FORMAT_BC1_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, kNone, kNone, 8, kTypeless, 0, kNone, false},
+    {DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, kNone, kNone, 8, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC1_UNORM_SRGB, DXGI_FORMAT_BC1_TYPELESS, kSrgbAlphaDxt1, kNone, kNone, 8, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC2_TYPELESS, DXGI_FORMAT_BC2_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, kNone, kNone, 16, kTypeless, 0, kNone, false},
+    {DXGI_FORMAT_BC2_UNORM, DXGI_FORMAT_BC2_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC2_UNORM_SRGB, DXGI_FORMAT_BC2_TYPELESS, kSrgbAlphaDxt3, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC3_TYPELESS, DXGI_FORMAT_BC3_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, kNone, kNone, 16, kTypeless, 0, kNone, false},
+    {DXGI_FORMAT_BC3_UNORM, DXGI_FORMAT_BC3_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC3_UNORM_SRGB, DXGI_FORMAT_BC3_TYPELESS, kSrgbAlphaDxt5, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC4_UNORM, DXGI_FORMAT_BC4_TYPELESS, GL_COMPRESSED_RED_RGTC1, kNone, kNone, 8, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC4_SNORM, DXGI_FORMAT_BC4_TYPELESS, GL_COMPRESSED_SIGNED_RED_RGTC1, kNone, kNone, 8, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC5_UNORM, DXGI_FORMAT_BC5_TYPELESS, GL_COMPRESSED_RG_RGTC2, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC5_SNORM, DXGI_FORMAT_BC5_TYPELESS, GL_COMPRESSED_SIGNED_RG_RGTC2, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC7_UNORM, DXGI_FORMAT_BC7_TYPELESS, GL_COMPRESSED_RGBA_BPTC_UNORM, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+    {DXGI_FORMAT_BC7_UNORM_SRGB, DXGI_FORMAT_BC7_TYPELESS, GL_COMPRESSED_SRGB_ALPHA_BPTC_UNORM, kNone, kNone, 16, kSampledOnly, 0, kNone, false},
+};
+
+bool isIntegerTransfer(GLenum pixelFormat) {
+    switch (pixelFormat) {
+    case GL_RED_INTEGER:
+    case GL_RG_INTEGER:
+    case GL_RGB_INTEGER:
+    case GL_RGBA_INTEGER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FormatAspect aspectOf(GLenum pixelFormat) {
+    if (pixelFormat == GL_DEPTH_COMPONENT) return FormatAspect::Depth;
+    if (pixelFormat == GL_DEPTH_STENCIL) return FormatAspect::DepthStencil;
+    return FormatAspect::Color;
+}
+
+bool isTypelessName(DXGI_FORMAT format, DXGI_FORMAT family) {
+    // R24_UNORM_X8_TYPELESS and R32_FLOAT_X8X24_TYPELESS are typed shader views despite their names.
+    return format == family && format != DXGI_FORMAT_R11G11B10_FLOAT;
+}
+
+struct Table {
+    FormatInfo entries[sizeof(kRows) / sizeof(kRows[0])];
+    Table() {
+        for (size_t i = 0; i < std::size(kRows); ++i) {
+            const Row& row = kRows[i];
+            entries[i] = FormatInfo{row.format,
+                                    row.family,
+                                    row.internalFormat,
+                                    row.pixelFormat,
+                                    row.pixelType,
+                                    row.bytes,
+                                    row.pixelFormat == kNone,
+                                    isTypelessName(row.format, row.family),
+                                    isIntegerTransfer(row.pixelFormat),
+                                    aspectOf(row.pixelFormat),
+                                    row.uses,
+                                    row.components,
+                                    row.componentType,
+                                    row.normalized};
+        }
+    }
+};
+
+const Table& table() {
+    static const Table instance;
+    return instance;
+}
+
+}  // namespace
+
+const FormatInfo* findFormat(DXGI_FORMAT format) {
+    for (const FormatInfo& entry : table().entries) {
+        if (entry.format == format) return &entry;
+    }
+    return nullptr;
+}
+
+bool sameFormatFamily(DXGI_FORMAT a, DXGI_FORMAT b) {
+    const FormatInfo* first = findFormat(a);
+    const FormatInfo* second = findFormat(b);
+    return first && second && first->family == second->family;
+}
+
+UINT rowPitchOf(const FormatInfo& format, UINT width) {
+    if (format.compressed) return std::max(1u, (width + 3) / 4) * format.bytesPerElement;
+    return width * format.bytesPerElement;
+}
+
+UINT rowCountOf(const FormatInfo& format, UINT height) {
+    return format.compressed ? std::max(1u, (height + 3) / 4) : height;
+}
+
+void depthStencilTexelsFromGl(void* texels, size_t count) {
+    auto* bytes = static_cast<unsigned char*>(texels);
+    for (size_t i = 0; i < count; ++i) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes + i * 4, 4);
+        value = (value >> 8) | (value << 24);
+        std::memcpy(bytes + i * 4, &value, 4);
+    }
+}
+
+void depthStencilTexelsToGl(void* texels, size_t count) {
+    auto* bytes = static_cast<unsigned char*>(texels);
+    for (size_t i = 0; i < count; ++i) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes + i * 4, 4);
+        value = (value << 8) | (value >> 24);
+        std::memcpy(bytes + i * 4, &value, 4);
+    }
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,60 @@
+#include "d3d11/gl_context.h"
+
+#include <SDL.h>
+
+namespace platform::d3d11 {
+namespace {
+
+void requestCoreContext(bool debug) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, debug ? SDL_GL_CONTEXT_DEBUG_FLAG : 0);
+}
+
+bool hasGl45() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 4 || (major == 4 && minor >= 5);
+}
+
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug) {
+    const bool ownsWindow = window == nullptr;
+    requestCoreContext(debug);
+    if (ownsWindow) {
+        window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0 || !hasGl45()) {
+        if (context) SDL_GL_DeleteContext(context);
+        if (ownsWindow) SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    std::unique_ptr<GlContext> created(new GlContext(window, context, ownsWindow ? window : nullptr));
+    created->polygonOffsetClamp =
+        reinterpret_cast<PFNGLPOLYGONOFFSETCLAMPPROC>(SDL_GL_GetProcAddress("glPolygonOffsetClamp"));
+    return created;
+}
+
+GlContext::GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow)
+    : currentWindow(window), context(context), hiddenWindow(hiddenWindow) {}
+
+GlContext::~GlContext() {
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+    SDL_GL_DeleteContext(context);
+    if (hiddenWindow) SDL_DestroyWindow(hiddenWindow);
+}
+
+bool GlContext::makeCurrentOn(SDL_Window* target) {
+    if (target == currentWindow) return true;
+    if (SDL_GL_MakeCurrent(target, context) != 0) return false;
+    currentWindow = target;
+    return true;
+}
+
+}  // namespace platform::d3d11

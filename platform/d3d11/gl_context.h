@@ -1,0 +1,37 @@
+// The OpenGL 4.5 core context a device renders with, made through SDL on an application window
+// or on a hidden window of its own.
+#pragma once
+
+#include <memory>
+
+#include "d3d11/gl.h"
+
+struct SDL_Window;
+
+namespace platform::d3d11 {
+
+class GlContext {
+public:
+    // A current GL 4.5 core context on the window, or on a hidden 1x1 window when window is null;
+    // null when SDL or the driver cannot provide one.
+    static std::unique_ptr<GlContext> create(SDL_Window* window, bool debug);
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+    ~GlContext();
+
+    // Presenting renders into a window's default framebuffer, so the context follows the window
+    // being presented to; off-screen rendering works from any of them.
+    bool makeCurrentOn(SDL_Window* window);
+
+    // glPolygonOffsetClamp (GL 4.6), or null when the driver lacks it.
+    PFNGLPOLYGONOFFSETCLAMPPROC polygonOffsetClamp = nullptr;
+
+private:
+    GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow);
+
+    SDL_Window* currentWindow;
+    void* context;
+    SDL_Window* hiddenWindow;  // owned; null when the context was made on an application window
+};
+
+}  // namespace platform::d3d11

@@ -1,0 +1,403 @@
+#include "d3d11/state_objects.h"
+
+#include <cmath>
+#include <new>
+
+#include "d3d11/context.h"
+#include "d3d11/device.h"
+
+namespace platform::d3d11 {
+namespace {
+
+// Descriptions compare field by field: padding bytes are not part of a description.
+bool operator==(const D3D11_RENDER_TARGET_BLEND_DESC& a, const D3D11_RENDER_TARGET_BLEND_DESC& b) {
+    return a.BlendEnable == b.BlendEnable && a.SrcBlend == b.SrcBlend && a.DestBlend == b.DestBlend &&
+           a.BlendOp == b.BlendOp && a.SrcBlendAlpha == b.SrcBlendAlpha && a.DestBlendAlpha == b.DestBlendAlpha &&
+           a.BlendOpAlpha == b.BlendOpAlpha && a.RenderTargetWriteMask == b.RenderTargetWriteMask;
+}
+
+bool operator==(const D3D11_DEPTH_STENCILOP_DESC& a, const D3D11_DEPTH_STENCILOP_DESC& b) {
+    return a.StencilFailOp == b.StencilFailOp && a.StencilDepthFailOp == b.StencilDepthFailOp &&
+           a.StencilPassOp == b.StencilPassOp && a.StencilFunc == b.StencilFunc;
+}
+
+bool sameDesc(const D3D11_BLEND_DESC& a, const D3D11_BLEND_DESC& b) {
+    if (a.AlphaToCoverageEnable != b.AlphaToCoverageEnable || a.IndependentBlendEnable != b.IndependentBlendEnable) {
+        return false;
+    }
+    for (int i = 0; i < D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+        if (!(a.RenderTarget[i] == b.RenderTarget[i])) return false;
+    }
+    return true;
+}
+
+bool sameDesc(const D3D11_DEPTH_STENCIL_DESC& a, const D3D11_DEPTH_STENCIL_DESC& b) {
+    return a.DepthEnable == b.DepthEnable && a.DepthWriteMask == b.DepthWriteMask && a.DepthFunc == b.DepthFunc &&
+           a.StencilEnable == b.StencilEnable && a.StencilReadMask == b.StencilReadMask &&
+           a.StencilWriteMask == b.StencilWriteMask && a.FrontFace == b.FrontFace && a.BackFace == b.BackFace;
+}
+
+bool sameDesc(const D3D11_RASTERIZER_DESC& a, const D3D11_RASTERIZER_DESC& b) {
+    return a.FillMode == b.FillMode && a.CullMode == b.CullMode && a.FrontCounterClockwise == b.FrontCounterClockwise &&
+           a.DepthBias == b.DepthBias && a.DepthBiasClamp == b.DepthBiasClamp &&
+           a.SlopeScaledDepthBias == b.SlopeScaledDepthBias && a.DepthClipEnable == b.DepthClipEnable &&
+           a.ScissorEnable == b.ScissorEnable && a.MultisampleEnable == b.MultisampleEnable &&
+           a.AntialiasedLineEnable == b.AntialiasedLineEnable;
+}
+
+bool sameDesc(const D3D11_SAMPLER_DESC& a, const D3D11_SAMPLER_DESC& b) {
+    return a.Filter == b.Filter && a.AddressU == b.AddressU && a.AddressV == b.AddressV && a.AddressW == b.AddressW &&
+           a.MipLODBias == b.MipLODBias && a.MaxAnisotropy == b.MaxAnisotropy && a.ComparisonFunc == b.ComparisonFunc &&
+           a.BorderColor[0] == b.BorderColor[0] && a.BorderColor[1] == b.BorderColor[1] &&
+           a.BorderColor[2] == b.BorderColor[2] && a.BorderColor[3] == b.BorderColor[3] && a.MinLOD == b.MinLOD &&
+           a.MaxLOD == b.MaxLOD;
+}
+
+// Enumerations to GL; each returns 0 for a value outside the enumeration.
+
+GLenum glComparison(D3D11_COMPARISON_FUNC function) {
+    switch (function) {
+    case D3D11_COMPARISON_NEVER: return GL_NEVER;
+    case D3D11_COMPARISON_LESS: return GL_LESS;
+    case D3D11_COMPARISON_EQUAL: return GL_EQUAL;
+    case D3D11_COMPARISON_LESS_EQUAL: return GL_LEQUAL;
+    case D3D11_COMPARISON_GREATER: return GL_GREATER;
+    case D3D11_COMPARISON_NOT_EQUAL: return GL_NOTEQUAL;
+    case D3D11_COMPARISON_GREATER_EQUAL: return GL_GEQUAL;
+    case D3D11_COMPARISON_ALWAYS: return GL_ALWAYS;
+    }
+    return 0;
+}
+
+GLenum glStencilOp(D3D11_STENCIL_OP op) {
+    switch (op) {
+    case D3D11_STENCIL_OP_KEEP: return GL_KEEP;
+    case D3D11_STENCIL_OP_ZERO: return GL_ZERO;
+    case D3D11_STENCIL_OP_REPLACE: return GL_REPLACE;
+    case D3D11_STENCIL_OP_INCR_SAT: return GL_INCR;
+    case D3D11_STENCIL_OP_DECR_SAT: return GL_DECR;
+    case D3D11_STENCIL_OP_INVERT: return GL_INVERT;
+    case D3D11_STENCIL_OP_INCR: return GL_INCR_WRAP;
+    case D3D11_STENCIL_OP_DECR: return GL_DECR_WRAP;
+    }
+    return 0;
+}
+
+GLenum glBlendFactor(D3D11_BLEND factor) {
+    switch (factor) {
+    case D3D11_BLEND_ZERO: return GL_ZERO;
+    case D3D11_BLEND_ONE: return GL_ONE;
+    case D3D11_BLEND_SRC_COLOR: return GL_SRC_COLOR;
+    case D3D11_BLEND_INV_SRC_COLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3D11_BLEND_SRC_ALPHA: return GL_SRC_ALPHA;
+    case D3D11_BLEND_INV_SRC_ALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3D11_BLEND_DEST_ALPHA: return GL_DST_ALPHA;
+    case D3D11_BLEND_INV_DEST_ALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case D3D11_BLEND_DEST_COLOR: return GL_DST_COLOR;
+    case D3D11_BLEND_INV_DEST_COLOR: return GL_ONE_MINUS_DST_COLOR;
+    case D3D11_BLEND_SRC_ALPHA_SAT: return GL_SRC_ALPHA_SATURATE;
+    case D3D11_BLEND_BLEND_FACTOR: return GL_CONSTANT_COLOR;
+    case D3D11_BLEND_INV_BLEND_FACTOR: return GL_ONE_MINUS_CONSTANT_COLOR;
+    case D3D11_BLEND_SRC1_COLOR: return GL_SRC1_COLOR;
+    case D3D11_BLEND_INV_SRC1_COLOR: return GL_ONE_MINUS_SRC1_COLOR;
+    case D3D11_BLEND_SRC1_ALPHA: return GL_SRC1_ALPHA;
+    case D3D11_BLEND_INV_SRC1_ALPHA: return GL_ONE_MINUS_SRC1_ALPHA;
+    }
+    return 0;
+}
+
+// The alpha channel blends with alpha factors only; the blend factor applies as its alpha.
+GLenum glAlphaBlendFactor(D3D11_BLEND factor) {
+    switch (factor) {
+    case D3D11_BLEND_SRC_COLOR:
+    case D3D11_BLEND_INV_SRC_COLOR:
+    case D3D11_BLEND_DEST_COLOR:
+    case D3D11_BLEND_INV_DEST_COLOR:
+    case D3D11_BLEND_SRC1_COLOR:
+    case D3D11_BLEND_INV_SRC1_COLOR:
+        return 0;
+    default:
+        return glBlendFactor(factor);
+    }
+}
+
+GLenum glBlendEquation(D3D11_BLEND_OP op) {
+    switch (op) {
+    case D3D11_BLEND_OP_ADD: return GL_FUNC_ADD;
+    case D3D11_BLEND_OP_SUBTRACT: return GL_FUNC_SUBTRACT;
+    case D3D11_BLEND_OP_REV_SUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
+    case D3D11_BLEND_OP_MIN: return GL_MIN;
+    case D3D11_BLEND_OP_MAX: return GL_MAX;
+    }
+    return 0;
+}
+
+GLenum glAddressMode(D3D11_TEXTURE_ADDRESS_MODE mode) {
+    switch (mode) {
+    case D3D11_TEXTURE_ADDRESS_WRAP: return GL_REPEAT;
+    case D3D11_TEXTURE_ADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3D11_TEXTURE_ADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case D3D11_TEXTURE_ADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    case D3D11_TEXTURE_ADDRESS_MIRROR_ONCE: return GL_MIRROR_CLAMP_TO_EDGE;
+    }
+    return 0;
+}
+
+// Translations; each returns false for a description the runtime rejects.
+
+bool translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, GlBlendTarget& gl) {
+    if (desc.RenderTargetWriteMask > D3D11_COLOR_WRITE_ENABLE_ALL) return false;
+    gl.enabled = desc.BlendEnable != FALSE;
+    gl.writeRed = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_RED) ? GL_TRUE : GL_FALSE;
+    gl.writeGreen = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_GREEN) ? GL_TRUE : GL_FALSE;
+    gl.writeBlue = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_BLUE) ? GL_TRUE : GL_FALSE;
+    gl.writeAlpha = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_ALPHA) ? GL_TRUE : GL_FALSE;
+    if (!gl.enabled) {
+        gl.sourceColour = gl.sourceAlpha = GL_ONE;
+        gl.destinationColour = gl.destinationAlpha = GL_ZERO;
+        gl.colourEquation = gl.alphaEquation = GL_FUNC_ADD;
+        return true;
+    }
+    gl.sourceColour = glBlendFactor(desc.SrcBlend);
+    gl.destinationColour = glBlendFactor(desc.DestBlend);
+    gl.colourEquation = glBlendEquation(desc.BlendOp);
+    gl.sourceAlpha = glAlphaBlendFactor(desc.SrcBlendAlpha);
+    gl.destinationAlpha = glAlphaBlendFactor(desc.DestBlendAlpha);
+    gl.alphaEquation = glBlendEquation(desc.BlendOpAlpha);
+    return gl.sourceColour && gl.destinationColour && gl.colourEquation && gl.sourceAlpha && gl.destinationAlpha &&
+           gl.alphaEquation;
+}
+
+bool translate(const D3D11_BLEND_DESC& desc, GlBlend& gl) {
+    gl.alphaToCoverage = desc.AlphaToCoverageEnable != FALSE;
+    for (int i = 0; i < D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+        // Without independent blending every target follows target 0.
+        const D3D11_RENDER_TARGET_BLEND_DESC& target = desc.RenderTarget[desc.IndependentBlendEnable ? i : 0];
+        if (!translate(target, gl.targets[i])) return false;
+    }
+    return true;
+}
+
+bool translate(const D3D11_DEPTH_STENCILOP_DESC& desc, GlStencilFace& gl) {
+    gl.fail = glStencilOp(desc.StencilFailOp);
+    gl.depthFail = glStencilOp(desc.StencilDepthFailOp);
+    gl.pass = glStencilOp(desc.StencilPassOp);
+    gl.function = glComparison(desc.StencilFunc);
+    return gl.fail && gl.depthFail && gl.pass && gl.function;
+}
+
+bool translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl) {
+    if (desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ZERO && desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ALL) {
+        return false;
+    }
+    gl.depthTest = desc.DepthEnable != FALSE;
+    gl.depthWrite = desc.DepthWriteMask == D3D11_DEPTH_WRITE_MASK_ALL ? GL_TRUE : GL_FALSE;
+    gl.depthFunction = glComparison(desc.DepthFunc);
+    if (gl.depthTest && !gl.depthFunction) return false;
+    gl.stencilTest = desc.StencilEnable != FALSE;
+    gl.readMask = desc.StencilReadMask;
+    gl.writeMask = desc.StencilWriteMask;
+    const bool front = translate(desc.FrontFace, gl.front);
+    const bool back = translate(desc.BackFace, gl.back);
+    return !gl.stencilTest || (front && back);
+}
+
+bool translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl) {
+    switch (desc.FillMode) {
+    case D3D11_FILL_SOLID: gl.polygonMode = GL_FILL; break;
+    case D3D11_FILL_WIREFRAME: gl.polygonMode = GL_LINE; break;
+    default: return false;
+    }
+    switch (desc.CullMode) {
+    case D3D11_CULL_NONE: gl.cull = false; gl.cullFace = GL_BACK; break;
+    case D3D11_CULL_FRONT: gl.cull = true; gl.cullFace = GL_FRONT; break;
+    case D3D11_CULL_BACK: gl.cull = true; gl.cullFace = GL_BACK; break;
+    default: return false;
+    }
+    // Window rows run top-down under the upper-left clip origin, so D3D's winding carries over.
+    gl.frontFace = desc.FrontCounterClockwise ? GL_CCW : GL_CW;
+    gl.depthBias = float(desc.DepthBias);
+    gl.slopeScaledDepthBias = desc.SlopeScaledDepthBias;
+    gl.depthBiasClamp = desc.DepthBiasClamp;
+    gl.depthClamp = desc.DepthClipEnable == FALSE;
+    gl.scissor = desc.ScissorEnable != FALSE;
+    return std::isfinite(gl.slopeScaledDepthBias) && std::isfinite(gl.depthBiasClamp);
+}
+
+constexpr UINT kFilterMipLinear = 0x1;
+constexpr UINT kFilterMagLinear = 0x4;
+constexpr UINT kFilterMinLinear = 0x10;
+constexpr UINT kFilterAnisotropic = 0x40;
+constexpr UINT kFilterReductionMask = 0x180;
+constexpr UINT kFilterComparison = 0x80;
+
+bool validFilter(D3D11_FILTER filter) {
+    const UINT bits = UINT(filter);
+    if ((bits & ~UINT(kFilterMipLinear | kFilterMagLinear | kFilterMinLinear | kFilterAnisotropic |
+                      kFilterReductionMask)) != 0) {
+        return false;
+    }
+    const UINT allLinear = kFilterMipLinear | kFilterMagLinear | kFilterMinLinear;
+    return !(bits & kFilterAnisotropic) || (bits & allLinear) == allLinear;
+}
+
+bool validSampler(const D3D11_SAMPLER_DESC& desc) {
+    if (!validFilter(desc.Filter)) return false;
+    if (!glAddressMode(desc.AddressU) || !glAddressMode(desc.AddressV) || !glAddressMode(desc.AddressW)) return false;
+    if ((desc.Filter & kFilterAnisotropic) && (desc.MaxAnisotropy < 1 || desc.MaxAnisotropy > D3D11_MAX_MAXANISOTROPY)) {
+        return false;
+    }
+    if ((desc.Filter & kFilterReductionMask) == kFilterComparison && !glComparison(desc.ComparisonFunc)) return false;
+    if (!(desc.MipLODBias >= -16.0f && desc.MipLODBias <= 15.99f)) return false;
+    return !std::isnan(desc.MinLOD) && !std::isnan(desc.MaxLOD);
+}
+
+GLuint createGlSampler(const D3D11_SAMPLER_DESC& desc) {
+    const UINT bits = UINT(desc.Filter);
+    const bool mipLinear = bits & kFilterMipLinear;
+    const bool minLinear = bits & kFilterMinLinear;
+    GLuint sampler = 0;
+    glCreateSamplers(1, &sampler);
+    const GLenum minFilter = minLinear ? (mipLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST)
+                                       : (mipLinear ? GL_NEAREST_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, (bits & kFilterMagLinear) ? GL_LINEAR : GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GLint(glAddressMode(desc.AddressU)));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GLint(glAddressMode(desc.AddressV)));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, GLint(glAddressMode(desc.AddressW)));
+    glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, desc.MipLODBias);
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, desc.MinLOD);
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, desc.MaxLOD);
+    glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, desc.BorderColor);
+    if (bits & kFilterAnisotropic) glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, float(desc.MaxAnisotropy));
+    if ((bits & kFilterReductionMask) == kFilterComparison) {
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_FUNC, GLint(glComparison(desc.ComparisonFunc)));
+    }
+    return sampler;
+}
+
+// Hands out the registered object for an equal description, or a new one built by make().
+template <typename Object, typename Interface, typename Make>
+HRESULT findOrCreate(StateRegistry<Object>& registry, const typename Object::Desc& desc, Interface** state,
+                     Make make) {
+    if (Object* existing = registry.find(desc)) {
+        existing->AddRef();
+        *state = existing;
+        return S_OK;
+    }
+    Object* created = make();
+    if (!created) return E_OUTOFMEMORY;
+    registry.add(created);
+    *state = created;
+    return S_OK;
+}
+
+}  // namespace
+
+template <typename Object>
+Object* StateRegistry<Object>::find(const typename Object::Desc& desc) const {
+    for (Object* object : objects) {
+        if (sameDesc(object->desc(), desc)) return object;
+    }
+    return nullptr;
+}
+
+template <typename Object>
+void StateRegistry<Object>::remove(Object* object) {
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        if (*it == object) {
+            objects.erase(it);
+            return;
+        }
+    }
+}
+
+template class StateRegistry<BlendState>;
+template class StateRegistry<DepthStencilState>;
+template class StateRegistry<RasterizerState>;
+template class StateRegistry<SamplerStateBase>;
+
+SamplerState::~SamplerState() {
+    const GLuint sampler = glSampler();
+    device().immediateContext().forgetSampler(sampler);
+    glDeleteSamplers(1, &sampler);
+}
+
+HRESULT StateObjectCache::createBlendState(const D3D11_BLEND_DESC* desc, ID3D11BlendState** state) {
+    if (state) *state = nullptr;
+    GlBlend gl{};
+    if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
+    if (!state) return S_FALSE;
+    return findOrCreate(blendStates, *desc, state,
+                        [&] { return new (std::nothrow) BlendState(device, blendStates, *desc, gl); });
+}
+
+HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* desc,
+                                                  ID3D11DepthStencilState** state) {
+    if (state) *state = nullptr;
+    GlDepthStencil gl{};
+    if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
+    if (!state) return S_FALSE;
+    return findOrCreate(depthStencilStates, *desc, state,
+                        [&] { return new (std::nothrow) DepthStencilState(device, depthStencilStates, *desc, gl); });
+}
+
+HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* desc, ID3D11RasterizerState** state) {
+    if (state) *state = nullptr;
+    GlRasterizer gl{};
+    if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
+    if (!state) return S_FALSE;
+    return findOrCreate(rasterizerStates, *desc, state,
+                        [&] { return new (std::nothrow) RasterizerState(device, rasterizerStates, *desc, gl); });
+}
+
+HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state) {
+    if (state) *state = nullptr;
+    if (!desc || !validSampler(*desc)) return E_INVALIDARG;
+    if (!state) return S_FALSE;
+    return findOrCreate(samplerStates, *desc, state, [&]() -> SamplerStateBase* {
+        return new (std::nothrow) SamplerState(device, samplerStates, *desc, GlSampler{createGlSampler(*desc)});
+    });
+}
+
+const GlBlend& defaultBlend() {
+    static const GlBlend blend = [] {
+        D3D11_BLEND_DESC desc{};
+        for (D3D11_RENDER_TARGET_BLEND_DESC& target : desc.RenderTarget) {
+            target = {FALSE, D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD,
+                      D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
+        }
+        GlBlend gl{};
+        translate(desc, gl);
+        return gl;
+    }();
+    return blend;
+}
+
+const GlDepthStencil& defaultDepthStencil() {
+    static const GlDepthStencil depthStencil = [] {
+        const D3D11_DEPTH_STENCILOP_DESC face{D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP,
+                                             D3D11_COMPARISON_ALWAYS};
+        const D3D11_DEPTH_STENCIL_DESC desc{TRUE, D3D11_DEPTH_WRITE_MASK_ALL, D3D11_COMPARISON_LESS, FALSE,
+                                           D3D11_DEFAULT_STENCIL_READ_MASK, D3D11_DEFAULT_STENCIL_WRITE_MASK, face,
+                                           face};
+        GlDepthStencil gl{};
+        translate(desc, gl);
+        return gl;
+    }();
+    return depthStencil;
+}
+
+const GlRasterizer& defaultRasterizer() {
+    static const GlRasterizer rasterizer = [] {
+        const D3D11_RASTERIZER_DESC desc{D3D11_FILL_SOLID, D3D11_CULL_BACK, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE,
+                                         FALSE};
+        GlRasterizer gl{};
+        translate(desc, gl);
+        return gl;
+    }();
+    return rasterizer;
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,131 @@
+// Blend, depth-stencil, rasterizer and sampler state objects. Each is translated to GL values
+// once, at creation; the device hands out one object per distinct description (creating an
+// equal description again returns the existing object with a new reference), as the runtime does.
+#pragma once
+
+#include <d3d11.h>
+
+#include <vector>
+
+#include "d3d11/device_child.h"
+#include "d3d11/gl.h"
+
+namespace platform::d3d11 {
+
+struct GlBlendTarget {
+    bool enabled;
+    GLenum sourceColour, destinationColour, colourEquation;
+    GLenum sourceAlpha, destinationAlpha, alphaEquation;
+    GLboolean writeRed, writeGreen, writeBlue, writeAlpha;
+};
+
+struct GlBlend {
+    bool alphaToCoverage;
+    GlBlendTarget targets[D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT];
+};
+
+struct GlStencilFace {
+    GLenum fail, depthFail, pass, function;
+};
+
+struct GlDepthStencil {
+    bool depthTest;
+    GLboolean depthWrite;
+    GLenum depthFunction;
+    bool stencilTest;
+    GLuint readMask, writeMask;
+    GlStencilFace front, back;
+};
+
+struct GlRasterizer {
+    GLenum polygonMode;
+    bool cull;
+    GLenum cullFace;
+    GLenum frontFace;
+    float depthBias, slopeScaledDepthBias, depthBiasClamp;
+    bool depthClamp;  // DepthClipEnable FALSE
+    bool scissor;
+};
+
+template <typename Object>
+class StateRegistry;
+
+// The parts every state object shares: its description, its GL translation and its place in
+// the device's registry, which it leaves when released for the last time.
+template <typename Interface, typename Description, typename Translation>
+class StateObject : public DeviceChild<Interface> {
+public:
+    using Desc = Description;
+
+    StateObject(Device& device, StateRegistry<StateObject>& registry, const Desc& desc, const Translation& gl)
+        : DeviceChild<Interface>(device), registry(registry), description(desc), translation(gl) {}
+
+    void STDMETHODCALLTYPE GetDesc(Desc* pDesc) override {
+        if (pDesc) *pDesc = description;
+    }
+
+    const Desc& desc() const { return description; }
+    const Translation& gl() const { return translation; }
+
+protected:
+    ~StateObject() override { registry.remove(this); }
+
+private:
+    StateRegistry<StateObject>& registry;
+    Desc description;
+    Translation translation;
+};
+
+using BlendState = StateObject<ID3D11BlendState, D3D11_BLEND_DESC, GlBlend>;
+using DepthStencilState = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
+using RasterizerState = StateObject<ID3D11RasterizerState, D3D11_RASTERIZER_DESC, GlRasterizer>;
+
+struct GlSampler {
+    GLuint sampler;
+};
+
+// A sampler owns the GL sampler object built from its description.
+class SamplerState final : public StateObject<ID3D11SamplerState, D3D11_SAMPLER_DESC, GlSampler> {
+public:
+    using StateObject::StateObject;
+    GLuint glSampler() const { return gl().sampler; }
+
+private:
+    ~SamplerState() override;
+};
+using SamplerStateBase = StateObject<ID3D11SamplerState, D3D11_SAMPLER_DESC, GlSampler>;
+
+template <typename Object>
+class StateRegistry {
+public:
+    Object* find(const typename Object::Desc& desc) const;
+    void add(Object* object) { objects.push_back(object); }
+    void remove(Object* object);
+
+private:
+    std::vector<Object*> objects;
+};
+
+class StateObjectCache {
+public:
+    explicit StateObjectCache(Device& device) : device(device) {}
+
+    HRESULT createBlendState(const D3D11_BLEND_DESC* desc, ID3D11BlendState** state);
+    HRESULT createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* desc, ID3D11DepthStencilState** state);
+    HRESULT createRasterizerState(const D3D11_RASTERIZER_DESC* desc, ID3D11RasterizerState** state);
+    HRESULT createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state);
+
+private:
+    Device& device;
+    StateRegistry<BlendState> blendStates;
+    StateRegistry<DepthStencilState> depthStencilStates;
+    StateRegistry<RasterizerState> rasterizerStates;
+    StateRegistry<SamplerStateBase> samplerStates;
+};
+
+// The pipeline's defaults, used while no state object is bound.
+const GlBlend& defaultBlend();
+const GlDepthStencil& defaultDepthStencil();
+const GlRasterizer& defaultRasterizer();
+
+}  // namespace platform::d3d11
