@@ -1,0 +1,10 @@
+// Copies a texture unchanged: the image passes use it to move pictures between targets.
+#include "common/screen_vertex.hlsli"
+
+Texture2D sourceTexture : register(t0);
+SamplerState sourceSampler : register(s0);
+
+float4 main(ScreenVertex input) : SV_TARGET
+{
+    return sourceTexture.Sample(sourceSampler, input.tex);
+}

@@ -1,0 +1,4 @@
+// Quad of the edge-detection pass.
+#include "common/mesh_vertex.hlsli"
+#include "common/screen_vertex.hlsli"
+#include "common/screen_quad_vertex_stage.hlsli"
