@@ -34,6 +34,11 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+bool mentionsPatchConstantFunction(const std::string& source) {
+    static const std::regex attribute(R"(\[\s*patchconstantfunc\s*\()", std::regex::icase);
+    return std::regex_search(source, attribute);
+}
+
 }  // namespace
 
 std::optional<std::string> FileIncludeHandler::open(const std::string& name, const std::string& includingSource,
@@ -48,6 +53,13 @@ std::optional<std::string> FileIncludeHandler::open(const std::string& name, con
 
 CompileResult compileHlsl(const CompileRequest& request) {
     CompileResult result;
+    // A hull shader needs its patch-constant function, as fxc insists too; glslang crashes on a
+    // hull entry point without one instead of reporting it.
+    if (request.stage == ShaderStage::Hull && !mentionsPatchConstantFunction(request.source)) {
+        result.messages = request.sourceName + ": error: hull shader '" + request.entryPoint +
+                          "' has no [patchconstantfunc(...)] attribute\n";
+        return result;
+    }
     FrontEndResult spirv = compileToSpirv(request);
     result.messages = formatMessages(spirv.log);
     if (!spirv.succeeded) {

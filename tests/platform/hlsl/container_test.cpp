@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "compile_helpers.h"
+#include "hlsl/container.h"
+
+namespace platform::hlsl {
+namespace {
+
+CompiledShader everyFieldFilled() {
+    CompiledShader shader;
+    shader.stage = ShaderStage::Hull;
+    shader.glsl = "#version 450\nvoid main() {}\n";
+    SignatureElement position{"POSITION", 0, 3, ComponentType::Float, 0, 1, false, false};
+    SignatureElement factor{"SV_TESSFACTOR", 0, 1, ComponentType::Float, 0, 1, true, true};
+    SignatureElement id{"BLENDINDICES", 2, 4, ComponentType::Uint, 5, 4, false, true};
+    shader.reflection.inputs = {position, id};
+    shader.reflection.outputs = {position, factor};
+    shader.reflection.constantBuffers = {{"Matrices", 2, 192, {{"world", 0, 64}, {"view", 64, 64}, {"projection", 128, 64}}},
+                                         {"Empty", 13, 0, {}}};
+    shader.reflection.textureSamplerPairs = {{0, 1, textureUnit(ShaderStage::Hull, 0)},
+                                             {4, TextureSamplerPair::kNoSampler, textureUnit(ShaderStage::Hull, 1)}};
+    shader.reflection.tessellation = {TessellationDomain::Triangle, TessellationPartitioning::FractionalOdd,
+                                      TessellationOutputTopology::TriangleCw, 3};
+    return shader;
+}
+
+TEST(Container, RoundTripsEveryField) {
+    const CompiledShader shader = everyFieldFilled();
+    const std::vector<std::uint8_t> bytes = writeContainer(shader);
+    const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, shader);
+}
+
+TEST(Container, RoundTripsACompiledShader) {
+    const CompileResult result = testing::compile(
+        ShaderStage::Pixel, testing::pixelShaderUsing("Texture2D t; SamplerState s; cbuffer C { float4 c; };", "t.Sample(s, c.xy)"));
+    ASSERT_TRUE(result.shader) << result.messages;
+    const std::vector<std::uint8_t> bytes = writeContainer(*result.shader);
+    const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, *result.shader);
+}
+
+TEST(Container, RejectsEveryTruncationAndTrailingBytes) {
+    std::vector<std::uint8_t> bytes = writeContainer(everyFieldFilled());
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(readContainer(bytes.data(), size)) << "truncated to " << size;
+    }
+    bytes.push_back(0);
+    EXPECT_FALSE(readContainer(bytes.data(), bytes.size()));
+    EXPECT_FALSE(readContainer(nullptr, 64));
+}
+
+void overwriteU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
+    std::memcpy(bytes.data() + offset, &value, 4);  // little-endian host
+}
+
+TEST(Container, RejectsCorruptFields) {
+    const CompiledShader shader = everyFieldFilled();
+    const std::size_t afterGlsl = 16 + 4 + shader.glsl.size();
+    const std::size_t firstElementName = afterGlsl + 4;
+    const std::size_t firstComponentCount = firstElementName + 4 + 8 + 4;
+    const struct {
+        const char* what;
+        std::size_t offset;
+        std::uint32_t value;
+    } cases[] = {
+        {"magic", 0, 0x12345678},
+        {"version", 4, kContainerVersion + 1},
+        {"stage", 8, kShaderStageCount},
+        {"total size", 12, 12},
+        {"GLSL length past the end", 16, 0xFFFFFFF0u},
+        {"GLSL empty", 16, 0},
+        {"signature count", afterGlsl, 0xFFFFFFFFu},
+        {"semantic name length", firstElementName, 0x7FFFFFFFu},
+        {"component count", firstComponentCount, 5},
+        {"component type", firstComponentCount + 4, 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = writeContainer(shader);
+        overwriteU32(bytes, c.offset, c.value);
+        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
+    }
+}
+
+TEST(Container, RejectsReflectionThatContradictsItself) {
+    const struct {
+        const char* what;
+        void (*corrupt)(CompiledShader&);
+    } cases[] = {
+        {"cbuffer slot past b13", [](CompiledShader& s) { s.reflection.constantBuffers[0].slot = 14; }},
+        {"cbuffer size not whole registers", [](CompiledShader& s) { s.reflection.constantBuffers[0].size = 100; }},
+        {"member beyond the buffer", [](CompiledShader& s) { s.reflection.constantBuffers[0].members[2].offset = 180; }},
+        {"texture unit of another stage", [](CompiledShader& s) { s.reflection.textureSamplerPairs[0].textureUnit = 0; }},
+        {"sampler slot past s15", [](CompiledShader& s) { s.reflection.textureSamplerPairs[0].samplerSlot = 16; }},
+        {"unknown partitioning", [](CompiledShader& s) {
+             s.reflection.tessellation.partitioning = static_cast<TessellationPartitioning>(9);
+         }},
+    };
+    for (const auto& c : cases) {
+        CompiledShader shader = everyFieldFilled();
+        c.corrupt(shader);
+        const std::vector<std::uint8_t> bytes = writeContainer(shader);
+        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace platform::hlsl
