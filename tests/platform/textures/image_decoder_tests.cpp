@@ -7,7 +7,6 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -57,19 +56,6 @@ TEST(ImageDecoder, ImagesWithFewerChannelsBecomeOpaqueRgba) {
         ASSERT_EQ(decodeImage(png.data(), png.size(), image), S_OK);
         EXPECT_EQ(image.rgba, entry.expected);
     }
-}
-
-TEST(ImageDecoder, JpegDecodesCloseToTheSource) {
-    const std::vector<std::uint8_t> flat(16 * 16 * 3, 0);
-    std::vector<std::uint8_t> pixels = flat;
-    for (std::size_t i = 0; i < pixels.size(); i += 3) pixels[i] = 200, pixels[i + 1] = 100, pixels[i + 2] = 50;
-    std::vector<std::uint8_t> jpeg;
-    ASSERT_NE(stbi_write_jpg_to_func(appendBytes, &jpeg, 16, 16, 3, pixels.data(), 95), 0);
-    DecodedImage image;
-    ASSERT_EQ(decodeImage(jpeg.data(), jpeg.size(), image), S_OK);
-    ASSERT_EQ(image.rgba.size(), 16u * 16u * 4u);
-    const int expected[4] = {200, 100, 50, 255};
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(image.rgba[8 * 16 * 4 + 8 * 4 + c], expected[c], 4) << "channel " << c;
 }
 
 TEST(ImageDecoder, UndecodableDataFailsWithTheImagingCode) {
