@@ -5,6 +5,16 @@
 #include <map>
 
 namespace assets {
+namespace {
+
+// Positions are written with five decimals; rounding them first lets the winding and area tests
+// below judge exactly the triangles that the file will hold.
+Vec3 quantized(const Vec3& v) {
+    const auto round = [](float value) { return float(std::lround(double(value) * 1e5) / 1e5); };
+    return {round(v.x), round(v.y), round(v.z)};
+}
+
+}  // namespace
 
 void Mesh::addSurface(int segmentsS, int segmentsT, const std::function<SurfacePoint(float, float)>& surface,
                       const std::function<Vec2(float, float, const SurfacePoint&)>& uv, const Placement& placement) {
@@ -13,7 +23,7 @@ void Mesh::addSurface(int segmentsS, int segmentsT, const std::function<SurfaceP
         for (int i = 0; i <= segmentsS; ++i) {
             const float s = float(i) / segmentsS, t = float(j) / segmentsT;
             const SurfacePoint local = surface(s, t);
-            grid.push_back({placement.point(local.position), uv(s, t, local), normalize(placement.direction(local.normal))});
+            grid.push_back({quantized(placement.point(local.position)), uv(s, t, local), normalize(placement.direction(local.normal))});
         }
     }
     const auto corner = [&](int i, int j) -> const MeshVertex& { return grid[std::size_t(j) * (segmentsS + 1) + i]; };
@@ -27,7 +37,7 @@ void Mesh::addSurface(int segmentsS, int segmentsT, const std::function<SurfaceP
 
 void Mesh::addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
     const Vec3 faceNormal = cross(b.position - a.position, c.position - a.position);
-    if (length(faceNormal) < 1e-9f) return;
+    if (length(faceNormal) < 1e-10f) return;
     const Vec3 outward = a.normal + b.normal + c.normal;
     if (dot(faceNormal, outward) >= 0) {
         triangleCorners.insert(triangleCorners.end(), {a, b, c});
