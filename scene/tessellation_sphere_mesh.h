@@ -11,6 +11,9 @@ public:
 
     void buildBuffers(ID3D11Device* device) override;
 
+    // The vertices and indices of SphereMesh::generate: each index triple is one patch.
+    static MeshData generate(int resolution);
+
     using BaseMesh::bindBuffers;
     // Binds the buffers with the three-control-point patch list topology.
     void bindBuffers(ID3D11DeviceContext* deviceContext);
