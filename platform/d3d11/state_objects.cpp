@@ -53,7 +53,8 @@ bool sameDesc(const D3D11_SAMPLER_DESC& a, const D3D11_SAMPLER_DESC& b) {
            a.MaxLOD == b.MaxLOD;
 }
 
-// Enumerations to GL; each returns 0 for a value outside the enumeration.
+// Enumerations to GL; each returns kInvalid for a value outside the enumeration (GL_ZERO is 0).
+constexpr GLenum kInvalid = ~GLenum(0);
 
 GLenum glComparison(D3D11_COMPARISON_FUNC function) {
     switch (function) {
@@ -66,7 +67,7 @@ GLenum glComparison(D3D11_COMPARISON_FUNC function) {
     case D3D11_COMPARISON_GREATER_EQUAL: return GL_GEQUAL;
     case D3D11_COMPARISON_ALWAYS: return GL_ALWAYS;
     }
-    return 0;
+    return kInvalid;
 }
 
 GLenum glStencilOp(D3D11_STENCIL_OP op) {
@@ -80,7 +81,7 @@ GLenum glStencilOp(D3D11_STENCIL_OP op) {
     case D3D11_STENCIL_OP_INCR: return GL_INCR_WRAP;
     case D3D11_STENCIL_OP_DECR: return GL_DECR_WRAP;
     }
-    return 0;
+    return kInvalid;
 }
 
 GLenum glBlendFactor(D3D11_BLEND factor) {
@@ -103,7 +104,7 @@ GLenum glBlendFactor(D3D11_BLEND factor) {
     case D3D11_BLEND_SRC1_ALPHA: return GL_SRC1_ALPHA;
     case D3D11_BLEND_INV_SRC1_ALPHA: return GL_ONE_MINUS_SRC1_ALPHA;
     }
-    return 0;
+    return kInvalid;
 }
 
 // The alpha channel blends with alpha factors only; the blend factor applies as its alpha.
@@ -115,7 +116,7 @@ GLenum glAlphaBlendFactor(D3D11_BLEND factor) {
     case D3D11_BLEND_INV_DEST_COLOR:
     case D3D11_BLEND_SRC1_COLOR:
     case D3D11_BLEND_INV_SRC1_COLOR:
-        return 0;
+        return kInvalid;
     default:
         return glBlendFactor(factor);
     }
@@ -129,7 +130,7 @@ GLenum glBlendEquation(D3D11_BLEND_OP op) {
     case D3D11_BLEND_OP_MIN: return GL_MIN;
     case D3D11_BLEND_OP_MAX: return GL_MAX;
     }
-    return 0;
+    return kInvalid;
 }
 
 GLenum glAddressMode(D3D11_TEXTURE_ADDRESS_MODE mode) {
@@ -140,7 +141,7 @@ GLenum glAddressMode(D3D11_TEXTURE_ADDRESS_MODE mode) {
     case D3D11_TEXTURE_ADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
     case D3D11_TEXTURE_ADDRESS_MIRROR_ONCE: return GL_MIRROR_CLAMP_TO_EDGE;
     }
-    return 0;
+    return kInvalid;
 }
 
 // Translations; each returns false for a description the runtime rejects.
@@ -164,8 +165,11 @@ bool translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, GlBlendTarget& gl) {
     gl.sourceAlpha = glAlphaBlendFactor(desc.SrcBlendAlpha);
     gl.destinationAlpha = glAlphaBlendFactor(desc.DestBlendAlpha);
     gl.alphaEquation = glBlendEquation(desc.BlendOpAlpha);
-    return gl.sourceColour && gl.destinationColour && gl.colourEquation && gl.sourceAlpha && gl.destinationAlpha &&
-           gl.alphaEquation;
+    for (GLenum value : {gl.sourceColour, gl.destinationColour, gl.colourEquation, gl.sourceAlpha,
+                         gl.destinationAlpha, gl.alphaEquation}) {
+        if (value == kInvalid) return false;
+    }
+    return true;
 }
 
 bool translate(const D3D11_BLEND_DESC& desc, GlBlend& gl) {
@@ -183,7 +187,7 @@ bool translate(const D3D11_DEPTH_STENCILOP_DESC& desc, GlStencilFace& gl) {
     gl.depthFail = glStencilOp(desc.StencilDepthFailOp);
     gl.pass = glStencilOp(desc.StencilPassOp);
     gl.function = glComparison(desc.StencilFunc);
-    return gl.fail && gl.depthFail && gl.pass && gl.function;
+    return gl.fail != kInvalid && gl.depthFail != kInvalid && gl.pass != kInvalid && gl.function != kInvalid;
 }
 
 bool translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl) {
@@ -193,7 +197,7 @@ bool translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl) {
     gl.depthTest = desc.DepthEnable != FALSE;
     gl.depthWrite = desc.DepthWriteMask == D3D11_DEPTH_WRITE_MASK_ALL ? GL_TRUE : GL_FALSE;
     gl.depthFunction = glComparison(desc.DepthFunc);
-    if (gl.depthTest && !gl.depthFunction) return false;
+    if (gl.depthTest && gl.depthFunction == kInvalid) return false;
     gl.stencilTest = desc.StencilEnable != FALSE;
     gl.readMask = desc.StencilReadMask;
     gl.writeMask = desc.StencilWriteMask;
@@ -243,11 +247,15 @@ bool validFilter(D3D11_FILTER filter) {
 
 bool validSampler(const D3D11_SAMPLER_DESC& desc) {
     if (!validFilter(desc.Filter)) return false;
-    if (!glAddressMode(desc.AddressU) || !glAddressMode(desc.AddressV) || !glAddressMode(desc.AddressW)) return false;
+    for (D3D11_TEXTURE_ADDRESS_MODE mode : {desc.AddressU, desc.AddressV, desc.AddressW}) {
+        if (glAddressMode(mode) == kInvalid) return false;
+    }
     if ((desc.Filter & kFilterAnisotropic) && (desc.MaxAnisotropy < 1 || desc.MaxAnisotropy > D3D11_MAX_MAXANISOTROPY)) {
         return false;
     }
-    if ((desc.Filter & kFilterReductionMask) == kFilterComparison && !glComparison(desc.ComparisonFunc)) return false;
+    if ((desc.Filter & kFilterReductionMask) == kFilterComparison && glComparison(desc.ComparisonFunc) == kInvalid) {
+        return false;
+    }
     if (!(desc.MipLODBias >= -16.0f && desc.MipLODBias <= 15.99f)) return false;
     return !std::isnan(desc.MinLOD) && !std::isnan(desc.MaxLOD);
 }

@@ -48,7 +48,7 @@ void D3D11Test::SetUp() {
     context = adopt(createdContext);
 }
 
-void D3D11Test::TearDown() {
+D3D11Test::~D3D11Test() {
     positionLayout.reset();
     positionShader.reset();
     context.reset();

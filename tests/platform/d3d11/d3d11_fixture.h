@@ -35,7 +35,8 @@ struct Rgba32f {
 class D3D11Test : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    // Runs after the derived fixtures' members are gone, so it sees every object released.
+    ~D3D11Test() override;
 
     D3D11_TEXTURE2D_DESC textureDesc(UINT width, UINT height, DXGI_FORMAT format, UINT bindFlags) const;
     ComRef<ID3D11Texture2D> createTexture(const D3D11_TEXTURE2D_DESC& desc,

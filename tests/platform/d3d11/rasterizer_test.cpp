@@ -1,0 +1,127 @@
+// Winding, culling, fill modes, depth testing and clip depth, drawn and read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "d3d11_fixture.h"
+
+namespace d3d11_test {
+namespace {
+
+const char* const kColourShader = R"(
+cbuffer Colour : register(b0) { float4 colour; };
+float4 main(float4 position : SV_Position) : SV_Target { return colour; }
+)";
+
+class RasterizerTest : public D3D11Test {
+protected:
+    void SetUp() override {
+        D3D11Test::SetUp();
+        shader = pixelShader(kColourShader);
+        colourBuffer = createBuffer(D3D11_BIND_CONSTANT_BUFFER, 16, nullptr, D3D11_USAGE_DYNAMIC);
+        ID3D11Buffer* buffers[] = {colourBuffer.get()};
+        context->PSSetConstantBuffers(0, 1, buffers);
+    }
+
+    void setColour(float r, float g, float b) {
+        D3D11_MAPPED_SUBRESOURCE mapped{};
+        ASSERT_EQ(context->Map(colourBuffer.get(), 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), S_OK);
+        const float colour[4] = {r, g, b, 1.0f};
+        std::memcpy(mapped.pData, colour, sizeof(colour));
+        context->Unmap(colourBuffer.get(), 0);
+    }
+
+    void setRasterizer(D3D11_FILL_MODE fill, D3D11_CULL_MODE cull, BOOL depthClip = TRUE) {
+        const D3D11_RASTERIZER_DESC desc{fill, cull, TRUE, 0, 0.0f, 0.0f, depthClip, FALSE, FALSE, FALSE};
+        ID3D11RasterizerState* state = nullptr;
+        ASSERT_EQ(device->CreateRasterizerState(&desc, &state), S_OK);
+        context->RSSetState(state);
+        state->Release();
+    }
+
+    ComRef<ID3D11PixelShader> shader;
+    ComRef<ID3D11Buffer> colourBuffer;
+};
+
+size_t countLit(const std::vector<Rgba8>& pixels) {
+    return size_t(std::count_if(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.r != 0; }));
+}
+
+TEST_F(RasterizerTest, CounterClockwiseIsFrontAndClockwiseIsCulledInBothFillModes) {
+    struct Case {
+        D3D11_FILL_MODE fill;
+        bool clockwise;
+        bool drawn;
+    };
+    const Case cases[] = {{D3D11_FILL_SOLID, false, true},
+                          {D3D11_FILL_SOLID, true, false},
+                          {D3D11_FILL_WIREFRAME, false, true},
+                          {D3D11_FILL_WIREFRAME, true, false}};
+    Target target = createTarget(16, 16);
+    setColour(1, 0, 0);
+    const Vertex bottomLeft{-0.8f, -0.8f, 0.5f, 0, 0}, bottomRight{0.8f, -0.8f, 0.5f, 0, 0},
+        top{0.0f, 0.8f, 0.5f, 0, 0};
+    for (const Case& test : cases) {
+        const float black[4] = {0, 0, 0, 0};
+        context->ClearRenderTargetView(target.view.get(), black);
+        setRasterizer(test.fill, D3D11_CULL_BACK);
+        drawTriangles(shader.get(), test.clockwise ? std::vector<Vertex>{bottomLeft, top, bottomRight}
+                                                   : std::vector<Vertex>{bottomLeft, bottomRight, top});
+        const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
+        EXPECT_EQ(countLit(pixels) > 0, test.drawn) << "fill " << test.fill << " clockwise " << test.clockwise;
+        if (test.drawn && test.fill == D3D11_FILL_WIREFRAME) {
+            EXPECT_EQ(pixels[8 * 16 + 8].r, 0) << "wireframe leaves the inside empty";
+        }
+    }
+}
+
+TEST_F(RasterizerTest, DepthTestLessKeepsTheNearestSurface) {
+    Target target = createTarget(4, 4);
+    ComRef<ID3D11Texture2D> depth =
+        createTexture(textureDesc(4, 4, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D11_BIND_DEPTH_STENCIL));
+    ComRef<ID3D11DepthStencilView> depthView = createDepthStencilView(depth.get(), DXGI_FORMAT_D24_UNORM_S8_UINT);
+    ID3D11RenderTargetView* views[] = {target.view.get()};
+    context->OMSetRenderTargets(1, views, depthView.get());
+    setRasterizer(D3D11_FILL_SOLID, D3D11_CULL_NONE);
+    context->ClearDepthStencilView(depthView.get(), D3D11_CLEAR_DEPTH, 1.0f, 0);
+
+    struct Layer {
+        float z;
+        float r, g, b;
+        Rgba8 visible;
+    };
+    const Layer layers[] = {{0.5f, 1, 0, 0, {255, 0, 0, 255}},
+                            {0.7f, 0, 1, 0, {255, 0, 0, 255}},   // behind: rejected
+                            {0.5f, 0, 1, 0, {255, 0, 0, 255}},   // equal: LESS rejects
+                            {0.3f, 0, 0, 1, {0, 0, 255, 255}}};  // in front: drawn
+    for (const Layer& layer : layers) {
+        setColour(layer.r, layer.g, layer.b);
+        drawTriangles(shader.get(), fullScreenQuad(layer.z));
+        EXPECT_EQ(readRgba8(target.texture.get())[5], layer.visible) << "layer at z " << layer.z;
+    }
+    // The depth buffer holds clip-space z directly: [0, 1], not remapped from [-1, 1].
+    const std::vector<std::uint8_t> bytes = readBytes(depth.get(), 4);
+    const std::uint32_t stored = bytes[0] | bytes[1] << 8 | bytes[2] << 16;
+    EXPECT_NEAR(stored / double(0xFFFFFF), 0.3, 1e-5);
+}
+
+TEST_F(RasterizerTest, ClipDepthRunsFromZeroToOne) {
+    struct Case {
+        float z;
+        bool drawn;
+    };
+    const Case cases[] = {{-0.25f, false}, {0.0f, true}, {0.99f, true}, {1.25f, false}};
+    Target target = createTarget(4, 4);
+    setColour(1, 0, 0);
+    setRasterizer(D3D11_FILL_SOLID, D3D11_CULL_NONE);
+    for (const Case& test : cases) {
+        const float black[4] = {0, 0, 0, 0};
+        context->ClearRenderTargetView(target.view.get(), black);
+        drawTriangles(shader.get(), fullScreenQuad(test.z));
+        EXPECT_EQ(readRgba8(target.texture.get())[5].r != 0, test.drawn) << "z " << test.z;
+    }
+}
+
+}  // namespace
+}  // namespace d3d11_test
