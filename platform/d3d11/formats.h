@@ -1,5 +1,5 @@
-// What each DXGI format is in GL terms: texture storage, pixel transfer, vertex attribute and
-// the capabilities the device reports for it.
+// What each DXGI format is in GL terms: texture storage, pixel transfer and the uses the device
+// allows and reports for it.
 #pragma once
 
 #include <dxgiformat.h>
@@ -34,11 +34,6 @@ struct FormatInfo {
     bool integer;  // read by shaders as integers (no filtering, integer clears)
     FormatAspect aspect;
     unsigned uses;  // FormatUse bits
-
-    // As a vertex attribute.
-    GLint components;
-    GLenum componentType;
-    bool normalized;
 
     bool allows(FormatUse use) const { return (uses & unsigned(use)) != 0; }
 };
