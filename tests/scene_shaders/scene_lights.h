@@ -13,7 +13,7 @@ public:
     // Switches and the spotlight mode; rebuilds the views the shadow pass would build.
     void configure(const int (&enabled)[3], const int (&spotlight)[3]);
 
-    Light* const* lights() { return pointers; }
+    Light** lights() { return pointers; }
     Light& operator[](int index) { return *owned[index]; }
 
 private:
