@@ -5,14 +5,14 @@
 #include "common/sphere_patch.hlsli"
 #include "common/wave.hlsli"
 
-cbuffer MatrixBuffer : register(b0)
+cbuffer DomainMatrixBuffer : register(b0)
 {
     matrix worldMatrix;
     matrix viewMatrix;
     matrix projectionMatrix;
 };
 
-cbuffer WaveBuffer : register(b1)
+cbuffer DomainWaveBuffer : register(b1)
 {
     float waveTime;
     float waveAmplitude;

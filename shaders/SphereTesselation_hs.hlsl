@@ -14,7 +14,7 @@ cbuffer TessellationBuffer : register(b0)
     float3 cameraPosition;
 };
 
-cbuffer WaveBuffer : register(b1)
+cbuffer HullWaveBuffer : register(b1)
 {
     float waveTime;
     float waveAmplitude;
@@ -22,7 +22,7 @@ cbuffer WaveBuffer : register(b1)
     uint depthPass;  // 1 in the shadow pass, 0 (the float 0.0) in the lit pass
 };
 
-cbuffer MatrixBuffer : register(b2)
+cbuffer HullMatrixBuffer : register(b2)
 {
     matrix worldMatrix;
     matrix viewMatrix;
