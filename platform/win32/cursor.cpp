@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "cursor_position.h"
 #include "video.h"
 #include "window_table.h"
 
@@ -34,6 +35,7 @@ SystemCursor* systemCursorOf(HCURSOR handle) {
 }
 
 HCURSOR currentCursor = nullptr;
+POINT lastSeenPosition{0, 0};
 // Windows starts with a display count of 0 when a mouse is installed; the cursor shows while it is >= 0.
 int displayCount = 0;
 
@@ -55,6 +57,8 @@ SDL_Window* warpReference() {
 }
 
 }  // namespace
+
+void platform::win32::noteCursorPosition(POINT screen) { lastSeenPosition = screen; }
 
 HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR cursorName) {
     // The program has no cursor resources of its own; only the system cursors exist.
@@ -100,8 +104,8 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
     }
     int x = 0;
     int y = 0;
-    // SDL tracks the mouse relative to the window it is in; outside every window it asks the
-    // window system for the global position.
+    // SDL tracks the mouse relative to the window it is in; outside every window the window
+    // system is asked for the global position, and without one the last position seen stands.
     if (SDL_Window* mouseWindow = SDL_GetMouseFocus()) {
         int windowX = 0;
         int windowY = 0;
@@ -109,8 +113,11 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
         SDL_GetWindowPosition(mouseWindow, &windowX, &windowY);
         x += windowX;
         y += windowY;
-    } else {
+    } else if (platform::win32::desktopAvailable()) {
         SDL_GetGlobalMouseState(&x, &y);
+    } else {
+        x = lastSeenPosition.x;
+        y = lastSeenPosition.y;
     }
     *point = POINT{x, y};
     return TRUE;
@@ -118,6 +125,7 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
 
 BOOL WINAPI SetCursorPos(int x, int y) {
     if (!platform::win32::videoStarted()) return FALSE;
+    platform::win32::noteCursorPosition(POINT{x, y});
     if (SDL_Window* window = warpReference()) {
         int windowX = 0;
         int windowY = 0;

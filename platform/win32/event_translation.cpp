@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/wide_string.h"
+#include "cursor_position.h"
 #include "message_queue.h"
 #include "mouse_capture.h"
 #include "virtual_keys.h"
@@ -107,12 +108,21 @@ void translateText(const SDL_TextInputEvent& text) {
     }
 }
 
+// Without a window under the pointer (a warp on a driver that tracks no mouse focus) the
+// motion belongs to the window holding the capture, else the foreground window, as a warp
+// made by SetCursorPos is relative to it.
+HWND motionTarget(Uint32 sdlWindowId) {
+    if (sdlWindowId != 0) return windowOf(sdlWindowId);
+    return GetCapture() ? GetCapture() : GetForegroundWindow();
+}
+
 void translateMotion(const SDL_MouseMotionEvent& motion) {
-    const HWND window = windowOf(motion.windowID);
+    const HWND window = motionTarget(motion.windowID);
     if (window == nullptr) return;
     buttonsDown = motion.state;
-    post(window, WM_MOUSEMOVE, mouseKeyFlags(buttonsDown), MAKELPARAM(motion.x, motion.y),
-         screenPoint(window, motion.x, motion.y));
+    const POINT screen = screenPoint(window, motion.x, motion.y);
+    noteCursorPosition(screen);
+    post(window, WM_MOUSEMOVE, mouseKeyFlags(buttonsDown), MAKELPARAM(motion.x, motion.y), screen);
 }
 
 void translateButton(const SDL_MouseButtonEvent& button) {

@@ -7,7 +7,6 @@
 
 #include "event_translation.h"
 #include "key_state.h"
-#include "mouse_capture.h"
 #include "video.h"
 #include "window_table.h"
 
@@ -107,11 +106,14 @@ BOOL WINAPI PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    // Input that happened before the post is queued ahead of it.
+    translatePendingEvents();
     appendMessage(stampedMessage(window, message, wParam, lParam));
     return TRUE;
 }
 
 void WINAPI PostQuitMessage(int exitCode) {
+    translatePendingEvents();
     appendMessage(stampedMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0));
 }
 

@@ -1,9 +1,13 @@
 // Message boxes reach the test interceptor, or standard error when no desktop exists.
 #include <windows.h>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "win32/test_hooks.h"
+#include "win32/window_registry.h"
 
 namespace {
 
@@ -29,8 +33,11 @@ TEST_F(MessageBoxTest, InterceptorSeesTextCaptionAndTypeAndChoosesTheAnswer) {
     EXPECT_EQ(calls[1].caption, L"Error") << "a null caption is shown as Error";
 }
 
-// The suite runs on the offscreen driver, which has no desktop to show a dialog on.
+// The offscreen driver has no desktop to show a dialog on; on a desktop the box would wait for a click.
 TEST_F(MessageBoxTest, WithoutADesktopTheTextGoesToStandardErrorAndTheDefaultButtonAnswers) {
+    if (platform::win32::initialiseVideo() && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0) {
+        GTEST_SKIP() << "a desktop is available";
+    }
     testing::internal::CaptureStderr();
     const int okAnswer = MessageBoxW(nullptr, L"Could not initialize DirectX 11.", L"Error", MB_OK);
     const int secondDefault = MessageBoxW(nullptr, L"Retry?", L"Question", MB_RETRYCANCEL | MB_DEFBUTTON2);

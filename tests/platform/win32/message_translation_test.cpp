@@ -132,6 +132,8 @@ TEST_F(MessageTranslationTest, ButtonsBecomeTheirDownAndUpMessages) {
         {SDL_BUTTON_X2, true, WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2)},
         {SDL_BUTTON_X2, false, WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON2)},
     };
+    pushMotion(sdlId(), 0, 0, 0);  // no button held before the first case
+    drainQueue();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << int(c.button) << (c.down ? " down" : " up"));
         pushButton(sdlId(), c.down, c.button, 30, 40);
