@@ -116,6 +116,26 @@ HRESULT WINAPI D3D11CreateDevice(IDXGIAdapter* pAdapter, D3D_DRIVER_TYPE DriverT
     return S_OK;
 }
 
+namespace {
+// Device → IDXGIDevice → adapter → factory: the chain DXGI documents for finding the factory
+// that made a device's adapter.
+HRESULT factoryOf(ID3D11Device* device, ComRef<IDXGIFactory>& factory) {
+    IDXGIDevice* dxgiDevice = nullptr;
+    HRESULT result = device->QueryInterface(__uuidof(IDXGIDevice), reinterpret_cast<void**>(&dxgiDevice));
+    if (FAILED(result)) return result;
+    auto dxgiDeviceRef = ComRef<IDXGIDevice>::adopt(dxgiDevice);
+    IDXGIAdapter* adapter = nullptr;
+    result = dxgiDevice->GetAdapter(&adapter);
+    if (FAILED(result)) return result;
+    auto adapterRef = ComRef<IDXGIAdapter>::adopt(adapter);
+    IDXGIFactory* found = nullptr;
+    result = adapter->GetParent(__uuidof(IDXGIFactory), reinterpret_cast<void**>(&found));
+    if (FAILED(result)) return result;
+    factory = ComRef<IDXGIFactory>::adopt(found);
+    return S_OK;
+}
+}  // namespace
+
 HRESULT WINAPI D3D11CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D_DRIVER_TYPE DriverType, HMODULE Software,
                                              UINT Flags, const D3D_FEATURE_LEVEL* pFeatureLevels, UINT FeatureLevels,
                                              UINT SDKVersion, const DXGI_SWAP_CHAIN_DESC* pSwapChainDesc,
@@ -141,14 +161,11 @@ HRESULT WINAPI D3D11CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D_DRIVER_
 
     if (ppSwapChain) {
         // The swap chain comes from the factory above the device's adapter, as DXGI arranges it.
-        IDXGIDevice* dxgiDevice = nullptr;
-        device->QueryInterface(__uuidof(IDXGIDevice), reinterpret_cast<void**>(&dxgiDevice));
-        IDXGIFactory* factory = nullptr;
-        dxgiDevice->GetParent(__uuidof(IDXGIFactory), reinterpret_cast<void**>(&factory));
-        dxgiDevice->Release();
+        ComRef<IDXGIFactory> factory;
+        result = factoryOf(device.get(), factory);
+        if (FAILED(result)) return result;
         DXGI_SWAP_CHAIN_DESC desc = *pSwapChainDesc;
         result = factory->CreateSwapChain(device.get(), &desc, ppSwapChain);
-        factory->Release();
         if (FAILED(result)) return result;
     }
     if (ppImmediateContext) device->GetImmediateContext(ppImmediateContext);
