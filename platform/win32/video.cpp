@@ -44,8 +44,13 @@ bool desktopAvailable() {
     return initialiseVideo() && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
 }
 
+// Windows left open when the program returns are closed without messages, as process exit
+// closes them on Windows: their procedures may already be gone.
 void shutdownVideo() {
-    for (HWND window : allWindows()) DestroyWindow(window);
+    for (HWND window : allWindows()) {
+        SDL_DestroyWindow(findWindow(window)->sdlWindow);
+        removeWindow(window);
+    }
     if (state == VideoState::available) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     state = VideoState::notTried;
 }

@@ -9,7 +9,7 @@ bool videoStarted();
 // Whether there is a desktop to show dialogs on: video is available and not the offscreen driver.
 bool desktopAvailable();
 
-// Destroys every remaining window and stops SDL; the program entry calls it after WinMain.
+// Closes every remaining window and stops SDL; the program entry calls it after WinMain.
 void shutdownVideo();
 
 }  // namespace platform::win32

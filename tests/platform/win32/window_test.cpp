@@ -87,6 +87,30 @@ TEST_F(WindowLifecycleTest, CentredPlacementFromTheScreenSizeIsWhereTheWindowGoe
     DestroyWindow(centred);
 }
 
+// The Direct3D layer renders through a GL 4.5 core context made on the window's SDL window.
+TEST_F(WindowLifecycleTest, WindowsCarryAGl45CoreContext) {
+    SDL_Window* sdlWindow = platform::win32::sdlWindowOf(window);
+    ASSERT_NE(sdlWindow, nullptr);
+    EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_OPENGL, 0u);
+    SDL_GLContext context = SDL_GL_CreateContext(sdlWindow);
+    ASSERT_NE(context, nullptr) << SDL_GetError();
+    using GetIntegerv = void (*)(unsigned, int*);
+    const auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getIntegerv, nullptr);
+    constexpr unsigned majorVersion = 0x821B;  // GL_MAJOR_VERSION
+    constexpr unsigned minorVersion = 0x821C;  // GL_MINOR_VERSION
+    constexpr unsigned profileMask = 0x9126;   // GL_CONTEXT_PROFILE_MASK
+    int major = 0;
+    int minor = 0;
+    int profile = 0;
+    getIntegerv(majorVersion, &major);
+    getIntegerv(minorVersion, &minor);
+    getIntegerv(profileMask, &profile);
+    EXPECT_GE(major * 10 + minor, 45);
+    EXPECT_NE(profile & 0x1, 0) << "core profile";
+    SDL_GL_DeleteContext(context);
+}
+
 TEST_F(WindowLifecycleTest, CloseThroughTheDefaultProcedureDestroysTheWindow) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     MSG message;
