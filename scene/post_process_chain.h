@@ -1,0 +1,54 @@
+// The scene's two screen-space effects, each a function from one render target to another so
+// they chain: a glow (glow map, half-size down-sampling, horizontal and vertical blur, combination
+// with the scene) and an edge detection.
+#pragma once
+
+#include <DirectXMath.h>
+#include <windows.h>
+
+class Camera;
+class EdgeDetectionShader;
+class GlowShader;
+class GlowmapShader;
+class HorizontalBlurShader;
+class OrthoMesh;
+class RenderDevice;
+class RenderTarget;
+class TextureShader;
+class VerticalBlurShader;
+
+class PostProcessChain {
+public:
+    PostProcessChain(RenderDevice* renderer, HWND hwnd, int screenHeight, int screenWidth);
+    ~PostProcessChain();
+    PostProcessChain(const PostProcessChain&) = delete;
+    PostProcessChain& operator=(const PostProcessChain&) = delete;
+
+    // Returns source untouched when not enabled, else the glow's result.
+    RenderTarget* applyGlow(RenderTarget* source, Camera* camera, RenderDevice* renderer, bool enabled,
+                            const DirectX::XMFLOAT3* waveValues, const float* glowColour);
+    // Returns source untouched when not enabled, else the edge image.
+    RenderTarget* applyEdgeDetection(RenderDevice* renderer, RenderTarget* source, bool enabled, Camera* camera);
+
+private:
+    // Every pass binds and clears its target, then draws the full-window quad through one shader;
+    // setShader fills that shader's parameters with the pass's world, view and projection.
+    template <typename SetShader>
+    void runPass(RenderDevice* renderer, Camera* camera, RenderTarget* target, const float (&clearColour)[4],
+                 const DirectX::XMMATRIX& projection, SetShader setShader);
+
+    RenderTarget* horizontalBlurTarget;
+    RenderTarget* verticalBlurTarget;
+    RenderTarget* downSampleTarget;
+    RenderTarget* copyTarget;
+    RenderTarget* glowMapTarget;
+    RenderTarget* glowTarget;
+    RenderTarget* edgeTarget;
+    OrthoMesh* quad;
+    HorizontalBlurShader* horizontalBlurShader;
+    VerticalBlurShader* verticalBlurShader;
+    TextureShader* textureShader;
+    GlowmapShader* glowMapShader;
+    GlowShader* glowShader;
+    EdgeDetectionShader* edgeDetectionShader;
+};
