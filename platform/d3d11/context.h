@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/com_object.h"
@@ -285,7 +286,8 @@ private:
     void applyConstantBuffers(int stage);
     void applyTextures(int stage, const LinkedProgram& program);
     void bindTextureUnit(GLuint unit, GLuint texture, GLuint sampler);
-    GLenum glTopology() const;
+    // Empty for topologies GL cannot draw; GL_POINTS is zero, so no GLenum can stand for none.
+    std::optional<GLenum> glTopology() const;
 
     // Clears run with scissor and write masks off; the state they touch is re-applied at the next draw.
     GLuint framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth);

@@ -23,7 +23,7 @@ UINT indexSizeOf(DXGI_FORMAT format) { return format == DXGI_FORMAT_R16_UINT ? 2
 
 }  // namespace
 
-GLenum ImmediateContext::glTopology() const {
+std::optional<GLenum> ImmediateContext::glTopology() const {
     switch (topology) {
     case D3D11_PRIMITIVE_TOPOLOGY_POINTLIST: return GL_POINTS;
     case D3D11_PRIMITIVE_TOPOLOGY_LINELIST: return GL_LINES;
@@ -39,7 +39,7 @@ GLenum ImmediateContext::glTopology() const {
             topology <= D3D11_PRIMITIVE_TOPOLOGY_32_CONTROL_POINT_PATCHLIST) {
             return GL_PATCHES;
         }
-        return GL_NONE;
+        return std::nullopt;
     }
 }
 
@@ -236,7 +236,7 @@ void ImmediateContext::applyTextures(int stage, const LinkedProgram& linked) {
 
 bool ImmediateContext::prepareDraw() {
     if (dirty & kDirtyProgram) applyProgram();
-    if (!program || glTopology() == GL_NONE) return false;
+    if (!program || !glTopology()) return false;
     if (dirty & kDirtyRenderTargets) {
         drawTargetsBound = applyRenderTargets();
         dirty &= ~kDirtyRenderTargets;
@@ -257,7 +257,7 @@ bool ImmediateContext::prepareDraw() {
 
 void STDMETHODCALLTYPE ImmediateContext::Draw(UINT VertexCount, UINT StartVertexLocation) {
     if (VertexCount == 0 || !prepareDraw()) return;
-    glDrawArrays(glTopology(), GLint(StartVertexLocation), GLsizei(VertexCount));
+    glDrawArrays(*glTopology(), GLint(StartVertexLocation), GLsizei(VertexCount));
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) {
@@ -267,7 +267,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT Start
 void STDMETHODCALLTYPE ImmediateContext::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount,
                                                        UINT StartVertexLocation, UINT StartInstanceLocation) {
     if (VertexCountPerInstance == 0 || InstanceCount == 0 || !prepareDraw()) return;
-    glDrawArraysInstancedBaseInstance(glTopology(), GLint(StartVertexLocation), GLsizei(VertexCountPerInstance),
+    glDrawArraysInstancedBaseInstance(*glTopology(), GLint(StartVertexLocation), GLsizei(VertexCountPerInstance),
                                       GLsizei(InstanceCount), StartInstanceLocation);
 }
 
@@ -277,7 +277,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
     if (IndexCountPerInstance == 0 || InstanceCount == 0) return;
     if (!indexBuffer || !indexBuffer->glName() || !prepareDraw()) return;
     const size_t firstIndexByte = indexOffset + size_t(StartIndexLocation) * indexSizeOf(indexFormat);
-    glDrawElementsInstancedBaseVertexBaseInstance(glTopology(), GLsizei(IndexCountPerInstance),
+    glDrawElementsInstancedBaseVertexBaseInstance(*glTopology(), GLsizei(IndexCountPerInstance),
                                                   indexTypeOf(indexFormat),
                                                   reinterpret_cast<const void*>(firstIndexByte),
                                                   GLsizei(InstanceCount), BaseVertexLocation, StartInstanceLocation);
