@@ -7,13 +7,27 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 const wchar_t* const fallbackFile = L"../res/DefaultDiffuse.png";
 
+// A wide string converts to a path through the C locale, which knows no character beyond
+// ASCII; as UTF-32 or UTF-16 code units (whichever wchar_t holds) it converts without one.
+std::filesystem::path pathOf(const wchar_t* filename) {
+    using CodeUnit = std::conditional_t<sizeof(wchar_t) == 4, char32_t, char16_t>;
+    const std::wstring_view name(filename);
+    return std::filesystem::path(std::basic_string<CodeUnit>(name.begin(), name.end()));
+}
+
 bool canOpen(const wchar_t* filename) {
-    std::ifstream infile{std::filesystem::path(filename)};
-    return infile.good();
+    try {
+        std::ifstream infile{pathOf(filename)};
+        return infile.good();
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;  // no file has a name that cannot be made a path
+    }
 }
 
 std::wstring extensionOf(const std::wstring& path) {
