@@ -56,7 +56,8 @@ constexpr const char* kDomain = R"(
 struct ControlPoint { float4 position : SV_POSITION; };
 struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
 [domain("tri")]
-float4 main(PatchFactors factors, float3 uvw : SV_DomainLocation, const OutputPatch<ControlPoint, 3> patch) : SV_POSITION {
+float4 main(PatchFactors factors, float3 uvw : SV_DomainLocation,
+            const OutputPatch<ControlPoint, 3> patch) : SV_POSITION {
     return uvw.x * patch[0].position + uvw.y * patch[1].position + uvw.z * patch[2].position;
 })";
 

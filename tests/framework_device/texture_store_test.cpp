@@ -26,7 +26,9 @@ const Rgba8 kGreen{0, 255, 0, 255};
 const Rgba8 kBlue{0, 0, 255, 255};
 const Rgba8 kYellow{255, 255, 0, 255};
 
-std::vector<std::uint8_t> pngOf(const Rgba8& colour) { return solidPng(2, 2, Colour{colour.r, colour.g, colour.b, colour.a}); }
+std::vector<std::uint8_t> pngOf(const Rgba8& colour) {
+    return solidPng(2, 2, Colour{colour.r, colour.g, colour.b, colour.a});
+}
 
 std::vector<std::uint8_t> ddsOf(const Rgba8& colour) {
     dds_test::DdsFile file(2, 2);

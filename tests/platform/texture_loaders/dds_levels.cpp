@@ -136,8 +136,8 @@ EncodedLevel encodePixels(LevelFormat format, std::uint32_t width, std::uint32_t
     EncodedLevel level;
     for (std::uint32_t y = 0; y < height; ++y) {
         for (std::uint32_t x = 0; x < width; ++x) {
-            const Rgba8 texel{std::uint8_t(20 + 25 * x + seed), std::uint8_t(200 - 20 * y), std::uint8_t(60 + 40 * seed),
-                              std::uint8_t(100 + 10 * x + 5 * y)};
+            const Rgba8 texel{std::uint8_t(20 + 25 * x + seed), std::uint8_t(200 - 20 * y),
+                              std::uint8_t(60 + 40 * seed), std::uint8_t(100 + 10 * x + 5 * y)};
             if (format == LevelFormat::Rgba8) {
                 level.bytes.insert(level.bytes.end(), {texel.r, texel.g, texel.b, texel.a});
                 level.texels.push_back(texel);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "../textures/dds_file_builder.h"
@@ -212,8 +214,8 @@ TEST_F(DdsLoaderTest, DamagedOrLyingFilesFailWithNullOutputs) {
         auto* resource = reinterpret_cast<ID3D11Resource*>(std::uintptr_t(0x10));
         auto* view = reinterpret_cast<ID3D11ShaderResourceView*>(std::uintptr_t(0x10));
         auto alphaMode = DirectX::DDS_ALPHA_MODE_CUSTOM;
-        const HRESULT result =
-            DirectX::CreateDDSTextureFromFile(device.get(), context.get(), path.c_str(), &resource, &view, 0, &alphaMode);
+        const HRESULT result = DirectX::CreateDDSTextureFromFile(device.get(), context.get(), path.c_str(), &resource,
+                                                                 &view, 0, &alphaMode);
         EXPECT_TRUE(FAILED(result)) << std::hex << result;
         EXPECT_EQ(resource, nullptr);
         EXPECT_EQ(view, nullptr);
