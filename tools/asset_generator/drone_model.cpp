@@ -16,6 +16,7 @@ Vec2 inset(const UvRect& rect, float s, float t) {
 
 const Vec3 kHullRadii{0.34f, 0.09f, 0.20f};
 constexpr float kHullExponent = 3.0f;
+constexpr float kDroneScale = 2.0f;
 constexpr float kMotorRadius = 0.055f, kMotorBottom = -0.03f, kMotorHeight = 0.08f;
 constexpr float kRotorHeight = 0.085f, kGuardRadius = 0.30f;
 
@@ -142,6 +143,8 @@ Mesh makeDroneModel() {
         addRotorPod(mesh, motorCentre, rotorAngles[arm]);
     }
     addLandingGear(mesh);
+    // Modelled about 1.6 units across; the scene flies it at a size that reads from the start view.
+    mesh.scale(kDroneScale);
     return mesh;
 }
 

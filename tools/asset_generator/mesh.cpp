@@ -129,4 +129,8 @@ SurfacePoint torusPoint(float major, float tube, float s, float t) {
     return {radial * major + normal * tube, normal};
 }
 
+void Mesh::scale(float factor) {
+    for (MeshVertex& corner : triangleCorners) corner.position = corner.position * factor;
+}
+
 }  // namespace assets

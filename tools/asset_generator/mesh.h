@@ -37,6 +37,9 @@ public:
                     const std::function<Vec2(float s, float t, const SurfacePoint& local)>& uv,
                     const Placement& placement);
 
+    // Scales every position uniformly about the origin; normals keep their directions.
+    void scale(float factor);
+
     const std::vector<MeshVertex>& corners() const { return triangleCorners; }
     std::size_t triangleCount() const { return triangleCorners.size() / 3; }
     // Shared positions, texture coordinates and normals are written once each.
