@@ -93,6 +93,7 @@ TEST_F(DdsLoaderTest, ASingleLevelGetsAGeneratedChainWithAContextWhereTheFormatA
     } cases[] = {
         {kFormats[0], 4},  // RGBA8
         {kFormats[2], 4},  // BGRA8
+        {kFormats[3], 4},  // BGRX8
         {kFormats[4], 1},  // BC1: a block-compressed texture cannot be rendered to
     };
     for (const auto& c : cases) {
