@@ -41,10 +41,14 @@ bool mentionsPatchConstantFunction(const std::string& source) {
 
 }  // namespace
 
+std::string FileIncludeHandler::includedName(const std::string& name, const std::string& includingSource,
+                                             bool systemInclude) const {
+    return systemInclude || (!name.empty() && name[0] == '/') ? name : directoryOf(includingSource) + name;
+}
+
 std::optional<std::string> FileIncludeHandler::open(const std::string& name, const std::string& includingSource,
                                                     bool systemInclude) {
-    const std::string path = systemInclude || (!name.empty() && name[0] == '/') ? name : directoryOf(includingSource) + name;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(includedName(name, includingSource, systemInclude), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

@@ -19,13 +19,20 @@ public:
     virtual ~IncludeHandler() = default;
     virtual std::optional<std::string> open(const std::string& name, const std::string& includingSource,
                                             bool systemInclude) = 0;
+    // The name the included file goes by once open: the includingSource its own includes are
+    // resolved against, and the file that messages about its lines name. By default, the name
+    // as written.
+    virtual std::string includedName(const std::string& name, const std::string&, bool) const { return name; }
 };
 
-// Opens includes as files: "" names relative to the including file's directory.
+// Opens includes as files: "" names relative to the including file's directory, at any depth of
+// nesting, as fxc's standard include handler does.
 class FileIncludeHandler : public IncludeHandler {
 public:
     std::optional<std::string> open(const std::string& name, const std::string& includingSource,
                                     bool systemInclude) override;
+    std::string includedName(const std::string& name, const std::string& includingSource,
+                             bool systemInclude) const override;
 };
 
 struct CompileRequest {

@@ -93,6 +93,11 @@ private:
             }
             reflection.constantBuffers.push_back({name, slot, layout.size, std::move(layout.members)});
             rebind(buffer.id, uniformBufferBinding(stage, slot));
+            // D3D gives every stage its own constant buffers, while GL links uniform blocks of one
+            // name across the stages of a program: a hull and a domain shader may each declare
+            // their own "MatrixBuffer". The block takes the stage in its GLSL name; the
+            // reflection keeps the HLSL name.
+            glsl.set_name(buffer.base_type_id, name + "_" + stageAbbreviation(stage));
         }
         std::sort(reflection.constantBuffers.begin(), reflection.constantBuffers.end(),
                   [](const ConstantBufferInfo& a, const ConstantBufferInfo& b) { return a.slot < b.slot; });

@@ -42,10 +42,13 @@ public:
 private:
     IncludeResult* include(const char* name, const char* includer, bool systemInclude) {
         if (!handler) return nullptr;
-        std::optional<std::string> text = handler->open(name, includer ? includer : "", systemInclude);
+        const std::string includingSource = includer ? includer : "";
+        std::optional<std::string> text = handler->open(name, includingSource, systemInclude);
         if (!text) return nullptr;
         auto* owned = new std::string(std::move(*text));
-        return new IncludeResult(name, owned->data(), owned->size(), owned);
+        // glslang hands this name back as the includer of the file's own #include lines.
+        return new IncludeResult(handler->includedName(name, includingSource, systemInclude), owned->data(),
+                                 owned->size(), owned);
     }
 
     IncludeHandler* handler;
