@@ -288,6 +288,9 @@ private:
     void bindTextureUnit(GLuint unit, GLuint texture, GLuint sampler);
     // Empty for topologies GL cannot draw; GL_POINTS is zero, so no GLenum can stand for none.
     std::optional<GLenum> glTopology() const;
+    // How many vertices or indices one GL draw call may take: all of them, except for patch
+    // lists on drivers that limit how much one draw may tessellate (see patch_batches.h).
+    UINT verticesPerGlDraw() const;
 
     // Clears run with scissor and write masks off; the state they touch is re-applied at the next draw.
     GLuint framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth);

@@ -1,11 +1,13 @@
 // Applying the recorded state to GL, then drawing or dispatching.
 #include <algorithm>
+#include <limits>
 
 #include "d3d11/buffer.h"
 #include "d3d11/context.h"
 #include "d3d11/device.h"
 #include "d3d11/gl_context.h"
 #include "d3d11/input_layout.h"
+#include "d3d11/patch_batches.h"
 #include "d3d11/program_cache.h"
 #include "d3d11/state_objects.h"
 #include "d3d11/views.h"
@@ -20,6 +22,16 @@ GLenum indexTypeOf(DXGI_FORMAT format) {
 }
 
 UINT indexSizeOf(DXGI_FORMAT format) { return format == DXGI_FORMAT_R16_UINT ? 2 : 4; }
+
+// Calls drawBatch(first, size) over [0, count) in runs of at most batch vertices or indices.
+template <typename DrawBatch>
+void drawInBatches(UINT count, UINT batch, DrawBatch drawBatch) {
+    for (UINT first = 0; first < count;) {
+        const UINT size = std::min(batch, count - first);
+        drawBatch(first, size);
+        first += size;
+    }
+}
 
 }  // namespace
 
@@ -255,9 +267,19 @@ bool ImmediateContext::prepareDraw() {
     return true;
 }
 
+UINT ImmediateContext::verticesPerGlDraw() const {
+    const GlContext& gl = device.glContext();
+    if (glTopology() != GL_PATCHES || gl.tessellatedVerticesPerDraw == 0) return std::numeric_limits<UINT>::max();
+    return UINT(patchVertices) * patchesPerBatch(program->tessellationDomain, UINT(gl.maxTessellationLevel),
+                                                 gl.tessellatedVerticesPerDraw);
+}
+
 void STDMETHODCALLTYPE ImmediateContext::Draw(UINT VertexCount, UINT StartVertexLocation) {
     if (VertexCount == 0 || !prepareDraw()) return;
-    glDrawArrays(*glTopology(), GLint(StartVertexLocation), GLsizei(VertexCount));
+    const GLenum mode = *glTopology();
+    drawInBatches(VertexCount, verticesPerGlDraw(), [&](UINT first, UINT count) {
+        glDrawArrays(mode, GLint(StartVertexLocation + first), GLsizei(count));
+    });
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) {
@@ -267,8 +289,11 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT Start
 void STDMETHODCALLTYPE ImmediateContext::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount,
                                                        UINT StartVertexLocation, UINT StartInstanceLocation) {
     if (VertexCountPerInstance == 0 || InstanceCount == 0 || !prepareDraw()) return;
-    glDrawArraysInstancedBaseInstance(*glTopology(), GLint(StartVertexLocation), GLsizei(VertexCountPerInstance),
-                                      GLsizei(InstanceCount), StartInstanceLocation);
+    const GLenum mode = *glTopology();
+    drawInBatches(VertexCountPerInstance, verticesPerGlDraw(), [&](UINT first, UINT count) {
+        glDrawArraysInstancedBaseInstance(mode, GLint(StartVertexLocation + first), GLsizei(count),
+                                          GLsizei(InstanceCount), StartInstanceLocation);
+    });
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount,
@@ -276,11 +301,14 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
                                                               UINT StartInstanceLocation) {
     if (IndexCountPerInstance == 0 || InstanceCount == 0) return;
     if (!indexBuffer || !indexBuffer->glName() || !prepareDraw()) return;
-    const size_t firstIndexByte = indexOffset + size_t(StartIndexLocation) * indexSizeOf(indexFormat);
-    glDrawElementsInstancedBaseVertexBaseInstance(*glTopology(), GLsizei(IndexCountPerInstance),
-                                                  indexTypeOf(indexFormat),
-                                                  reinterpret_cast<const void*>(firstIndexByte),
-                                                  GLsizei(InstanceCount), BaseVertexLocation, StartInstanceLocation);
+    const GLenum mode = *glTopology();
+    drawInBatches(IndexCountPerInstance, verticesPerGlDraw(), [&](UINT first, UINT count) {
+        const size_t firstIndexByte = indexOffset + (size_t(StartIndexLocation) + first) * indexSizeOf(indexFormat);
+        glDrawElementsInstancedBaseVertexBaseInstance(mode, GLsizei(count), indexTypeOf(indexFormat),
+                                                      reinterpret_cast<const void*>(firstIndexByte),
+                                                      GLsizei(InstanceCount), BaseVertexLocation,
+                                                      StartInstanceLocation);
+    });
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY,

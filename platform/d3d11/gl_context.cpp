@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace platform::d3d11 {
 namespace {
 
@@ -18,6 +20,13 @@ bool hasGl45() {
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     return major > 4 || (major == 4 && minor >= 5);
+}
+
+bool isMesaSoftwareRasterizer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    const std::string name = renderer;
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
 }
 
 }  // namespace
@@ -38,6 +47,8 @@ std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug) {
     std::unique_ptr<GlContext> created(new GlContext(window, context, ownsWindow ? window : nullptr));
     created->polygonOffsetClamp =
         reinterpret_cast<PFNGLPOLYGONOFFSETCLAMPPROC>(SDL_GL_GetProcAddress("glPolygonOffsetClamp"));
+    glGetIntegerv(GL_MAX_TESS_GEN_LEVEL, &created->maxTessellationLevel);
+    if (isMesaSoftwareRasterizer()) created->tessellatedVerticesPerDraw = 0xFFFF;
     return created;
 }
 

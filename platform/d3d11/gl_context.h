@@ -25,6 +25,10 @@ public:
 
     // glPolygonOffsetClamp (GL 4.6), or null when the driver lacks it.
     PFNGLPOLYGONOFFSETCLAMPPROC polygonOffsetClamp = nullptr;
+    // The most vertices one draw may have the tessellator generate, 0 for no limit: Mesa's
+    // software rasterizers index them with 16 bits (see patch_batches.h).
+    GLuint tessellatedVerticesPerDraw = 0;
+    GLint maxTessellationLevel = 64;  // GL_MAX_TESS_GEN_LEVEL
 
 private:
     GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow);

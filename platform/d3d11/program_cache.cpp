@@ -96,6 +96,7 @@ std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kS
     const ShaderCode* hull = stages[static_cast<std::size_t>(ShaderStage::Hull)];
 
     auto linked = std::make_unique<LinkedProgram>();
+    if (hull) linked->tessellationDomain = hull->code().reflection.tessellation.domain;
     const GLuint program = glCreateProgram();
     std::vector<GLuint> shaders;
     bool compiled = true;

@@ -26,6 +26,8 @@ struct LinkedProgram {
     // Per stage (index = hlsl::ShaderStage): the textures the stage samples and the units they
     // are bound to; empty for absent stages.
     std::array<std::vector<hlsl::TextureSamplerPair>, hlsl::kShaderStageCount> textureSamplerPairs;
+    // The hull shader's domain; None without tessellation.
+    hlsl::TessellationDomain tessellationDomain = hlsl::TessellationDomain::None;
 };
 
 class ProgramCache {
