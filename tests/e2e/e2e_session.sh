@@ -73,12 +73,12 @@ e2e_begin() {
   trap 'exit 1' INT TERM
 
   RUN_DIR="$(mktemp -d "${TMPDIR:-/tmp}/engine-e2e.XXXXXX")"
-  local entry name
-  for entry in "$BIN_DIR"/*; do
-    name="$(basename "$entry")"
-    [ "$name" = imgui.ini ] && continue
-    printf '%s\n' "$@" | grep -qxF "$name" && continue
-    ln -s "$(cd "$BIN_DIR" && pwd)/$name" "$RUN_DIR/$name"
+  local entry left_out
+  for entry in "$(cd "$BIN_DIR" && pwd)"/*; do
+    for left_out in imgui.ini "$@"; do
+      [ "$(basename "$entry")" = "$left_out" ] && continue 2
+    done
+    ln -s "$entry" "$RUN_DIR/"
   done
 
   if [ -z "${DISPLAY:-}" ]; then

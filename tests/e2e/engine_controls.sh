@@ -53,7 +53,7 @@ cursor_drawn() {
 
 # Space held over two frames toggles mouse-look once: its auto-repeat is off meanwhile, since
 # every repeated key-down would toggle the mode again in the next frame.
-space_keycode=$(xmodmap -pke | awk '$4 == "space" { print $2; exit }')
+space_keycode=$(xmodmap -pke | awk '$4 == "space" && !found { print $2; found = 1 }')
 xset -r "$space_keycode"
 e2e_on_exit "xset r $space_keycode"
 press_space() {

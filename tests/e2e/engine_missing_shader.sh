@@ -17,7 +17,7 @@ e2e_note "offscreen: \"$errors\", status 0"
 # On the display the message box is a top-level window captioned "File not found" (SDL draws it
 # in a process of its own, so it carries no title xdotool's search can match: ask the root).
 message_box() {
-  MESSAGE_BOX=$(xwininfo -root -children | awk '/ "File not found": / { print $1; exit }')
+  MESSAGE_BOX=$(xwininfo -root -children | awk '/ "File not found": / && !found { print $1; found = 1 }')
   [ -n "$MESSAGE_BOX" ]
 }
 e2e_start engine
