@@ -48,6 +48,22 @@ std::vector<std::uint8_t> bufferBytes(ID3D11DeviceContext* context, ID3D11Buffer
     return bytes;
 }
 
+std::vector<std::uint8_t> pixelConstantBufferBytes(ID3D11DeviceContext* context, UINT slot) {
+    ID3D11Buffer* buffer = nullptr;
+    context->PSGetConstantBuffers(slot, 1, &buffer);
+    if (!buffer) return {};
+    std::vector<std::uint8_t> bytes = bufferBytes(context, buffer);
+    buffer->Release();
+    return bytes;
+}
+
+ID3D11ShaderResourceView* pixelShaderResource(ID3D11DeviceContext* context, UINT slot) {
+    ID3D11ShaderResourceView* view = nullptr;
+    context->PSGetShaderResources(slot, 1, &view);
+    if (view) view->Release();
+    return view;
+}
+
 TexturePixels texturePixels(ID3D11DeviceContext* context, ID3D11Texture2D* texture) {
     D3D11_TEXTURE2D_DESC desc{};
     texture->GetDesc(&desc);

@@ -11,6 +11,11 @@ namespace d3d_readback {
 
 std::vector<std::uint8_t> bufferBytes(ID3D11DeviceContext* context, ID3D11Buffer* buffer);
 
+// The contents of the constant buffer bound at a pixel-shader slot; empty when none is bound.
+std::vector<std::uint8_t> pixelConstantBufferBytes(ID3D11DeviceContext* context, UINT slot);
+// The view bound at a pixel-shader slot, without a reference of its own: for comparing only.
+ID3D11ShaderResourceView* pixelShaderResource(ID3D11DeviceContext* context, UINT slot);
+
 // The pixels of mip level 0, rows packed without padding.
 struct TexturePixels {
     UINT width = 0;

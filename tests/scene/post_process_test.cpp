@@ -1,0 +1,80 @@
+// Which of the post-processing chain's targets a frame's effects read and leave their result in,
+// told apart by replaying the chain after the frame and comparing the pixels.
+#include <DirectXMath.h>
+
+#include "d3d_readback.h"
+#include "first_person_camera.h"
+#include "post_process_chain.h"
+#include "render_device.h"
+#include "render_target.h"
+#include "scene_harness.h"
+
+namespace {
+
+struct Effects {
+    const char* name;
+    bool glow;
+    bool edgeDetection;
+};
+
+void PrintTo(const Effects& effects, std::ostream* out) { *out << effects.name; }
+
+const Effects effectCases[] = {
+    {"GlowOnly", true, false},
+    {"EdgeDetectionOnly", false, true},
+    {"Both", true, true},
+};
+
+class PostProcessTest : public SceneTest {
+protected:
+    RenderTarget* replayGlow(bool enabled) {
+        const DirectX::XMFLOAT3 waveValues(inspector.waveTime(), inspector.waveAmplitude(), inspector.waveFrequency());
+        return inspector.postProcess().applyGlow(inspector.sceneTarget(), inspector.camera(), inspector.renderer(),
+                                                 enabled, &waveValues, inspector.glowColour());
+    }
+    RenderTarget* replayEdgeDetection(RenderTarget* source, bool enabled) {
+        return inspector.postProcess().applyEdgeDetection(inspector.renderer(), source, enabled, inspector.camera());
+    }
+    std::vector<std::uint8_t> pixelsOf(RenderTarget* target) {
+        return d3d_readback::viewPixels(inspector.renderer()->deviceContext(), target->shaderResource()).bytes;
+    }
+};
+
+TEST_F(PostProcessTest, DisabledEffectsHandTheirSourceBack) {
+    EXPECT_EQ(replayGlow(false), inspector.sceneTarget());
+    EXPECT_EQ(replayEdgeDetection(inspector.sceneTarget(), false), inspector.sceneTarget());
+}
+
+class EffectTargetsTest : public PostProcessTest, public testing::WithParamInterface<Effects> {};
+
+TEST_P(EffectTargetsTest, OutputIsTheLastEffectsTarget) {
+    const Effects& effects = GetParam();
+    inspector.glowEnabled() = effects.glow;
+    inspector.edgeDetectionEnabled() = effects.edgeDetection;
+    scene.runFrames(1);
+
+    RenderTarget* output = inspector.postProcessOutput();
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(output, inspector.sceneTarget());
+    // The final pass drew the output over the window.
+    EXPECT_EQ(d3d_readback::pixelShaderResource(inspector.renderer()->deviceContext(), 0), output->shaderResource());
+    const std::vector<std::uint8_t> framePixels = pixelsOf(output);
+
+    // Replaying the effects on the inputs they should have read reproduces the frame's result in
+    // the same target.
+    RenderTarget* result = effects.glow ? replayGlow(true) : inspector.sceneTarget();
+    if (effects.edgeDetection) result = replayEdgeDetection(result, true);
+    EXPECT_EQ(result, output);
+    EXPECT_TRUE(pixelsOf(result) == framePixels);
+
+    if (effects.glow && effects.edgeDetection) {
+        // Edges of the plain scene look different: the edge pass really read the glow.
+        EXPECT_EQ(replayEdgeDetection(inspector.sceneTarget(), true), output);
+        EXPECT_FALSE(pixelsOf(output) == framePixels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EffectTargetsTest, testing::ValuesIn(effectCases),
+                         [](const testing::TestParamInfo<Effects>& info) { return info.param.name; });
+
+}  // namespace
