@@ -2,16 +2,20 @@
 # with xdotool and reads its pixels back from screenshots.
 #
 # Each script calls e2e_begin with the folder that holds the binaries, the compiled shaders and
-# res/. The program runs in a scratch folder of links to that folder's files, so a run never
-# writes imgui.ini into the build and a file can be left out on purpose. Whatever happens, the
-# EXIT trap ends the program (and a message box it forked), restores the display and removes the
-# scratch folder; a failing run keeps the folder with its screenshots and says where it is.
+# res/. The program runs on an Xvfb of the script's own, so windows, pointer moves and key
+# settings of other test programs cannot disturb it, and in a scratch folder of links to that
+# folder's files, so a run never writes imgui.ini into the build and a file can be left out on
+# purpose. Whatever happens, the EXIT trap ends the program (and a message box it forked), stops
+# the display and removes the scratch folder; a failing run keeps the folder with its screenshots
+# and says where it is. A watchdog ends the script after E2E_TIME_LIMIT seconds (280 unless set),
+# before CTest's own timeout would kill it without clean-up.
 
 E2E_SCRIPTS_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)"
 E2E_SKIP=77
 E2E_CLEAR_SKY="99 148 235"  # the clear colour (0.39, 0.58, 0.92) as 8-bit values
 APP_PID=""
 WINDOW=""
+E2E_WATCHDOG=""
 E2E_FAILED=0
 E2E_CLEANUPS=()
 
@@ -36,6 +40,10 @@ e2e_cleanup() {
   for cleanup in "${E2E_CLEANUPS[@]}"; do eval "$cleanup" || true; done
   e2e_kill_app
   [ -n "${VIRTUAL_DISPLAY_PID:-}" ] && stop_virtual_display
+  if [ -n "$E2E_WATCHDOG" ]; then
+    pkill -P "$E2E_WATCHDOG" 2>/dev/null || true
+    kill "$E2E_WATCHDOG" 2>/dev/null || true
+  fi
   if [ -n "${RUN_DIR:-}" ]; then
     if [ "$status" -ne 0 ] || [ "$E2E_FAILED" -ne 0 ]; then
       echo "screenshots and program output kept in $RUN_DIR" >&2
@@ -81,11 +89,15 @@ e2e_begin() {
     ln -s "$entry" "$RUN_DIR/"
   done
 
-  if [ -z "${DISPLAY:-}" ]; then
-    # shellcheck source=../../scripts/virtual-display.sh
-    source "$E2E_SCRIPTS_DIR/virtual-display.sh"
-    start_virtual_display || e2e_fail "could not start Xvfb"
-  fi
+  # shellcheck source=../../scripts/virtual-display.sh
+  source "$E2E_SCRIPTS_DIR/virtual-display.sh"
+  start_virtual_display || e2e_fail "could not start Xvfb"
+  (
+    sleep "${E2E_TIME_LIMIT:-280}"
+    echo "FAIL: the test did not finish within ${E2E_TIME_LIMIT:-280} s" >&2
+    kill -TERM $$
+  ) &
+  E2E_WATCHDOG=$!
   e2e_note "display $DISPLAY, running in $RUN_DIR"
 }
 
