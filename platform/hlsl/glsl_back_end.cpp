@@ -114,11 +114,14 @@ private:
             pair.samplerSlot = combined.sampler_id == dummySampler ? TextureSamplerPair::kNoSampler
                                                                     : binding(combined.sampler_id) - kSamplerBase;
             pair.textureUnit = textureUnit(stage, index++);
+            // Like uniform blocks, GL links same-named samplers across stages into one uniform,
+            // while each D3D stage binds its own t/s pair: the name carries the stage.
             glsl.set_name(combined.combined_id,
                           "texture_t" + std::to_string(pair.textureSlot) +
                               (pair.samplerSlot == TextureSamplerPair::kNoSampler
                                    ? std::string()
-                                   : "_s" + std::to_string(pair.samplerSlot)));
+                                   : "_s" + std::to_string(pair.samplerSlot)) +
+                              "_" + stageAbbreviation(stage));
             rebind(combined.combined_id, pair.textureUnit);
             reflection.textureSamplerPairs.push_back(pair);
         }
