@@ -17,7 +17,6 @@ APP_PID=""
 WINDOW=""
 E2E_WATCHDOG=""
 E2E_FAILED=0
-E2E_CLEANUPS=()
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -29,15 +28,8 @@ e2e_note() {
   echo "-- $*"
 }
 
-# Adds a command the EXIT trap runs before it ends the program.
-e2e_on_exit() {
-  E2E_CLEANUPS+=("$1")
-}
-
 e2e_cleanup() {
   local status=$?
-  local cleanup
-  for cleanup in "${E2E_CLEANUPS[@]}"; do eval "$cleanup" || true; done
   e2e_kill_app
   [ -n "${VIRTUAL_DISPLAY_PID:-}" ] && stop_virtual_display
   if [ -n "$E2E_WATCHDOG" ]; then
@@ -92,11 +84,12 @@ e2e_begin() {
   # shellcheck source=../../scripts/virtual-display.sh
   source "$E2E_SCRIPTS_DIR/virtual-display.sh"
   start_virtual_display || e2e_fail "could not start Xvfb"
+  # Its own stderr is silenced so that ending it early does not report a terminated sleep.
   (
     sleep "${E2E_TIME_LIMIT:-280}"
-    echo "FAIL: the test did not finish within ${E2E_TIME_LIMIT:-280} s" >&2
+    echo "FAIL: the test did not finish within ${E2E_TIME_LIMIT:-280} s" >&3
     kill -TERM $$
-  ) &
+  ) 3>&2 2>/dev/null &
   E2E_WATCHDOG=$!
   e2e_note "display $DISPLAY, running in $RUN_DIR"
 }
@@ -181,9 +174,10 @@ e2e_pixel_is() {
   e2e_near "$(e2e_pixel poll "$1" "$2")" "$3" "$4"
 }
 
-# Returns once the program has presented <count> new frames (the scene animates, so every frame
-# differs from the one before in some pixel, if only slightly). Input held down across a frame is seen by that frame: a key or
-# button pressed and released between two frames is lost, as for a real, very slow program.
+# Returns once the picture has changed <count> times (each frame differs from the one before in
+# some pixel: the scene animates and the panel shows the frame rate). Input reaches the program
+# between frames, so a key or button pressed and released while one frame renders is never seen;
+# holding it over two new pictures guarantees that a whole frame started with it down.
 e2e_wait_frames() {
   local frame
   for frame in $(seq 1 "$1"); do

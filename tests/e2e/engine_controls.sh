@@ -37,9 +37,9 @@ still_change() {
   changed_near_ground still_before still_after
 }
 
-# Whether the cursor is drawn at the pointer: SDL draws no cursor of its own, so with the program
-# stopped a screenshot with the cursor composed in (scrot -p) equals one without it (import)
-# exactly when the cursor is hidden.
+# Whether the cursor is drawn at the pointer. X screenshots (import) leave the cursor out, scrot -p
+# composes the server's current cursor image in; with the program stopped the two agree exactly
+# when the cursor is hidden.
 cursor_drawn() {
   local X Y SCREEN WINDOW_UNDER
   eval "$(xdotool getmouselocation --shell | sed 's/^WINDOW=/WINDOW_UNDER=/')"
@@ -48,14 +48,12 @@ cursor_drawn() {
   scrot -o -p -a "$left,$top,32,32" "$RUN_DIR/with_cursor.png"
   import -window root -crop "32x32+$left+$top" +repage "$RUN_DIR/without_cursor.png"
   kill -CONT "$APP_PID"
-  [ "$(compare -metric AE "$RUN_DIR/with_cursor.png" "$RUN_DIR/without_cursor.png" null: 2>&1 | awk '{ printf "%d", $1 }')" -gt 0 ]
+  [ "$(e2e_changed_pixels with_cursor without_cursor 0)" -gt 0 ]
 }
 
-# Space held over two frames toggles mouse-look once: its auto-repeat is off meanwhile, since
-# every repeated key-down would toggle the mode again in the next frame.
-space_keycode=$(xmodmap -pke | awk '$4 == "space" && !found { print $2; found = 1 }')
-xset -r "$space_keycode"
-e2e_on_exit "xset r $space_keycode"
+# Space held over two frames toggles mouse-look once: auto-repeat is off for it on this private
+# display, since every repeated key-down would toggle the mode again in the next frame.
+xset -r "$(xmodmap -pke | awk '$4 == "space" && !found { print $2; found = 1 }')"
 press_space() {
   e2e_focus
   xdotool keydown space
