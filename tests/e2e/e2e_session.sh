@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: runs one of the real programs on an X display, drives it
 # with xdotool and reads its pixels back from screenshots.
 #
@@ -81,7 +82,6 @@ e2e_begin() {
     ln -s "$entry" "$RUN_DIR/"
   done
 
-  # shellcheck source=../../scripts/virtual-display.sh
   source "$E2E_SCRIPTS_DIR/virtual-display.sh"
   start_virtual_display || e2e_fail "could not start Xvfb"
   # Its own stderr is silenced so that ending it early does not report a terminated sleep.
@@ -135,8 +135,10 @@ e2e_pixel() {
 
 # e2e_near "<r g b>" "<r g b>" <tolerance>: true when every channel differs by at most tolerance.
 e2e_near() {
-  local -a a=($1) b=($2)
+  local -a a b
   local i d
+  read -ra a <<<"$1"
+  read -ra b <<<"$2"
   for i in 0 1 2; do
     d=$((a[i] - b[i]))
     [ "${d#-}" -le "$3" ] || return 1
@@ -179,8 +181,8 @@ e2e_pixel_is() {
 # between frames, so a key or button pressed and released while one frame renders is never seen;
 # holding it over two new pictures guarantees that a whole frame started with it down.
 e2e_wait_frames() {
-  local frame
-  for frame in $(seq 1 "$1"); do
+  local _
+  for _ in $(seq 1 "$1"); do
     e2e_shot frame_before
     e2e_wait_until 60 "a new frame" e2e_frame_differs
   done
