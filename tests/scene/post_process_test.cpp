@@ -2,6 +2,8 @@
 // told apart by replaying the chain after the frame and comparing the pixels.
 #include <DirectXMath.h>
 
+#include <cstring>
+
 #include "d3d_readback.h"
 #include "first_person_camera.h"
 #include "post_process_chain.h"
@@ -38,11 +40,43 @@ protected:
     std::vector<std::uint8_t> pixelsOf(RenderTarget* target) {
         return d3d_readback::viewPixels(inspector.renderer()->deviceContext(), target->shaderResource()).bytes;
     }
+    // Four floats per pixel, as the targets hold them.
+    std::vector<float> floatPixelsOf(RenderTarget* target) {
+        const std::vector<std::uint8_t> bytes = pixelsOf(target);
+        std::vector<float> values(bytes.size() / sizeof(float));
+        std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
+        return values;
+    }
 };
 
 TEST_F(PostProcessTest, DisabledEffectsHandTheirSourceBack) {
     EXPECT_EQ(replayGlow(false), inspector.sceneTarget());
     EXPECT_EQ(replayEdgeDetection(inspector.sceneTarget(), false), inspector.sceneTarget());
+}
+
+TEST_F(PostProcessTest, GlowBrightensThePictureInTheGlowColour) {
+    inspector.glowEnabled() = true;
+    scene.runFrames(1);
+    const std::vector<float> before = floatPixelsOf(inspector.sceneTarget());
+    const std::vector<float> after = floatPixelsOf(inspector.postProcessOutput());
+    ASSERT_EQ(before.size(), after.size());
+
+    // The glow colour is grey: where the glow adds light it adds as much to each channel.
+    constexpr float visible = 2.0f / 255.0f;
+    std::size_t darker = 0;
+    std::size_t brighter = 0;
+    for (std::size_t pixel = 0; pixel < before.size(); pixel += 4) {
+        bool allBrighter = true;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const float added = after[pixel + channel] - before[pixel + channel];
+            // Filtering costs a few millionths; values above 1 are clamped to what the window shows.
+            if (added < -1.0f / 1024.0f && before[pixel + channel] <= 1.0f) ++darker;
+            allBrighter = allBrighter && added > visible;
+        }
+        if (allBrighter) ++brighter;
+    }
+    EXPECT_EQ(darker, 0u);
+    EXPECT_GT(brighter, before.size() / 4 / 100) << "fewer than 1 % of the pixels glow";
 }
 
 class EffectTargetsTest : public PostProcessTest, public testing::WithParamInterface<Effects> {};
