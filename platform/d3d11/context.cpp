@@ -4,6 +4,7 @@
 
 #include "d3d11/buffer.h"
 #include "d3d11/device.h"
+#include "d3d11/query.h"
 #include "d3d11/state_objects.h"
 #include "d3d11/views.h"
 
@@ -57,6 +58,20 @@ void STDMETHODCALLTYPE ImmediateContext::GetDevice(ID3D11Device** ppDevice) {
     if (!ppDevice) return;
     device.AddRef();
     *ppDevice = &device;
+}
+
+void STDMETHODCALLTYPE ImmediateContext::Begin(ID3D11Asynchronous* pAsync) {
+    if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->begin();
+}
+
+void STDMETHODCALLTYPE ImmediateContext::End(ID3D11Asynchronous* pAsync) {
+    if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->end();
+}
+
+HRESULT STDMETHODCALLTYPE ImmediateContext::GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
+                                                    UINT GetDataFlags) {
+    if (!pAsync) return E_INVALIDARG;
+    return static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->getData(pData, DataSize, GetDataFlags);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::ClearState() {

@@ -209,6 +209,12 @@ public:
     void STDMETHODCALLTYPE ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView, UINT ClearFlags,
                                                  FLOAT Depth, UINT8 Stencil) override;
 
+    // Queries (context.cpp): every ID3D11Asynchronous the device hands out is a Query.
+    void STDMETHODCALLTYPE Begin(ID3D11Asynchronous* pAsync) override;
+    void STDMETHODCALLTYPE End(ID3D11Asynchronous* pAsync) override;
+    HRESULT STDMETHODCALLTYPE GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
+                                      UINT GetDataFlags) override;
+
     // The context as a whole (context.cpp).
     void STDMETHODCALLTYPE ClearState() override;
     void STDMETHODCALLTYPE Flush() override;

@@ -78,6 +78,9 @@ public:
     HRESULT STDMETHODCALLTYPE CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
                                                  ID3D11SamplerState** ppSamplerState) override;
 
+    // ID3D11Device: queries (query.cpp).
+    HRESULT STDMETHODCALLTYPE CreateQuery(const D3D11_QUERY_DESC* pQueryDesc, ID3D11Query** ppQuery) override;
+
     // ID3D11Device: capabilities and the immediate context.
     HRESULT STDMETHODCALLTYPE CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) override;
     D3D_FEATURE_LEVEL STDMETHODCALLTYPE GetFeatureLevel() override;

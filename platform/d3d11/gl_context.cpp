@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 namespace platform::d3d11 {
@@ -20,6 +21,16 @@ bool hasGl45() {
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     return major > 4 || (major == 4 && minor >= 5);
+}
+
+bool hasExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+        if (extension && std::strcmp(extension, name) == 0) return true;
+    }
+    return false;
 }
 
 bool isMesaSoftwareRasterizer() {
@@ -49,6 +60,12 @@ std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug) {
         reinterpret_cast<PFNGLPOLYGONOFFSETCLAMPPROC>(SDL_GL_GetProcAddress("glPolygonOffsetClamp"));
     glGetIntegerv(GL_MAX_TESS_GEN_LEVEL, &created->maxTessellationLevel);
     if (isMesaSoftwareRasterizer()) created->tessellatedVerticesPerDraw = 0xFFFF;
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    created->pipelineStatisticsQueries =
+        major > 4 || (major == 4 && minor >= 6) || hasExtension("GL_ARB_pipeline_statistics_query");
     return created;
 }
 

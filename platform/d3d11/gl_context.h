@@ -29,6 +29,8 @@ public:
     // software rasterizers index them with 16 bits (see patch_batches.h).
     GLuint tessellatedVerticesPerDraw = 0;
     GLint maxTessellationLevel = 64;  // GL_MAX_TESS_GEN_LEVEL
+    // GL 4.6 or GL_ARB_pipeline_statistics_query: the counters of D3D11_QUERY_PIPELINE_STATISTICS.
+    bool pipelineStatisticsQueries = false;
 
 private:
     GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow);

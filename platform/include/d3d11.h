@@ -1,5 +1,5 @@
-// Direct3D 11: the device, the immediate context, resources, views, state objects and shader
-// objects, with the descriptions and constants the renderer and Dear ImGui's back-end use.
+// Direct3D 11: the device, the immediate context, resources, views, state objects, shader
+// objects and queries, with the descriptions and constants the renderer and Dear ImGui's back-end use.
 #pragma once
 
 #include "windows.h"
@@ -644,6 +644,63 @@ typedef struct D3D11_VIEWPORT {
     FLOAT MaxDepth;
 } D3D11_VIEWPORT;
 
+// Queries.
+typedef enum D3D11_QUERY {
+    D3D11_QUERY_EVENT = 0,
+    D3D11_QUERY_OCCLUSION = 1,
+    D3D11_QUERY_TIMESTAMP = 2,
+    D3D11_QUERY_TIMESTAMP_DISJOINT = 3,
+    D3D11_QUERY_PIPELINE_STATISTICS = 4,
+    D3D11_QUERY_OCCLUSION_PREDICATE = 5,
+    D3D11_QUERY_SO_STATISTICS = 6,
+    D3D11_QUERY_SO_OVERFLOW_PREDICATE = 7,
+    D3D11_QUERY_SO_STATISTICS_STREAM0 = 8,
+    D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM0 = 9,
+    D3D11_QUERY_SO_STATISTICS_STREAM1 = 10,
+    D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1 = 11,
+    D3D11_QUERY_SO_STATISTICS_STREAM2 = 12,
+    D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM2 = 13,
+    D3D11_QUERY_SO_STATISTICS_STREAM3 = 14,
+    D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3 = 15,
+} D3D11_QUERY;
+
+typedef enum D3D11_QUERY_MISC_FLAG {
+    D3D11_QUERY_MISC_PREDICATEHINT = 0x1,
+} D3D11_QUERY_MISC_FLAG;
+
+typedef enum D3D11_ASYNC_GETDATA_FLAG {
+    D3D11_ASYNC_GETDATA_DONOTFLUSH = 0x1,
+} D3D11_ASYNC_GETDATA_FLAG;
+
+typedef struct D3D11_QUERY_DESC {
+    D3D11_QUERY Query;
+    UINT MiscFlags;
+} D3D11_QUERY_DESC;
+
+typedef struct D3D11_QUERY_DATA_TIMESTAMP_DISJOINT {
+    UINT64 Frequency;
+    BOOL Disjoint;
+} D3D11_QUERY_DATA_TIMESTAMP_DISJOINT;
+
+typedef struct D3D11_QUERY_DATA_PIPELINE_STATISTICS {
+    UINT64 IAVertices;
+    UINT64 IAPrimitives;
+    UINT64 VSInvocations;
+    UINT64 GSInvocations;
+    UINT64 GSPrimitives;
+    UINT64 CInvocations;
+    UINT64 CPrimitives;
+    UINT64 PSInvocations;
+    UINT64 HSInvocations;
+    UINT64 DSInvocations;
+    UINT64 CSInvocations;
+} D3D11_QUERY_DATA_PIPELINE_STATISTICS;
+
+typedef struct D3D11_QUERY_DATA_SO_STATISTICS {
+    UINT64 NumPrimitivesWritten;
+    UINT64 PrimitivesStorageNeeded;
+} D3D11_QUERY_DATA_SO_STATISTICS;
+
 // Interfaces.
 
 struct ID3D11Device;
@@ -739,6 +796,17 @@ WIN32_DEFINE_INTERFACE_ID(ID3D11PixelShader, 0xea82e40d, 0x51dc, 0x4f33, 0x93, 0
 struct ID3D11ComputeShader : public ID3D11DeviceChild {};
 WIN32_DEFINE_INTERFACE_ID(ID3D11ComputeShader, 0x4f5b196e, 0xc2bd, 0x495e, 0xbd, 0x01, 0x1f, 0xde, 0xd3, 0x8e, 0x49,
                           0x69);
+
+struct ID3D11Asynchronous : public ID3D11DeviceChild {
+    virtual UINT STDMETHODCALLTYPE GetDataSize() = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11Asynchronous, 0x4b35d0cd, 0x1e15, 0x4258, 0x9c, 0x98, 0x1b, 0x13, 0x33, 0xf6, 0xdd,
+                          0x3b);
+
+struct ID3D11Query : public ID3D11Asynchronous {
+    virtual void STDMETHODCALLTYPE GetDesc(D3D11_QUERY_DESC* pDesc) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11Query, 0xd6c00747, 0x87b7, 0x425e, 0xb8, 0x4d, 0x44, 0xd1, 0x08, 0x56, 0x0a, 0xfd);
 
 struct ID3D11InputLayout : public ID3D11DeviceChild {};
 WIN32_DEFINE_INTERFACE_ID(ID3D11InputLayout, 0xe4819ddc, 0x4cf0, 0x4025, 0xbd, 0x26, 0x5d, 0xe8, 0x2a, 0x3e, 0x07,
@@ -930,6 +998,12 @@ struct ID3D11DeviceContext : public ID3D11DeviceChild {
     virtual void STDMETHODCALLTYPE ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView, UINT ClearFlags,
                                                          FLOAT Depth, UINT8 Stencil) = 0;
 
+    // Queries.
+    virtual void STDMETHODCALLTYPE Begin(ID3D11Asynchronous* pAsync) = 0;
+    virtual void STDMETHODCALLTYPE End(ID3D11Asynchronous* pAsync) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
+                                              UINT GetDataFlags) = 0;
+
     // Context as a whole.
     virtual void STDMETHODCALLTYPE ClearState() = 0;
     virtual void STDMETHODCALLTYPE Flush() = 0;
@@ -988,6 +1062,9 @@ struct ID3D11Device : public IUnknown {
                                                             ID3D11RasterizerState** ppRasterizerState) = 0;
     virtual HRESULT STDMETHODCALLTYPE CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
                                                          ID3D11SamplerState** ppSamplerState) = 0;
+
+    // Queries.
+    virtual HRESULT STDMETHODCALLTYPE CreateQuery(const D3D11_QUERY_DESC* pQueryDesc, ID3D11Query** ppQuery) = 0;
 
     // Capabilities and the immediate context.
     virtual HRESULT STDMETHODCALLTYPE CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) = 0;

@@ -1,0 +1,57 @@
+// ID3D11Query over GL query objects and fences.
+//
+// EVENT is a fence placed at End. OCCLUSION and OCCLUSION_PREDICATE count samples;
+// TIMESTAMP is a GL timestamp in nanoseconds, so TIMESTAMP_DISJOINT reports a 1 GHz clock
+// that never jumps. PIPELINE_STATISTICS reads the eleven counters of
+// GL_ARB_pipeline_statistics_query. SO_STATISTICS counts the primitives the last
+// vertex-processing stage generated as the storage stream output would need; none are ever
+// written, because the layer has no stream-output stage, and for the same reason the
+// stream-output overflow predicates cannot be created (E_NOTIMPL).
+//
+// GL allows one active query per target, and OCCLUSION and OCCLUSION_PREDICATE share theirs:
+// two such queries cannot be open at once, as they can in D3D.
+#pragma once
+
+#include <d3d11.h>
+
+#include <vector>
+
+#include "d3d11/device_child.h"
+#include "d3d11/gl.h"
+
+namespace platform::d3d11 {
+
+class Query final : public DeviceChild<ID3D11Query, ID3D11Asynchronous> {
+public:
+    // Validates the description as CreateQuery does: E_INVALIDARG for an unknown query or
+    // flag, E_NOTIMPL for what the layer cannot count; S_FALSE for a null out-pointer.
+    static HRESULT create(Device& device, const D3D11_QUERY_DESC* desc, ID3D11Query** query);
+
+    UINT STDMETHODCALLTYPE GetDataSize() override;
+    void STDMETHODCALLTYPE GetDesc(D3D11_QUERY_DESC* pDesc) override;
+
+    // The context's Begin, End and GetData on this query.
+    void begin();
+    void end();
+    HRESULT getData(void* data, UINT dataSize, UINT flags);
+
+private:
+    enum class State { Unused, Building, Issued };
+
+    Query(Device& device, const D3D11_QUERY_DESC& desc, std::vector<GLenum> targets);
+    ~Query() override;
+
+    bool hasBegin() const { return desc.Query != D3D11_QUERY_EVENT && desc.Query != D3D11_QUERY_TIMESTAMP; }
+    GLuint stream() const;
+    // Whether every GL result is in; flushes first unless the caller said not to.
+    bool resultsAvailable(bool flush);
+    void writeResults(void* data);
+
+    D3D11_QUERY_DESC desc;
+    std::vector<GLenum> targets;  // one GL query per target; none for EVENT
+    std::vector<GLuint> queries;
+    GLsync fence = nullptr;
+    State state = State::Unused;
+};
+
+}  // namespace platform::d3d11
