@@ -1,0 +1,271 @@
+// How the stages of one pipeline meet: varyings by semantic whatever order the structs list
+// them in, constant buffers of one name that stay each stage's own, and includes nested in
+// included files.
+#include <d3dcompiler.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "stage_fixture.h"
+
+namespace d3d11_test {
+namespace {
+
+// Each stage lists its interface in its own order; the pixel shows COLOR0's red and green and
+// TEXCOORD0's u.
+const char* const kVertexShader = R"(
+struct VertexInput { float3 position : POSITION; float2 uv : TEXCOORD0; };
+struct VertexOutput { float4 colour : COLOR0; float4 position : SV_Position; float2 uv : TEXCOORD0; };
+VertexOutput main(VertexInput input) {
+    VertexOutput output;
+    output.position = float4(input.position, 1.0);
+    output.colour = float4(0.25, 0.5, 0.0, 1.0);
+    output.uv = float2(0.75, 0.0);
+    return output;
+}
+)";
+
+const char* const kGeometryShader = R"(
+struct VertexOutput { float2 uv : TEXCOORD0; float4 colour : COLOR0; float4 position : SV_Position; };
+struct GeometryOutput { float4 position : SV_Position; float2 uv : TEXCOORD0; float4 colour : COLOR0; };
+[maxvertexcount(3)]
+void main(triangle VertexOutput input[3], inout TriangleStream<GeometryOutput> stream) {
+    [unroll] for (int i = 0; i < 3; ++i) {
+        GeometryOutput output;
+        output.position = input[i].position;
+        output.uv = input[i].uv;
+        output.colour = input[i].colour;
+        stream.Append(output);
+    }
+}
+)";
+
+const char* const kHullShader = R"(
+struct VertexOutput { float2 uv : TEXCOORD0; float4 position : SV_Position; float4 colour : COLOR0; };
+struct ControlPoint { float4 colour : COLOR0; float2 uv : TEXCOORD0; float4 position : SV_Position; };
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+PatchFactors patchFactors(InputPatch<VertexOutput, 3> patch) {
+    PatchFactors factors;
+    factors.edges[0] = factors.edges[1] = factors.edges[2] = factors.inside = 4.0;
+    return factors;
+}
+[domain("tri")]
+[partitioning("integer")]
+[outputtopology("triangle_cw")]
+[outputcontrolpoints(3)]
+[patchconstantfunc("patchFactors")]
+ControlPoint main(InputPatch<VertexOutput, 3> patch, uint id : SV_OutputControlPointID) {
+    ControlPoint output;
+    output.colour = patch[id].colour;
+    output.uv = patch[id].uv;
+    output.position = patch[id].position;
+    return output;
+}
+)";
+
+const char* const kDomainShader = R"(
+struct ControlPoint { float4 position : SV_Position; float4 colour : COLOR0; float2 uv : TEXCOORD0; };
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+struct DomainOutput { float2 uv : TEXCOORD0; float4 colour : COLOR0; float4 position : SV_Position; };
+[domain("tri")]
+DomainOutput main(PatchFactors factors, float3 location : SV_DomainLocation,
+                  const OutputPatch<ControlPoint, 3> patch) {
+    DomainOutput output;
+    output.position = location.x * patch[0].position + location.y * patch[1].position + location.z * patch[2].position;
+    output.colour = location.x * patch[0].colour + location.y * patch[1].colour + location.z * patch[2].colour;
+    output.uv = location.x * patch[0].uv + location.y * patch[1].uv + location.z * patch[2].uv;
+    return output;
+}
+)";
+
+const char* const kPixelShader = R"(
+struct PixelInput { float2 uv : TEXCOORD0; float4 position : SV_Position; float4 colour : COLOR0; };
+float4 main(PixelInput input) : SV_Target { return float4(input.colour.rg, input.uv.x, 1.0); }
+)";
+
+constexpr UINT kSize = 4;
+
+bool near(const Rgba8& actual, const Rgba8& expected) {
+    auto close = [](int a, int b) { return std::abs(a - b) <= 1; };
+    return close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+           close(actual.a, expected.a);
+}
+
+class StageInterfaceTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        target = createTarget(kSize, kSize);
+        setRasterizer(D3D11_CULL_NONE, TRUE);
+    }
+
+    Target target;
+};
+
+TEST_F(StageInterfaceTest, StructsInDifferentOrdersMeetBySemantic) {
+    ComRef<ID3D11PixelShader> pixel = pixelShader(kPixelShader);
+    ComRef<ID3D11GeometryShader> geometry = geometryShader(kGeometryShader);
+    ComRef<ID3D11HullShader> hull = hullShader(kHullShader);
+    ComRef<ID3D11DomainShader> domain = domainShader(kDomainShader);
+    const struct {
+        const char* stages;
+        ID3D11GeometryShader* geometry;
+        ID3D11HullShader* hull;
+        ID3D11DomainShader* domain;
+        D3D11_PRIMITIVE_TOPOLOGY topology;
+    } cases[] = {
+        {"vertex, pixel", nullptr, nullptr, nullptr, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST},
+        {"vertex, geometry, pixel", geometry.get(), nullptr, nullptr, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST},
+        {"vertex, hull, domain, pixel", nullptr, hull.get(), domain.get(),
+         D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST},
+    };
+    const Rgba8 expected{64, 128, 191, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stages);
+        const float black[4] = {0, 0, 0, 0};
+        context->ClearRenderTargetView(target.view.get(), black);
+        bindVertices(kVertexShader, fullScreenQuad(), c.topology);
+        context->GSSetShader(c.geometry, nullptr, 0);
+        context->HSSetShader(c.hull, nullptr, 0);
+        context->DSSetShader(c.domain, nullptr, 0);
+        context->PSSetShader(pixel.get(), nullptr, 0);
+        context->Draw(6, 0);
+        for (const Rgba8& pixel : readRgba8(target.texture.get())) EXPECT_PRED2(near, pixel, expected);
+    }
+}
+
+// Every stage declares a "MatrixBuffer" of its own layout in b0, bound to its own buffer: the
+// vertex stage's moves the quad, the hull stage's sets the factors, the domain stage's
+// gives the colour and the pixel stage's scales it.
+TEST_F(StageInterfaceTest, ConstantBuffersOfOneNameStayEachStagesOwn) {
+    const char* const vertexSource = R"(
+cbuffer MatrixBuffer : register(b0) { float4 offset; };
+struct VertexInput { float3 position : POSITION; float2 uv : TEXCOORD0; };
+float4 main(VertexInput input) : SV_Position { return float4(input.position, 1.0) + offset; }
+)";
+    const char* const hullSource = R"(
+cbuffer MatrixBuffer : register(b0) { float4 factor; };
+struct ControlPoint { float4 position : SV_Position; };
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+PatchFactors patchFactors(InputPatch<ControlPoint, 3> patch) {
+    PatchFactors factors;
+    factors.edges[0] = factors.edges[1] = factors.edges[2] = factors.inside = factor.x;
+    return factors;
+}
+[domain("tri")]
+[partitioning("integer")]
+[outputtopology("triangle_cw")]
+[outputcontrolpoints(3)]
+[patchconstantfunc("patchFactors")]
+ControlPoint main(InputPatch<ControlPoint, 3> patch, uint id : SV_OutputControlPointID) { return patch[id]; }
+)";
+    const char* const domainSource = R"(
+cbuffer MatrixBuffer : register(b0) { float4 unused; float4 colour; };
+struct ControlPoint { float4 position : SV_Position; };
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+struct DomainOutput { float4 position : SV_Position; float4 colour : COLOR0; };
+[domain("tri")]
+DomainOutput main(PatchFactors factors, float3 location : SV_DomainLocation,
+                  const OutputPatch<ControlPoint, 3> patch) {
+    DomainOutput output;
+    output.position = location.x * patch[0].position + location.y * patch[1].position + location.z * patch[2].position;
+    output.colour = colour;
+    return output;
+}
+)";
+    const char* const pixelSource = R"(
+cbuffer MatrixBuffer : register(b0) { float4 scale; };
+float4 main(float4 position : SV_Position, float4 colour : COLOR0) : SV_Target { return colour * scale; }
+)";
+    struct Float4 {
+        float x, y, z, w;
+    };
+    struct TwoFloat4 {
+        Float4 first, second;
+    };
+    // Moved right by half the target: only the right half is covered.
+    ComRef<ID3D11Buffer> vertexData = constantBuffer(Float4{1.0f, 0, 0, 0});
+    ComRef<ID3D11Buffer> hullData = constantBuffer(Float4{3.0f, 0, 0, 0});
+    ComRef<ID3D11Buffer> domainData = constantBuffer(TwoFloat4{{9, 9, 9, 9}, {1.0f, 0.5f, 1.0f, 1.0f}});
+    ComRef<ID3D11Buffer> pixelData = constantBuffer(Float4{1.0f, 1.0f, 0.5f, 1.0f});
+    ComRef<ID3D11HullShader> hull = hullShader(hullSource);
+    ComRef<ID3D11DomainShader> domain = domainShader(domainSource);
+    ComRef<ID3D11PixelShader> pixel = pixelShader(pixelSource);
+    bindVertices(vertexSource, fullScreenQuad(), D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+    ID3D11Buffer* buffers[] = {vertexData.get(), hullData.get(), domainData.get(), pixelData.get()};
+    context->VSSetConstantBuffers(0, 1, &buffers[0]);
+    context->HSSetConstantBuffers(0, 1, &buffers[1]);
+    context->DSSetConstantBuffers(0, 1, &buffers[2]);
+    context->PSSetConstantBuffers(0, 1, &buffers[3]);
+    context->HSSetShader(hull.get(), nullptr, 0);
+    context->DSSetShader(domain.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+
+    const UINT64 primitives = primitivesGenerated([&] { context->Draw(6, 0); });
+    EXPECT_GT(primitives, 2u);  // factor 3 from the hull stage's own buffer split both patches
+    const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
+    for (UINT row = 0; row < kSize; ++row) {
+        for (UINT column = 0; column < kSize; ++column) {
+            const Rgba8 expected = column < kSize / 2 ? Rgba8{0, 0, 0, 0} : Rgba8{255, 128, 128, 255};
+            EXPECT_PRED2(near, pixels[row * kSize + column], expected) << "pixel " << column << ", " << row;
+        }
+    }
+}
+
+// Files in a fresh temporary folder, removed afterwards.
+class IncludeFolder {
+public:
+    IncludeFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("stage-includes-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(path / "common");
+    }
+    ~IncludeFolder() { std::filesystem::remove_all(path); }
+
+    void write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
+
+    std::filesystem::path path;
+};
+
+// The shader includes "common/outer.hlsli", which includes "inner.hlsli" beside itself: fxc's
+// standard handler looks for it in the including file's folder.
+TEST(NestedIncludes, ResolveAgainstTheIncludingFile) {
+    IncludeFolder folder;
+    folder.write("shader_ps.hlsl", "#include \"common/outer.hlsli\"\n"
+                                   "float4 main() : SV_Target { return outerColour(); }\n");
+    folder.write("common/outer.hlsli", "#include \"inner.hlsli\"\n"
+                                       "float4 outerColour() { return innerColour() * 0.5; }\n");
+    const std::wstring shaderPath = (folder.path / "shader_ps.hlsl").wstring();
+
+    const struct {
+        const char* inner;
+        HRESULT expected;
+    } cases[] = {
+        {"float4 innerColour() { return float4(1, 1, 1, 1); }\n", S_OK},
+        {"float4 innerColour() { return undefinedName; }\n", E_FAIL},
+    };
+    for (const auto& c : cases) {
+        folder.write("common/inner.hlsli", c.inner);
+        ID3DBlob* code = nullptr;
+        ID3DBlob* errors = nullptr;
+        EXPECT_EQ(D3DCompileFromFile(shaderPath.c_str(), nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "main", "ps_5_0",
+                                     0, 0, &code, &errors),
+                  c.expected);
+        if (FAILED(c.expected)) {
+            // The error names the nested file by its path, at its line.
+            ASSERT_NE(errors, nullptr);
+            const std::string messages(static_cast<const char*>(errors->GetBufferPointer()), errors->GetBufferSize());
+            EXPECT_NE(messages.find((folder.path / "common" / "inner.hlsli").string() + "(1)"), std::string::npos)
+                << messages;
+        }
+        if (code) code->Release();
+        if (errors) errors->Release();
+    }
+}
+
+}  // namespace
+}  // namespace d3d11_test
