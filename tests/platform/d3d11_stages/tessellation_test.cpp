@@ -3,6 +3,7 @@
 // highest factors still cover every patch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "stage_fixture.h"
@@ -151,10 +152,10 @@ protected:
         context->HSSetConstantBuffers(0, 1, buffers);
     }
 
-    std::size_t drawAndCount(UINT vertexCount) {
+    std::size_t drawAndCount(UINT vertexCount, bool indexed = false) {
         const float black[4] = {0, 0, 0, 0};
         context->ClearRenderTargetView(target.view.get(), black);
-        context->Draw(vertexCount, 0);
+        indexed ? context->DrawIndexed(vertexCount, 0, 0) : context->Draw(vertexCount, 0);
         return countLit(readRgba8(target.texture.get()));
     }
 
@@ -233,6 +234,11 @@ TEST_F(TessellationTest, HighestFactorsCoverTheSameAreaAsLowOnes) {
     setRasterizer(D3D11_CULL_BACK, TRUE);
     const std::vector<Vertex> grid = gridPatches(8);
     bindVertices(kControlPointShader, grid, D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+    std::vector<std::uint32_t> indices(grid.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = std::uint32_t(i);
+    ComRef<ID3D11Buffer> indexBuffer =
+        createBuffer(D3D11_BIND_INDEX_BUFFER, UINT(indices.size() * sizeof(std::uint32_t)), indices.data());
+    context->IASetIndexBuffer(indexBuffer.get(), DXGI_FORMAT_R32_UINT, 0);
     const struct {
         const char* hull;
         const char* domain;
@@ -250,7 +256,10 @@ TEST_F(TessellationTest, HighestFactorsCoverTheSameAreaAsLowOnes) {
         useStages(withModes(c.hull, c.partitioning, c.topology), c.domain);
         for (float factor : {1.0f, 40.0f, 50.0f, 60.0f, 64.0f}) {
             setFactors({factor, factor, factor, factor});
-            EXPECT_EQ(drawAndCount(UINT(grid.size())), std::size_t(kSize) * kSize) << "factor " << factor;
+            for (const bool indexed : {false, true}) {
+                EXPECT_EQ(drawAndCount(UINT(grid.size()), indexed), std::size_t(kSize) * kSize)
+                    << "factor " << factor << (indexed ? ", indexed" : "");
+            }
         }
     }
 }
