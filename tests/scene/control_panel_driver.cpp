@@ -1,7 +1,5 @@
 #include "control_panel_driver.h"
 
-#include <imgui_internal.h>
-
 #include <stdexcept>
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 // The implicit window that widgets go into when no window is opened.
 constexpr const char* panelWindowName = "Debug##Default";
 
-// Sliders keep their grab this far inside the frame, and the grab is this wide.
+// A slider's track starts and ends this far inside its frame, and half the grab further in.
 constexpr float sliderGrabPadding = 2.0f;
 
 // Written into the focused widget's rectangle before a frame, to tell whether the frame measured it.
