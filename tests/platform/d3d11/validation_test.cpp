@@ -184,7 +184,9 @@ TEST_F(ValidationTest, CreationCallsRejectWhatTheRuntimeRejects) {
     for (const Case& test : cases) {
         void* out = reinterpret_cast<void*>(1);
         EXPECT_EQ(test.create(device.get(), &out), test.expected) << test.name;
-        if (test.expected != S_FALSE) EXPECT_EQ(out, nullptr) << test.name;
+        if (test.expected != S_FALSE) {
+            EXPECT_EQ(out, nullptr) << test.name;
+        }
     }
 }
 
