@@ -38,6 +38,11 @@ SceneHarness::SceneHarness() {
     inspector_ = std::make_unique<App1Inspector>(*app);
     // The GUI's window placement must not come from a settings file of an earlier run.
     ImGui::GetIO().IniFilename = nullptr;
+    // The GUI highlights whatever lies under the cursor, and the cursor outlives each test's
+    // window: park it in the same corner of the client area, away from the panel, every time.
+    POINT parked = {8, 8};
+    ClientToScreen(inspector_->window(), &parked);
+    SetCursorPos(parked.x, parked.y);
     dispatchMessages();
 }
 
