@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the CTest suites on a virtual display,
-# then each fuzz target for a bounded time under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, builds, runs each fuzz target for a bounded time under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then runs every CTest suite: headless suites
+# through SDL's offscreen driver, windowed ones on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/build.sh build
 
-# Windowed tests get their own X server; headless suites use SDL's offscreen driver.
+scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+
 source scripts/virtual-display.sh
 start_virtual_display
 trap stop_virtual_display EXIT
 
 (cd build && ctest --output-on-failure --timeout 600 -j "$(nproc)")
-
-scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
