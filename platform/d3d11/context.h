@@ -41,6 +41,25 @@ constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
 // The uniform-block binding of a stage's constant-buffer slot.
 constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage) * kConstantBufferSlots + slot; }
 
+// The ten ID3D11DeviceContext calls of one shader stage, named by the stage's prefix (VS, PS...).
+#define PLATFORM_D3D11_DECLARE_STAGE_CALLS(Prefix, ShaderInterface)                                                \
+    void STDMETHODCALLTYPE Prefix##SetShader(ShaderInterface* pShader, ID3D11ClassInstance* const* ppClassInstances, \
+                                             UINT NumClassInstances) override;                                       \
+    void STDMETHODCALLTYPE Prefix##GetShader(ShaderInterface** ppShader, ID3D11ClassInstance** ppClassInstances,     \
+                                             UINT* pNumClassInstances) override;                                     \
+    void STDMETHODCALLTYPE Prefix##SetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
+                                                      ID3D11Buffer* const* ppConstantBuffers) override;              \
+    void STDMETHODCALLTYPE Prefix##GetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
+                                                      ID3D11Buffer** ppConstantBuffers) override;                    \
+    void STDMETHODCALLTYPE Prefix##SetShaderResources(                                                              \
+        UINT StartSlot, UINT NumViews, ID3D11ShaderResourceView* const* ppShaderResourceViews) override;            \
+    void STDMETHODCALLTYPE Prefix##GetShaderResources(UINT StartSlot, UINT NumViews,                                 \
+                                                      ID3D11ShaderResourceView** ppShaderResourceViews) override;    \
+    void STDMETHODCALLTYPE Prefix##SetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
+                                               ID3D11SamplerState* const* ppSamplers) override;                      \
+    void STDMETHODCALLTYPE Prefix##GetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
+                                               ID3D11SamplerState** ppSamplers) override;
+
 class ImmediateContext final : public ID3D11DeviceContext {
 public:
     explicit ImmediateContext(Device& device);
@@ -65,102 +84,13 @@ public:
     void STDMETHODCALLTYPE IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) override;
     void STDMETHODCALLTYPE IAGetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* pTopology) override;
 
-    // Shader stages (context_stages.cpp).
-    void STDMETHODCALLTYPE VSSetShader(ID3D11VertexShader* pVertexShader, ID3D11ClassInstance* const* ppClassInstances,
-                                       UINT NumClassInstances) override;
-    void STDMETHODCALLTYPE VSGetShader(ID3D11VertexShader** ppVertexShader, ID3D11ClassInstance** ppClassInstances,
-                                       UINT* pNumClassInstances) override;
-    void STDMETHODCALLTYPE VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer* const* ppConstantBuffers) override;
-    void STDMETHODCALLTYPE VSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer** ppConstantBuffers) override;
-    void STDMETHODCALLTYPE VSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE VSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE VSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                         ID3D11SamplerState* const* ppSamplers) override;
-    void STDMETHODCALLTYPE VSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
-
-    void STDMETHODCALLTYPE HSSetShader(ID3D11HullShader* pHullShader, ID3D11ClassInstance* const* ppClassInstances,
-                                       UINT NumClassInstances) override;
-    void STDMETHODCALLTYPE HSGetShader(ID3D11HullShader** ppHullShader, ID3D11ClassInstance** ppClassInstances,
-                                       UINT* pNumClassInstances) override;
-    void STDMETHODCALLTYPE HSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer* const* ppConstantBuffers) override;
-    void STDMETHODCALLTYPE HSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer** ppConstantBuffers) override;
-    void STDMETHODCALLTYPE HSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE HSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE HSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                         ID3D11SamplerState* const* ppSamplers) override;
-    void STDMETHODCALLTYPE HSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
-
-    void STDMETHODCALLTYPE DSSetShader(ID3D11DomainShader* pDomainShader, ID3D11ClassInstance* const* ppClassInstances,
-                                       UINT NumClassInstances) override;
-    void STDMETHODCALLTYPE DSGetShader(ID3D11DomainShader** ppDomainShader, ID3D11ClassInstance** ppClassInstances,
-                                       UINT* pNumClassInstances) override;
-    void STDMETHODCALLTYPE DSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer* const* ppConstantBuffers) override;
-    void STDMETHODCALLTYPE DSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer** ppConstantBuffers) override;
-    void STDMETHODCALLTYPE DSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE DSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE DSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                         ID3D11SamplerState* const* ppSamplers) override;
-    void STDMETHODCALLTYPE DSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
-
-    void STDMETHODCALLTYPE GSSetShader(ID3D11GeometryShader* pShader, ID3D11ClassInstance* const* ppClassInstances,
-                                       UINT NumClassInstances) override;
-    void STDMETHODCALLTYPE GSGetShader(ID3D11GeometryShader** ppGeometryShader, ID3D11ClassInstance** ppClassInstances,
-                                       UINT* pNumClassInstances) override;
-    void STDMETHODCALLTYPE GSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer* const* ppConstantBuffers) override;
-    void STDMETHODCALLTYPE GSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer** ppConstantBuffers) override;
-    void STDMETHODCALLTYPE GSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE GSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE GSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                         ID3D11SamplerState* const* ppSamplers) override;
-    void STDMETHODCALLTYPE GSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
-
-    void STDMETHODCALLTYPE PSSetShader(ID3D11PixelShader* pPixelShader, ID3D11ClassInstance* const* ppClassInstances,
-                                       UINT NumClassInstances) override;
-    void STDMETHODCALLTYPE PSGetShader(ID3D11PixelShader** ppPixelShader, ID3D11ClassInstance** ppClassInstances,
-                                       UINT* pNumClassInstances) override;
-    void STDMETHODCALLTYPE PSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer* const* ppConstantBuffers) override;
-    void STDMETHODCALLTYPE PSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer** ppConstantBuffers) override;
-    void STDMETHODCALLTYPE PSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE PSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE PSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                         ID3D11SamplerState* const* ppSamplers) override;
-    void STDMETHODCALLTYPE PSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
-
-    void STDMETHODCALLTYPE CSSetShader(ID3D11ComputeShader* pComputeShader,
-                                       ID3D11ClassInstance* const* ppClassInstances, UINT NumClassInstances) override;
-    void STDMETHODCALLTYPE CSGetShader(ID3D11ComputeShader** ppComputeShader, ID3D11ClassInstance** ppClassInstances,
-                                       UINT* pNumClassInstances) override;
-    void STDMETHODCALLTYPE CSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer* const* ppConstantBuffers) override;
-    void STDMETHODCALLTYPE CSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                ID3D11Buffer** ppConstantBuffers) override;
-    void STDMETHODCALLTYPE CSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView* const* ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE CSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                ID3D11ShaderResourceView** ppShaderResourceViews) override;
-    void STDMETHODCALLTYPE CSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                         ID3D11SamplerState* const* ppSamplers) override;
-    void STDMETHODCALLTYPE CSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D11SamplerState** ppSamplers) override;
+    // Shader stages (context_stages.cpp): the same ten calls for each of the six stages.
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(VS, ID3D11VertexShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(HS, ID3D11HullShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(DS, ID3D11DomainShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(GS, ID3D11GeometryShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(PS, ID3D11PixelShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(CS, ID3D11ComputeShader)
 
     // Rasterizer and output merger (context_pipeline.cpp).
     void STDMETHODCALLTYPE RSSetState(ID3D11RasterizerState* pRasterizerState) override;
@@ -339,5 +269,7 @@ private:
     std::vector<GLuint> boundSamplers;
     GLint patchVertices = 0;
 };
+
+#undef PLATFORM_D3D11_DECLARE_STAGE_CALLS
 
 }  // namespace platform::d3d11

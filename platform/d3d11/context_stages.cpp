@@ -85,172 +85,51 @@ void ImmediateContext::getSamplers(int stage, UINT start, UINT count, ID3D11Samp
     for (UINT i = 0; i < count; ++i) samplers[i] = ComRef<SamplerState>(stages[stage].samplers[start + i]).detach();
 }
 
-void STDMETHODCALLTYPE ImmediateContext::VSSetShader(ID3D11VertexShader* shader, ID3D11ClassInstance* const*, UINT) {
-    setShader(0, shader);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSGetShader(ID3D11VertexShader** shader, ID3D11ClassInstance**, UINT* classInstanceCount) {
-    ID3D11DeviceChild* child = nullptr;
-    getShader(0, shader ? &child : nullptr, classInstanceCount);
-    if (shader) *shader = static_cast<ID3D11VertexShader*>(child);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    setConstantBuffers(0, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSGetConstantBuffers(UINT start, UINT count, ID3D11Buffer** buffers) {
-    getConstantBuffers(0, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSSetShaderResources(UINT start, UINT count,
-                                                           ID3D11ShaderResourceView* const* views) {
-    setShaderResources(0, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSGetShaderResources(UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    getShaderResources(0, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSSetSamplers(UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    setSamplers(0, start, count, samplers);
-}
-void STDMETHODCALLTYPE ImmediateContext::VSGetSamplers(UINT start, UINT count, ID3D11SamplerState** samplers) {
-    getSamplers(0, start, count, samplers);
-}
+// Each stage's ten calls forward to the helpers above with the stage's index; Get*Shader hands
+// back the shader as the stage's own interface.
+#define PLATFORM_D3D11_DEFINE_STAGE_CALLS(Prefix, ShaderInterface, stage)                                          \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##SetShader(ShaderInterface* shader, ID3D11ClassInstance* const*, \
+                                                               UINT) {                                               \
+        setShader(stage, shader);                                                                                   \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##GetShader(ShaderInterface** shader, ID3D11ClassInstance**,      \
+                                                               UINT* classInstanceCount) {                           \
+        ID3D11DeviceChild* child = nullptr;                                                                         \
+        getShader(stage, shader ? &child : nullptr, classInstanceCount);                                            \
+        if (shader) *shader = static_cast<ShaderInterface*>(child);                                                 \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##SetConstantBuffers(UINT start, UINT count,                      \
+                                                                        ID3D11Buffer* const* buffers) {              \
+        setConstantBuffers(stage, start, count, buffers);                                                           \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##GetConstantBuffers(UINT start, UINT count,                      \
+                                                                        ID3D11Buffer** buffers) {                    \
+        getConstantBuffers(stage, start, count, buffers);                                                           \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##SetShaderResources(UINT start, UINT count,                      \
+                                                                        ID3D11ShaderResourceView* const* views) {    \
+        setShaderResources(stage, start, count, views);                                                             \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##GetShaderResources(UINT start, UINT count,                      \
+                                                                        ID3D11ShaderResourceView** views) {          \
+        getShaderResources(stage, start, count, views);                                                             \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##SetSamplers(UINT start, UINT count,                             \
+                                                                 ID3D11SamplerState* const* samplers) {              \
+        setSamplers(stage, start, count, samplers);                                                                 \
+    }                                                                                                               \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##GetSamplers(UINT start, UINT count,                             \
+                                                                 ID3D11SamplerState** samplers) {                    \
+        getSamplers(stage, start, count, samplers);                                                                 \
+    }
 
-void STDMETHODCALLTYPE ImmediateContext::HSSetShader(ID3D11HullShader* shader, ID3D11ClassInstance* const*, UINT) {
-    setShader(1, shader);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSGetShader(ID3D11HullShader** shader, ID3D11ClassInstance**, UINT* classInstanceCount) {
-    ID3D11DeviceChild* child = nullptr;
-    getShader(1, shader ? &child : nullptr, classInstanceCount);
-    if (shader) *shader = static_cast<ID3D11HullShader*>(child);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    setConstantBuffers(1, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSGetConstantBuffers(UINT start, UINT count, ID3D11Buffer** buffers) {
-    getConstantBuffers(1, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSSetShaderResources(UINT start, UINT count,
-                                                           ID3D11ShaderResourceView* const* views) {
-    setShaderResources(1, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSGetShaderResources(UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    getShaderResources(1, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSSetSamplers(UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    setSamplers(1, start, count, samplers);
-}
-void STDMETHODCALLTYPE ImmediateContext::HSGetSamplers(UINT start, UINT count, ID3D11SamplerState** samplers) {
-    getSamplers(1, start, count, samplers);
-}
+PLATFORM_D3D11_DEFINE_STAGE_CALLS(VS, ID3D11VertexShader, 0)
+PLATFORM_D3D11_DEFINE_STAGE_CALLS(HS, ID3D11HullShader, 1)
+PLATFORM_D3D11_DEFINE_STAGE_CALLS(DS, ID3D11DomainShader, 2)
+PLATFORM_D3D11_DEFINE_STAGE_CALLS(GS, ID3D11GeometryShader, 3)
+PLATFORM_D3D11_DEFINE_STAGE_CALLS(PS, ID3D11PixelShader, 4)
+PLATFORM_D3D11_DEFINE_STAGE_CALLS(CS, ID3D11ComputeShader, 5)
 
-void STDMETHODCALLTYPE ImmediateContext::DSSetShader(ID3D11DomainShader* shader, ID3D11ClassInstance* const*, UINT) {
-    setShader(2, shader);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSGetShader(ID3D11DomainShader** shader, ID3D11ClassInstance**, UINT* classInstanceCount) {
-    ID3D11DeviceChild* child = nullptr;
-    getShader(2, shader ? &child : nullptr, classInstanceCount);
-    if (shader) *shader = static_cast<ID3D11DomainShader*>(child);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    setConstantBuffers(2, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSGetConstantBuffers(UINT start, UINT count, ID3D11Buffer** buffers) {
-    getConstantBuffers(2, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSSetShaderResources(UINT start, UINT count,
-                                                           ID3D11ShaderResourceView* const* views) {
-    setShaderResources(2, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSGetShaderResources(UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    getShaderResources(2, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSSetSamplers(UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    setSamplers(2, start, count, samplers);
-}
-void STDMETHODCALLTYPE ImmediateContext::DSGetSamplers(UINT start, UINT count, ID3D11SamplerState** samplers) {
-    getSamplers(2, start, count, samplers);
-}
-
-void STDMETHODCALLTYPE ImmediateContext::GSSetShader(ID3D11GeometryShader* shader, ID3D11ClassInstance* const*, UINT) {
-    setShader(3, shader);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSGetShader(ID3D11GeometryShader** shader, ID3D11ClassInstance**, UINT* classInstanceCount) {
-    ID3D11DeviceChild* child = nullptr;
-    getShader(3, shader ? &child : nullptr, classInstanceCount);
-    if (shader) *shader = static_cast<ID3D11GeometryShader*>(child);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    setConstantBuffers(3, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSGetConstantBuffers(UINT start, UINT count, ID3D11Buffer** buffers) {
-    getConstantBuffers(3, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSSetShaderResources(UINT start, UINT count,
-                                                           ID3D11ShaderResourceView* const* views) {
-    setShaderResources(3, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSGetShaderResources(UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    getShaderResources(3, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSSetSamplers(UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    setSamplers(3, start, count, samplers);
-}
-void STDMETHODCALLTYPE ImmediateContext::GSGetSamplers(UINT start, UINT count, ID3D11SamplerState** samplers) {
-    getSamplers(3, start, count, samplers);
-}
-
-void STDMETHODCALLTYPE ImmediateContext::PSSetShader(ID3D11PixelShader* shader, ID3D11ClassInstance* const*, UINT) {
-    setShader(4, shader);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSGetShader(ID3D11PixelShader** shader, ID3D11ClassInstance**, UINT* classInstanceCount) {
-    ID3D11DeviceChild* child = nullptr;
-    getShader(4, shader ? &child : nullptr, classInstanceCount);
-    if (shader) *shader = static_cast<ID3D11PixelShader*>(child);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    setConstantBuffers(4, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSGetConstantBuffers(UINT start, UINT count, ID3D11Buffer** buffers) {
-    getConstantBuffers(4, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSSetShaderResources(UINT start, UINT count,
-                                                           ID3D11ShaderResourceView* const* views) {
-    setShaderResources(4, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSGetShaderResources(UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    getShaderResources(4, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSSetSamplers(UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    setSamplers(4, start, count, samplers);
-}
-void STDMETHODCALLTYPE ImmediateContext::PSGetSamplers(UINT start, UINT count, ID3D11SamplerState** samplers) {
-    getSamplers(4, start, count, samplers);
-}
-
-void STDMETHODCALLTYPE ImmediateContext::CSSetShader(ID3D11ComputeShader* shader, ID3D11ClassInstance* const*, UINT) {
-    setShader(5, shader);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSGetShader(ID3D11ComputeShader** shader, ID3D11ClassInstance**, UINT* classInstanceCount) {
-    ID3D11DeviceChild* child = nullptr;
-    getShader(5, shader ? &child : nullptr, classInstanceCount);
-    if (shader) *shader = static_cast<ID3D11ComputeShader*>(child);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    setConstantBuffers(5, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSGetConstantBuffers(UINT start, UINT count, ID3D11Buffer** buffers) {
-    getConstantBuffers(5, start, count, buffers);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSSetShaderResources(UINT start, UINT count,
-                                                           ID3D11ShaderResourceView* const* views) {
-    setShaderResources(5, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSGetShaderResources(UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    getShaderResources(5, start, count, views);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSSetSamplers(UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    setSamplers(5, start, count, samplers);
-}
-void STDMETHODCALLTYPE ImmediateContext::CSGetSamplers(UINT start, UINT count, ID3D11SamplerState** samplers) {
-    getSamplers(5, start, count, samplers);
-}
+#undef PLATFORM_D3D11_DEFINE_STAGE_CALLS
 
 }  // namespace platform::d3d11
