@@ -16,6 +16,12 @@ class ImmediateContext;
 class ProgramCache;
 class StateObjectCache;
 
+// ID3D11Device::Create<Kind>Shader for one kind of shader (Vertex, Pixel...).
+#define PLATFORM_D3D11_DECLARE_CREATE_SHADER(Kind)                                                                 \
+    HRESULT STDMETHODCALLTYPE Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,               \
+                                                   ID3D11ClassLinkage* pClassLinkage,                               \
+                                                   ID3D11##Kind##Shader** ppShader) override;
+
 class Device final : public ID3D11Device, public IDXGIDevice {
 public:
     // Takes over a GL context that is current on this thread. Without an adapter the device
@@ -49,24 +55,12 @@ public:
     HRESULT STDMETHODCALLTYPE CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
                                                 const void* pShaderBytecodeWithInputSignature, SIZE_T BytecodeLength,
                                                 ID3D11InputLayout** ppInputLayout) override;
-    HRESULT STDMETHODCALLTYPE CreateVertexShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                 ID3D11ClassLinkage* pClassLinkage,
-                                                 ID3D11VertexShader** ppVertexShader) override;
-    HRESULT STDMETHODCALLTYPE CreateGeometryShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                   ID3D11ClassLinkage* pClassLinkage,
-                                                   ID3D11GeometryShader** ppGeometryShader) override;
-    HRESULT STDMETHODCALLTYPE CreatePixelShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                ID3D11ClassLinkage* pClassLinkage,
-                                                ID3D11PixelShader** ppPixelShader) override;
-    HRESULT STDMETHODCALLTYPE CreateHullShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                               ID3D11ClassLinkage* pClassLinkage,
-                                               ID3D11HullShader** ppHullShader) override;
-    HRESULT STDMETHODCALLTYPE CreateDomainShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                 ID3D11ClassLinkage* pClassLinkage,
-                                                 ID3D11DomainShader** ppDomainShader) override;
-    HRESULT STDMETHODCALLTYPE CreateComputeShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                  ID3D11ClassLinkage* pClassLinkage,
-                                                  ID3D11ComputeShader** ppComputeShader) override;
+    PLATFORM_D3D11_DECLARE_CREATE_SHADER(Vertex)
+    PLATFORM_D3D11_DECLARE_CREATE_SHADER(Hull)
+    PLATFORM_D3D11_DECLARE_CREATE_SHADER(Domain)
+    PLATFORM_D3D11_DECLARE_CREATE_SHADER(Geometry)
+    PLATFORM_D3D11_DECLARE_CREATE_SHADER(Pixel)
+    PLATFORM_D3D11_DECLARE_CREATE_SHADER(Compute)
 
     // ID3D11Device: state objects, de-duplicated by description (state_objects.cpp).
     HRESULT STDMETHODCALLTYPE CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
@@ -114,5 +108,7 @@ private:
     std::unique_ptr<ProgramCache> programs;
     std::unique_ptr<ImmediateContext> context;
 };
+
+#undef PLATFORM_D3D11_DECLARE_CREATE_SHADER
 
 }  // namespace platform::d3d11

@@ -7,40 +7,22 @@ namespace platform::d3d11 {
 
 using hlsl::ShaderStage;
 
-HRESULT STDMETHODCALLTYPE Device::CreateVertexShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                     ID3D11ClassLinkage* pClassLinkage,
-                                                     ID3D11VertexShader** ppVertexShader) {
-    return createShader(*this, ShaderStage::Vertex, pShaderBytecode, BytecodeLength, pClassLinkage, ppVertexShader);
-}
+// Each Create<Kind>Shader compiles for the hlsl::ShaderStage of the same name.
+#define PLATFORM_D3D11_DEFINE_CREATE_SHADER(Kind)                                                                  \
+    HRESULT STDMETHODCALLTYPE Device::Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,       \
+                                                           ID3D11ClassLinkage* pClassLinkage,                       \
+                                                           ID3D11##Kind##Shader** ppShader) {                       \
+        return createShader(*this, ShaderStage::Kind, pShaderBytecode, BytecodeLength, pClassLinkage, ppShader);    \
+    }
 
-HRESULT STDMETHODCALLTYPE Device::CreateHullShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                   ID3D11ClassLinkage* pClassLinkage, ID3D11HullShader** ppHullShader) {
-    return createShader(*this, ShaderStage::Hull, pShaderBytecode, BytecodeLength, pClassLinkage, ppHullShader);
-}
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Vertex)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Hull)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Domain)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Geometry)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Pixel)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Compute)
 
-HRESULT STDMETHODCALLTYPE Device::CreateDomainShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                     ID3D11ClassLinkage* pClassLinkage,
-                                                     ID3D11DomainShader** ppDomainShader) {
-    return createShader(*this, ShaderStage::Domain, pShaderBytecode, BytecodeLength, pClassLinkage, ppDomainShader);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateGeometryShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                       ID3D11ClassLinkage* pClassLinkage,
-                                                       ID3D11GeometryShader** ppGeometryShader) {
-    return createShader(*this, ShaderStage::Geometry, pShaderBytecode, BytecodeLength, pClassLinkage, ppGeometryShader);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreatePixelShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                    ID3D11ClassLinkage* pClassLinkage,
-                                                    ID3D11PixelShader** ppPixelShader) {
-    return createShader(*this, ShaderStage::Pixel, pShaderBytecode, BytecodeLength, pClassLinkage, ppPixelShader);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateComputeShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                      ID3D11ClassLinkage* pClassLinkage,
-                                                      ID3D11ComputeShader** ppComputeShader) {
-    return createShader(*this, ShaderStage::Compute, pShaderBytecode, BytecodeLength, pClassLinkage, ppComputeShader);
-}
+#undef PLATFORM_D3D11_DEFINE_CREATE_SHADER
 
 HRESULT STDMETHODCALLTYPE Device::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
                                                     const void* pShaderBytecodeWithInputSignature,
