@@ -89,27 +89,13 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
     return finish(new (std::nothrow) ShaderResourceView(device, *texture, resolved, *format), view);
 }
 
+// A depth texture is sampled as its depth storage; only colour storage is reinterpreted.
 ShaderResourceView::ShaderResourceView(Device& device, Texture2D& texture, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
                                        const FormatInfo& format)
-    : DeviceChild(device),
-      resource(ComRef<Texture2D>::share(&texture)),
-      description(desc),
-      format(format),
-      // A depth texture is sampled as its depth storage; only colour storage is reinterpreted.
-      glView(texture,
-             texture.storage().aspect == FormatAspect::Color ? format.internalFormat
-                                                              : texture.storage().internalFormat,
-             desc.Texture2D.MostDetailedMip, desc.Texture2D.MipLevels, ViewTexture::Use::Sampling) {}
-
-void STDMETHODCALLTYPE ShaderResourceView::GetResource(ID3D11Resource** ppResource) {
-    if (!ppResource) return;
-    resource->AddRef();
-    *ppResource = resource.get();
-}
-
-void STDMETHODCALLTYPE ShaderResourceView::GetDesc(D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc) {
-    if (pDesc) *pDesc = description;
-}
+    : TextureView(device, texture, desc, format,
+                  texture.storage().aspect == FormatAspect::Color ? format.internalFormat
+                                                                   : texture.storage().internalFormat,
+                  desc.Texture2D.MostDetailedMip, desc.Texture2D.MipLevels, ViewTexture::Use::Sampling) {}
 
 // Render-target views.
 
@@ -138,21 +124,7 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
 
 RenderTargetView::RenderTargetView(Device& device, Texture2D& texture, const D3D11_RENDER_TARGET_VIEW_DESC& desc,
                                    const FormatInfo& format)
-    : DeviceChild(device),
-      resource(ComRef<Texture2D>::share(&texture)),
-      description(desc),
-      format(format),
-      glView(texture, format.internalFormat, desc.Texture2D.MipSlice, 1, ViewTexture::Use::Target) {}
-
-void STDMETHODCALLTYPE RenderTargetView::GetResource(ID3D11Resource** ppResource) {
-    if (!ppResource) return;
-    resource->AddRef();
-    *ppResource = resource.get();
-}
-
-void STDMETHODCALLTYPE RenderTargetView::GetDesc(D3D11_RENDER_TARGET_VIEW_DESC* pDesc) {
-    if (pDesc) *pDesc = description;
-}
+    : TargetView(device, texture, desc, format, format.internalFormat) {}
 
 // Depth-stencil views.
 
@@ -183,20 +155,6 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
 
 DepthStencilView::DepthStencilView(Device& device, Texture2D& texture, const D3D11_DEPTH_STENCIL_VIEW_DESC& desc,
                                    const FormatInfo& format)
-    : DeviceChild(device),
-      resource(ComRef<Texture2D>::share(&texture)),
-      description(desc),
-      format(format),
-      glView(texture, texture.storage().internalFormat, desc.Texture2D.MipSlice, 1, ViewTexture::Use::Target) {}
-
-void STDMETHODCALLTYPE DepthStencilView::GetResource(ID3D11Resource** ppResource) {
-    if (!ppResource) return;
-    resource->AddRef();
-    *ppResource = resource.get();
-}
-
-void STDMETHODCALLTYPE DepthStencilView::GetDesc(D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc) {
-    if (pDesc) *pDesc = description;
-}
+    : TargetView(device, texture, desc, format, texture.storage().internalFormat) {}
 
 }  // namespace platform::d3d11

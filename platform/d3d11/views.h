@@ -35,76 +35,87 @@ private:
     bool owned = false;
 };
 
-class ShaderResourceView final : public DeviceChild<ID3D11ShaderResourceView, ID3D11View> {
+// What every view shares: the texture it views, its resolved description, the format it reads
+// or writes and the GL texture that does so.
+template <typename Interface, typename Description>
+class TextureView : public DeviceChild<Interface, ID3D11View> {
+public:
+    void STDMETHODCALLTYPE GetResource(ID3D11Resource** ppResource) override {
+        if (!ppResource) return;
+        resource->AddRef();
+        *ppResource = resource.get();
+    }
+    void STDMETHODCALLTYPE GetDesc(Description* pDesc) override {
+        if (pDesc) *pDesc = description;
+    }
+
+    Texture2D& texture() const { return *resource.get(); }
+    GLuint glTexture() const { return glView.name(); }
+
+protected:
+    TextureView(Device& device, Texture2D& texture, const Description& desc, const FormatInfo& format,
+                GLenum internalFormat, UINT firstLevel, UINT levelCount, ViewTexture::Use use)
+        : DeviceChild<Interface, ID3D11View>(device),
+          resource(ComRef<Texture2D>::share(&texture)),
+          description(desc),
+          format(format),
+          glView(texture, internalFormat, firstLevel, levelCount, use) {}
+
+    ComRef<Texture2D> resource;
+    Description description;
+    const FormatInfo& format;
+    ViewTexture glView;
+};
+
+// A render-target or depth-stencil view: one level of its texture, attached to a framebuffer.
+template <typename Interface, typename Description>
+class TargetView : public TextureView<Interface, Description> {
+public:
+    GLint glLevel() const { return this->glView.baseLevel(); }
+    UINT width() const { return this->resource->widthOf(this->description.Texture2D.MipSlice); }
+    UINT height() const { return this->resource->heightOf(this->description.Texture2D.MipSlice); }
+
+protected:
+    TargetView(Device& device, Texture2D& texture, const Description& desc, const FormatInfo& format,
+               GLenum internalFormat)
+        : TextureView<Interface, Description>(device, texture, desc, format, internalFormat,
+                                              desc.Texture2D.MipSlice, 1, ViewTexture::Use::Target) {}
+};
+
+class ShaderResourceView final : public TextureView<ID3D11ShaderResourceView, D3D11_SHADER_RESOURCE_VIEW_DESC> {
 public:
     static HRESULT create(Device& device, ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC* desc,
                           ID3D11ShaderResourceView** view);
 
-    void STDMETHODCALLTYPE GetResource(ID3D11Resource** ppResource) override;
-    void STDMETHODCALLTYPE GetDesc(D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc) override;
-
-    Texture2D& texture() const { return *resource.get(); }
-    GLuint glTexture() const { return glView.name(); }
     bool integer() const { return format.integer; }
 
 private:
     ShaderResourceView(Device& device, Texture2D& texture, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
                        const FormatInfo& format);
-
-    ComRef<Texture2D> resource;
-    D3D11_SHADER_RESOURCE_VIEW_DESC description;
-    const FormatInfo& format;
-    ViewTexture glView;
 };
 
-class RenderTargetView final : public DeviceChild<ID3D11RenderTargetView, ID3D11View> {
+class RenderTargetView final : public TargetView<ID3D11RenderTargetView, D3D11_RENDER_TARGET_VIEW_DESC> {
 public:
     static HRESULT create(Device& device, ID3D11Resource* resource, const D3D11_RENDER_TARGET_VIEW_DESC* desc,
                           ID3D11RenderTargetView** view);
 
-    void STDMETHODCALLTYPE GetResource(ID3D11Resource** ppResource) override;
-    void STDMETHODCALLTYPE GetDesc(D3D11_RENDER_TARGET_VIEW_DESC* pDesc) override;
-
-    Texture2D& texture() const { return *resource.get(); }
-    GLuint glTexture() const { return glView.name(); }
-    GLint glLevel() const { return glView.baseLevel(); }
     const FormatInfo& viewFormat() const { return format; }
-    UINT width() const { return resource->widthOf(description.Texture2D.MipSlice); }
-    UINT height() const { return resource->heightOf(description.Texture2D.MipSlice); }
 
 private:
     RenderTargetView(Device& device, Texture2D& texture, const D3D11_RENDER_TARGET_VIEW_DESC& desc,
                      const FormatInfo& format);
-
-    ComRef<Texture2D> resource;
-    D3D11_RENDER_TARGET_VIEW_DESC description;
-    const FormatInfo& format;
-    ViewTexture glView;
 };
 
-class DepthStencilView final : public DeviceChild<ID3D11DepthStencilView, ID3D11View> {
+class DepthStencilView final : public TargetView<ID3D11DepthStencilView, D3D11_DEPTH_STENCIL_VIEW_DESC> {
 public:
     static HRESULT create(Device& device, ID3D11Resource* resource, const D3D11_DEPTH_STENCIL_VIEW_DESC* desc,
                           ID3D11DepthStencilView** view);
 
-    void STDMETHODCALLTYPE GetResource(ID3D11Resource** ppResource) override;
-    void STDMETHODCALLTYPE GetDesc(D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc) override;
-
-    Texture2D& texture() const { return *resource.get(); }
-    GLuint glTexture() const { return glView.name(); }
-    GLint glLevel() const { return glView.baseLevel(); }
     bool hasStencil() const { return format.aspect == FormatAspect::DepthStencil; }
-    UINT width() const { return resource->widthOf(description.Texture2D.MipSlice); }
-    UINT height() const { return resource->heightOf(description.Texture2D.MipSlice); }
 
 private:
     DepthStencilView(Device& device, Texture2D& texture, const D3D11_DEPTH_STENCIL_VIEW_DESC& desc,
                      const FormatInfo& format);
-
-    ComRef<Texture2D> resource;
-    D3D11_DEPTH_STENCIL_VIEW_DESC description;
-    const FormatInfo& format;
-    ViewTexture glView;
 };
 
 // The Texture2D behind a resource interface, or null for a buffer or a null pointer.
