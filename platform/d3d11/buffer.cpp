@@ -46,7 +46,7 @@ HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D1
 }
 
 Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData)
-    : DeviceChild(device), description(desc) {
+    : Resource(device, desc) {
     const auto* bytes = static_cast<const unsigned char*>(initialData);
     switch (desc.Usage) {
     case D3D11_USAGE_STAGING:
@@ -72,14 +72,6 @@ Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initia
 
 Buffer::~Buffer() {
     if (buffer) glDeleteBuffers(1, &buffer);
-}
-
-void STDMETHODCALLTYPE Buffer::GetType(D3D11_RESOURCE_DIMENSION* pResourceDimension) {
-    if (pResourceDimension) *pResourceDimension = D3D11_RESOURCE_DIMENSION_BUFFER;
-}
-
-void STDMETHODCALLTYPE Buffer::GetDesc(D3D11_BUFFER_DESC* pDesc) {
-    if (pDesc) *pDesc = description;
 }
 
 HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {

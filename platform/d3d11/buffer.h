@@ -7,21 +7,17 @@
 
 #include <vector>
 
-#include "d3d11/device_child.h"
 #include "d3d11/gl.h"
+#include "d3d11/resource.h"
 
 namespace platform::d3d11 {
 
-class Buffer final : public DeviceChild<ID3D11Buffer, ID3D11Resource> {
+class Buffer final : public Resource<ID3D11Buffer, D3D11_BUFFER_DESC, D3D11_RESOURCE_DIMENSION_BUFFER> {
 public:
     // Validates as CreateBuffer does; S_FALSE for a valid description with a null out-pointer.
     static HRESULT create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
                           ID3D11Buffer** buffer);
 
-    void STDMETHODCALLTYPE GetType(D3D11_RESOURCE_DIMENSION* pResourceDimension) override;
-    void STDMETHODCALLTYPE GetDesc(D3D11_BUFFER_DESC* pDesc) override;
-
-    const D3D11_BUFFER_DESC& desc() const { return description; }
     // The GL buffer; 0 for a STAGING buffer.
     GLuint glName() const { return buffer; }
 
@@ -36,7 +32,6 @@ private:
     Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);
     ~Buffer() override;
 
-    D3D11_BUFFER_DESC description;
     GLuint buffer = 0;
     std::vector<unsigned char> cpuCopy;  // STAGING contents, or the DYNAMIC map area
     bool mapped = false;

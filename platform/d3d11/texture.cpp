@@ -112,7 +112,7 @@ HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, cons
 
 Texture2D::Texture2D(Device& device, const D3D11_TEXTURE2D_DESC& desc, const FormatInfo& storage,
                      const D3D11_SUBRESOURCE_DATA* initialData)
-    : DeviceChild(device), description(desc), storageFormat(storage), mappedLevels(desc.MipLevels, false) {
+    : Resource(device, desc), storageFormat(storage), mappedLevels(desc.MipLevels, false) {
     if (desc.Usage == D3D11_USAGE_STAGING || desc.Usage == D3D11_USAGE_DYNAMIC) {
         cpuLevels.resize(desc.MipLevels);
         for (UINT level = 0; level < desc.MipLevels; ++level) {
@@ -139,14 +139,6 @@ Texture2D::~Texture2D() {
     if (!texture) return;
     device().immediateContext().forgetTexture(texture);
     glDeleteTextures(1, &texture);
-}
-
-void STDMETHODCALLTYPE Texture2D::GetType(D3D11_RESOURCE_DIMENSION* pResourceDimension) {
-    if (pResourceDimension) *pResourceDimension = D3D11_RESOURCE_DIMENSION_TEXTURE2D;
-}
-
-void STDMETHODCALLTYPE Texture2D::GetDesc(D3D11_TEXTURE2D_DESC* pDesc) {
-    if (pDesc) *pDesc = description;
 }
 
 UINT Texture2D::widthOf(UINT level) const { return std::max(1u, description.Width >> level); }

@@ -7,23 +7,20 @@
 
 #include <vector>
 
-#include "d3d11/device_child.h"
 #include "d3d11/formats.h"
 #include "d3d11/gl.h"
+#include "d3d11/resource.h"
 
 namespace platform::d3d11 {
 
-class Texture2D final : public DeviceChild<ID3D11Texture2D, ID3D11Resource> {
+class Texture2D final : public Resource<ID3D11Texture2D, D3D11_TEXTURE2D_DESC, D3D11_RESOURCE_DIMENSION_TEXTURE2D> {
 public:
     // Validates as CreateTexture2D does; S_FALSE for a valid description with a null out-pointer.
     static HRESULT create(Device& device, const D3D11_TEXTURE2D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
                           ID3D11Texture2D** texture);
 
-    void STDMETHODCALLTYPE GetType(D3D11_RESOURCE_DIMENSION* pResourceDimension) override;
-    void STDMETHODCALLTYPE GetDesc(D3D11_TEXTURE2D_DESC* pDesc) override;
+    // desc() has MipLevels resolved: never 0.
 
-    // MipLevels is resolved: never 0.
-    const D3D11_TEXTURE2D_DESC& desc() const { return description; }
     // The format the texels are stored in: the description's, or for a typeless texture bound
     // as a depth-stencil target the depth format of its family.
     const FormatInfo& storage() const { return storageFormat; }
@@ -54,7 +51,6 @@ private:
     // Reads a whole level of the GL texture into tightly packed rows.
     void download(UINT level, void* destination, size_t size);
 
-    D3D11_TEXTURE2D_DESC description;
     const FormatInfo& storageFormat;
     GLuint texture = 0;
     std::vector<std::vector<unsigned char>> cpuLevels;  // STAGING contents, or the DYNAMIC map area
