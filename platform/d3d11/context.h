@@ -42,7 +42,7 @@ constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
 constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage) * kConstantBufferSlots + slot; }
 
 // The ten ID3D11DeviceContext calls of one shader stage, named by the stage's prefix (VS, PS...).
-#define PLATFORM_D3D11_DECLARE_STAGE_CALLS(Prefix, ShaderInterface)                                                \
+#define PLATFORM_D3D11_DECLARE_STAGE_CALLS(Prefix, ShaderInterface)                                                  \
     void STDMETHODCALLTYPE Prefix##SetShader(ShaderInterface* pShader, ID3D11ClassInstance* const* ppClassInstances, \
                                              UINT NumClassInstances) override;                                       \
     void STDMETHODCALLTYPE Prefix##GetShader(ShaderInterface** ppShader, ID3D11ClassInstance** ppClassInstances,     \
@@ -51,8 +51,8 @@ constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage
                                                       ID3D11Buffer* const* ppConstantBuffers) override;              \
     void STDMETHODCALLTYPE Prefix##GetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
                                                       ID3D11Buffer** ppConstantBuffers) override;                    \
-    void STDMETHODCALLTYPE Prefix##SetShaderResources(                                                              \
-        UINT StartSlot, UINT NumViews, ID3D11ShaderResourceView* const* ppShaderResourceViews) override;            \
+    void STDMETHODCALLTYPE Prefix##SetShaderResources(                                                               \
+        UINT StartSlot, UINT NumViews, ID3D11ShaderResourceView* const* ppShaderResourceViews) override;             \
     void STDMETHODCALLTYPE Prefix##GetShaderResources(UINT StartSlot, UINT NumViews,                                 \
                                                       ID3D11ShaderResourceView** ppShaderResourceViews) override;    \
     void STDMETHODCALLTYPE Prefix##SetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
@@ -196,11 +196,8 @@ private:
     void setShader(int stage, ID3D11DeviceChild* shader);
     void getShader(int stage, ID3D11DeviceChild** shader, UINT* classInstanceCount);
     void setConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer* const* buffers);
-    void getConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer** buffers);
     void setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
-    void getShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView** views);
     void setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
-    void getSamplers(int stage, UINT start, UINT count, ID3D11SamplerState** samplers);
     template <typename Interface>
     Interface* shaderOf(int stage) const {
         return static_cast<Interface*>(stages[stage].shader.get());

@@ -1,6 +1,9 @@
 // The six groups of shader-stage calls, all recorded through the same per-stage helpers.
 #include "d3d11/context.h"
 
+#include <array>
+#include <cstddef>
+
 #include "d3d11/buffer.h"
 #include "d3d11/device.h"
 #include "d3d11/state_objects.h"
@@ -11,6 +14,14 @@ namespace {
 
 // A range of slots the runtime accepts; calls outside the slot count are dropped as a whole.
 bool validRange(UINT start, UINT count, UINT slots) { return start < slots && count <= slots - start; }
+
+// The Get*ConstantBuffers, Get*ShaderResources and Get*Samplers calls: a new reference to each
+// object bound in the range, or null for an empty slot.
+template <typename Object, std::size_t slotCount, typename Interface>
+void handOutBound(const std::array<ComRef<Object>, slotCount>& slots, UINT start, UINT count, Interface** out) {
+    if (!out || !validRange(start, count, UINT(slotCount))) return;
+    for (UINT i = 0; i < count; ++i) out[i] = ComRef<Object>(slots[start + i]).detach();
+}
 
 }  // namespace
 
@@ -40,11 +51,6 @@ void ImmediateContext::setConstantBuffers(int stage, UINT start, UINT count, ID3
     }
 }
 
-void ImmediateContext::getConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer** buffers) {
-    if (!buffers || !validRange(start, count, kConstantBufferSlots)) return;
-    for (UINT i = 0; i < count; ++i) buffers[i] = ComRef<Buffer>(stages[stage].constantBuffers[start + i]).detach();
-}
-
 void ImmediateContext::setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views) {
     if (!validRange(start, count, kResourceSlots)) return;
     Stage& state = stages[stage];
@@ -63,11 +69,6 @@ void ImmediateContext::setShaderResources(int stage, UINT start, UINT count, ID3
     state.resourceSlotsInUse = inUse;
 }
 
-void ImmediateContext::getShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView** views) {
-    if (!views || !validRange(start, count, kResourceSlots)) return;
-    for (UINT i = 0; i < count; ++i) views[i] = ComRef<ShaderResourceView>(stages[stage].resources[start + i]).detach();
-}
-
 void ImmediateContext::setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers) {
     if (!validRange(start, count, kSamplerSlots)) return;
     Stage& state = stages[stage];
@@ -80,47 +81,42 @@ void ImmediateContext::setSamplers(int stage, UINT start, UINT count, ID3D11Samp
     }
 }
 
-void ImmediateContext::getSamplers(int stage, UINT start, UINT count, ID3D11SamplerState** samplers) {
-    if (!samplers || !validRange(start, count, kSamplerSlots)) return;
-    for (UINT i = 0; i < count; ++i) samplers[i] = ComRef<SamplerState>(stages[stage].samplers[start + i]).detach();
-}
-
 // Each stage's ten calls forward to the helpers above with the stage's index; Get*Shader hands
 // back the shader as the stage's own interface.
-#define PLATFORM_D3D11_DEFINE_STAGE_CALLS(Prefix, ShaderInterface, stage)                                          \
+#define PLATFORM_D3D11_DEFINE_STAGE_CALLS(Prefix, ShaderInterface, stage)                                            \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetShader(ShaderInterface* shader, ID3D11ClassInstance* const*, \
                                                                UINT) {                                               \
-        setShader(stage, shader);                                                                                   \
-    }                                                                                                               \
+        setShader(stage, shader);                                                                                    \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetShader(ShaderInterface** shader, ID3D11ClassInstance**,      \
                                                                UINT* classInstanceCount) {                           \
-        ID3D11DeviceChild* child = nullptr;                                                                         \
-        getShader(stage, shader ? &child : nullptr, classInstanceCount);                                            \
-        if (shader) *shader = static_cast<ShaderInterface*>(child);                                                 \
-    }                                                                                                               \
+        ID3D11DeviceChild* child = nullptr;                                                                          \
+        getShader(stage, shader ? &child : nullptr, classInstanceCount);                                             \
+        if (shader) *shader = static_cast<ShaderInterface*>(child);                                                  \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetConstantBuffers(UINT start, UINT count,                      \
                                                                         ID3D11Buffer* const* buffers) {              \
-        setConstantBuffers(stage, start, count, buffers);                                                           \
-    }                                                                                                               \
+        setConstantBuffers(stage, start, count, buffers);                                                            \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetConstantBuffers(UINT start, UINT count,                      \
                                                                         ID3D11Buffer** buffers) {                    \
-        getConstantBuffers(stage, start, count, buffers);                                                           \
-    }                                                                                                               \
+        handOutBound(stages[stage].constantBuffers, start, count, buffers);                                          \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetShaderResources(UINT start, UINT count,                      \
                                                                         ID3D11ShaderResourceView* const* views) {    \
-        setShaderResources(stage, start, count, views);                                                             \
-    }                                                                                                               \
+        setShaderResources(stage, start, count, views);                                                              \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetShaderResources(UINT start, UINT count,                      \
                                                                         ID3D11ShaderResourceView** views) {          \
-        getShaderResources(stage, start, count, views);                                                             \
-    }                                                                                                               \
+        handOutBound(stages[stage].resources, start, count, views);                                                  \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetSamplers(UINT start, UINT count,                             \
                                                                  ID3D11SamplerState* const* samplers) {              \
-        setSamplers(stage, start, count, samplers);                                                                 \
-    }                                                                                                               \
+        setSamplers(stage, start, count, samplers);                                                                  \
+    }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetSamplers(UINT start, UINT count,                             \
                                                                  ID3D11SamplerState** samplers) {                    \
-        getSamplers(stage, start, count, samplers);                                                                 \
+        handOutBound(stages[stage].samplers, start, count, samplers);                                                \
     }
 
 PLATFORM_D3D11_DEFINE_STAGE_CALLS(VS, ID3D11VertexShader, 0)

@@ -17,9 +17,9 @@ class ProgramCache;
 class StateObjectCache;
 
 // ID3D11Device::Create<Kind>Shader for one kind of shader (Vertex, Pixel...).
-#define PLATFORM_D3D11_DECLARE_CREATE_SHADER(Kind)                                                                 \
-    HRESULT STDMETHODCALLTYPE Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,               \
-                                                   ID3D11ClassLinkage* pClassLinkage,                               \
+#define PLATFORM_D3D11_DECLARE_CREATE_SHADER(Kind)                                                     \
+    HRESULT STDMETHODCALLTYPE Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength, \
+                                                   ID3D11ClassLinkage* pClassLinkage,                  \
                                                    ID3D11##Kind##Shader** ppShader) override;
 
 class Device final : public ID3D11Device, public IDXGIDevice {

@@ -8,11 +8,11 @@ namespace platform::d3d11 {
 using hlsl::ShaderStage;
 
 // Each Create<Kind>Shader compiles for the hlsl::ShaderStage of the same name.
-#define PLATFORM_D3D11_DEFINE_CREATE_SHADER(Kind)                                                                  \
-    HRESULT STDMETHODCALLTYPE Device::Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,       \
-                                                           ID3D11ClassLinkage* pClassLinkage,                       \
-                                                           ID3D11##Kind##Shader** ppShader) {                       \
-        return createShader(*this, ShaderStage::Kind, pShaderBytecode, BytecodeLength, pClassLinkage, ppShader);    \
+#define PLATFORM_D3D11_DEFINE_CREATE_SHADER(Kind)                                                                \
+    HRESULT STDMETHODCALLTYPE Device::Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,   \
+                                                           ID3D11ClassLinkage* pClassLinkage,                    \
+                                                           ID3D11##Kind##Shader** ppShader) {                    \
+        return createShader(*this, ShaderStage::Kind, pShaderBytecode, BytecodeLength, pClassLinkage, ppShader); \
     }
 
 PLATFORM_D3D11_DEFINE_CREATE_SHADER(Vertex)
