@@ -1,5 +1,7 @@
 #include "base_mesh.h"
 
+#include "release_and_null.h"
+
 namespace {
 
 ID3D11Buffer* createImmutableBuffer(ID3D11Device* device, const void* contents, UINT byteWidth, UINT bindFlags) {
@@ -24,14 +26,8 @@ ID3D11Buffer* createImmutableBuffer(ID3D11Device* device, const void* contents, 
 }  // namespace
 
 BaseMesh::~BaseMesh() {
-    if (indexBuffer_) {
-        indexBuffer_->Release();
-        indexBuffer_ = nullptr;
-    }
-    if (vertexBuffer_) {
-        vertexBuffer_->Release();
-        vertexBuffer_ = nullptr;
-    }
+    releaseAndNull(indexBuffer_);
+    releaseAndNull(vertexBuffer_);
 }
 
 void BaseMesh::bindBuffers(ID3D11DeviceContext* deviceContext, D3D_PRIMITIVE_TOPOLOGY topology) {

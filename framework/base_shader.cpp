@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "release_and_null.h"
+
 namespace {
 // The texts a stage loader shows when its file name or its file is unusable.
 struct StageMessages {
@@ -45,14 +47,6 @@ ID3DBlob* readStageFile(HWND hwnd, const wchar_t* filename, const StageMessages&
         std::exit(0);
     }
     return blob;
-}
-
-template <typename T>
-void releaseAndNull(T*& object) {
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
 }
 
 D3D11_INPUT_ELEMENT_DESC vertexElement(const char* semantic, DXGI_FORMAT format, UINT offset) {

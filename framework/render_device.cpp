@@ -1,6 +1,8 @@
 #include "render_device.h"
 
 #include "aligned_allocation.h"
+#include "release_and_null.h"
+#include "target_descriptions.h"
 
 using namespace DirectX;
 
@@ -23,14 +25,6 @@ D3D11_DEPTH_STENCIL_DESC depthStencilDescription(BOOL depthEnable) {
     desc.BackFace.StencilPassOp = D3D11_STENCIL_OP_KEEP;
     desc.BackFace.StencilFunc = D3D11_COMPARISON_ALWAYS;
     return desc;
-}
-
-template <typename T>
-void releaseAndNull(T*& object) {
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
 }
 }  // namespace
 
@@ -74,28 +68,15 @@ RenderDevice::RenderDevice(int screenWidth, int screenHeight, bool vsync, HWND h
     d3dDevice->CreateRenderTargetView(backBufferPtr, nullptr, &backBufferView);
     releaseAndNull(backBufferPtr);
 
-    D3D11_TEXTURE2D_DESC depthBufferDesc = {};
-    depthBufferDesc.Width = screenWidth;
-    depthBufferDesc.Height = screenHeight;
-    depthBufferDesc.MipLevels = 1;
-    depthBufferDesc.ArraySize = 1;
-    depthBufferDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-    depthBufferDesc.SampleDesc.Count = 1;
-    depthBufferDesc.SampleDesc.Quality = 0;
-    depthBufferDesc.Usage = D3D11_USAGE_DEFAULT;
-    depthBufferDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
-    depthBufferDesc.CPUAccessFlags = 0;
-    depthBufferDesc.MiscFlags = 0;
+    const D3D11_TEXTURE2D_DESC depthBufferDesc =
+        targetTextureDescription(screenWidth, screenHeight, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D11_BIND_DEPTH_STENCIL);
     d3dDevice->CreateTexture2D(&depthBufferDesc, nullptr, &depthBuffer);
 
     const D3D11_DEPTH_STENCIL_DESC depthStencilDesc = depthStencilDescription(TRUE);
     d3dDevice->CreateDepthStencilState(&depthStencilDesc, &depthEnabledState);
     d3dContext->OMSetDepthStencilState(depthEnabledState, 1);
 
-    D3D11_DEPTH_STENCIL_VIEW_DESC depthStencilViewDesc = {};
-    depthStencilViewDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-    depthStencilViewDesc.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
-    depthStencilViewDesc.Texture2D.MipSlice = 0;
+    const D3D11_DEPTH_STENCIL_VIEW_DESC depthStencilViewDesc = depthStencilViewDescription();
     d3dDevice->CreateDepthStencilView(depthBuffer, &depthStencilViewDesc, &depthView);
 
     d3dContext->OMSetRenderTargets(1, &backBufferView, depthView);
@@ -116,20 +97,12 @@ RenderDevice::RenderDevice(int screenWidth, int screenHeight, bool vsync, HWND h
     rasterDesc.FillMode = D3D11_FILL_WIREFRAME;
     d3dDevice->CreateRasterizerState(&rasterDesc, &wireframeRasterState);
 
-    viewport.TopLeftX = 0.0f;
-    viewport.TopLeftY = 0.0f;
-    viewport.Width = static_cast<float>(screenWidth);
-    viewport.Height = static_cast<float>(screenHeight);
-    viewport.MinDepth = 0.0f;
-    viewport.MaxDepth = 1.0f;
+    viewport = fullTargetViewport(screenWidth, screenHeight);
     d3dContext->RSSetViewports(1, &viewport);
 
-    const float fieldOfView = 3.141592654f / 4.0f;
-    const float screenAspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    projection = XMMatrixPerspectiveFovLH(fieldOfView, screenAspect, screenNear, screenDepth);
+    projection = targetPerspectiveProjection(screenWidth, screenHeight, screenNear, screenDepth);
     world = XMMatrixIdentity();
-    ortho = XMMatrixOrthographicLH(static_cast<float>(screenWidth), static_cast<float>(screenHeight), screenNear,
-                                   screenDepth);
+    ortho = targetOrthographicProjection(screenWidth, screenHeight, screenNear, screenDepth);
 
     const D3D11_DEPTH_STENCIL_DESC depthDisabledStencilDesc = depthStencilDescription(FALSE);
     d3dDevice->CreateDepthStencilState(&depthDisabledStencilDesc, &depthDisabledState);

@@ -1,26 +1,16 @@
 #include "render_target.h"
 
 #include "aligned_allocation.h"
-
-using namespace DirectX;
+#include "release_and_null.h"
+#include "target_descriptions.h"
 
 void* RenderTarget::operator new(std::size_t size) { return allocateAligned16(size); }
 void RenderTarget::operator delete(void* memory) { freeAligned16(memory); }
 
 RenderTarget::RenderTarget(ID3D11Device* device, int width, int height, float screenNear, float screenDepth)
     : width(width), height(height) {
-    D3D11_TEXTURE2D_DESC textureDesc = {};
-    textureDesc.Width = width;
-    textureDesc.Height = height;
-    textureDesc.MipLevels = 1;
-    textureDesc.ArraySize = 1;
-    textureDesc.Format = DXGI_FORMAT_R32G32B32A32_FLOAT;
-    textureDesc.SampleDesc.Count = 1;
-    textureDesc.SampleDesc.Quality = 0;
-    textureDesc.Usage = D3D11_USAGE_DEFAULT;
-    textureDesc.BindFlags = D3D11_BIND_RENDER_TARGET | D3D11_BIND_SHADER_RESOURCE;
-    textureDesc.CPUAccessFlags = 0;
-    textureDesc.MiscFlags = 0;
+    const D3D11_TEXTURE2D_DESC textureDesc = targetTextureDescription(
+        width, height, DXGI_FORMAT_R32G32B32A32_FLOAT, D3D11_BIND_RENDER_TARGET | D3D11_BIND_SHADER_RESOURCE);
     device->CreateTexture2D(&textureDesc, nullptr, &colourTexture);
 
     D3D11_RENDER_TARGET_VIEW_DESC renderTargetViewDesc = {};
@@ -36,44 +26,24 @@ RenderTarget::RenderTarget(ID3D11Device* device, int width, int height, float sc
     shaderResourceViewDesc.Texture2D.MipLevels = 1;
     device->CreateShaderResourceView(colourTexture, &shaderResourceViewDesc, &colourResourceView);
 
-    D3D11_TEXTURE2D_DESC depthBufferDesc = {};
-    depthBufferDesc.Width = width;
-    depthBufferDesc.Height = height;
-    depthBufferDesc.MipLevels = 1;
-    depthBufferDesc.ArraySize = 1;
-    depthBufferDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-    depthBufferDesc.SampleDesc.Count = 1;
-    depthBufferDesc.SampleDesc.Quality = 0;
-    depthBufferDesc.Usage = D3D11_USAGE_DEFAULT;
-    depthBufferDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
-    depthBufferDesc.CPUAccessFlags = 0;
-    depthBufferDesc.MiscFlags = 0;
+    const D3D11_TEXTURE2D_DESC depthBufferDesc =
+        targetTextureDescription(width, height, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D11_BIND_DEPTH_STENCIL);
     device->CreateTexture2D(&depthBufferDesc, nullptr, &depthBuffer);
 
-    D3D11_DEPTH_STENCIL_VIEW_DESC depthStencilViewDesc = {};
-    depthStencilViewDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-    depthStencilViewDesc.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
-    depthStencilViewDesc.Texture2D.MipSlice = 0;
+    const D3D11_DEPTH_STENCIL_VIEW_DESC depthStencilViewDesc = depthStencilViewDescription();
     device->CreateDepthStencilView(depthBuffer, &depthStencilViewDesc, &depthView);
 
-    viewport.TopLeftX = 0.0f;
-    viewport.TopLeftY = 0.0f;
-    viewport.Width = static_cast<float>(width);
-    viewport.Height = static_cast<float>(height);
-    viewport.MinDepth = 0.0f;
-    viewport.MaxDepth = 1.0f;
-
-    const float fieldOfView = 3.141592654f / 4.0f;
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    projection = XMMatrixPerspectiveFovLH(fieldOfView, aspect, screenNear, screenDepth);
-    ortho = XMMatrixOrthographicLH(static_cast<float>(width), static_cast<float>(height), screenNear, screenDepth);
+    viewport = fullTargetViewport(width, height);
+    projection = targetPerspectiveProjection(width, height, screenNear, screenDepth);
+    ortho = targetOrthographicProjection(width, height, screenNear, screenDepth);
 }
 
 RenderTarget::~RenderTarget() {
-    ID3D11DeviceChild* owned[] = {depthView, depthBuffer, colourResourceView, colourView, colourTexture};
-    for (ID3D11DeviceChild* object : owned) {
-        if (object) object->Release();
-    }
+    releaseAndNull(depthView);
+    releaseAndNull(depthBuffer);
+    releaseAndNull(colourResourceView);
+    releaseAndNull(colourView);
+    releaseAndNull(colourTexture);
 }
 
 void RenderTarget::bindAsTarget(ID3D11DeviceContext* context) {

@@ -1,25 +1,15 @@
 #include "shadow_map_target.h"
 
+#include "release_and_null.h"
+#include "target_descriptions.h"
+
 ShadowMapTarget::ShadowMapTarget(ID3D11Device* device, int width, int height) {
-    D3D11_TEXTURE2D_DESC texDesc = {};
-    texDesc.Width = width;
-    texDesc.Height = height;
-    texDesc.MipLevels = 1;
-    texDesc.ArraySize = 1;
-    texDesc.Format = DXGI_FORMAT_R24G8_TYPELESS;
-    texDesc.SampleDesc.Count = 1;
-    texDesc.SampleDesc.Quality = 0;
-    texDesc.Usage = D3D11_USAGE_DEFAULT;
-    texDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE;
-    texDesc.CPUAccessFlags = 0;
-    texDesc.MiscFlags = 0;
+    // Typeless storage so that one texture has both a depth view and a shader view.
+    const D3D11_TEXTURE2D_DESC texDesc = targetTextureDescription(
+        width, height, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE);
     device->CreateTexture2D(&texDesc, nullptr, &depthTexture);
 
-    D3D11_DEPTH_STENCIL_VIEW_DESC dsvDesc = {};
-    dsvDesc.Flags = 0;
-    dsvDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-    dsvDesc.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
-    dsvDesc.Texture2D.MipSlice = 0;
+    const D3D11_DEPTH_STENCIL_VIEW_DESC dsvDesc = depthStencilViewDescription();
     device->CreateDepthStencilView(depthTexture, &dsvDesc, &depthView);
 
     D3D11_SHADER_RESOURCE_VIEW_DESC srvDesc = {};
@@ -29,18 +19,13 @@ ShadowMapTarget::ShadowMapTarget(ID3D11Device* device, int width, int height) {
     srvDesc.Texture2D.MipLevels = texDesc.MipLevels;
     device->CreateShaderResourceView(depthTexture, &srvDesc, &depthResourceView);
 
-    viewport.TopLeftX = 0.0f;
-    viewport.TopLeftY = 0.0f;
-    viewport.Width = static_cast<float>(width);
-    viewport.Height = static_cast<float>(height);
-    viewport.MinDepth = 0.0f;
-    viewport.MaxDepth = 1.0f;
+    viewport = fullTargetViewport(width, height);
 }
 
 ShadowMapTarget::~ShadowMapTarget() {
-    if (depthView) depthView->Release();
-    if (depthResourceView) depthResourceView->Release();
-    if (depthTexture) depthTexture->Release();
+    releaseAndNull(depthView);
+    releaseAndNull(depthResourceView);
+    releaseAndNull(depthTexture);
 }
 
 void ShadowMapTarget::bindAsTarget(ID3D11DeviceContext* context) {

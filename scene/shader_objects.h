@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "release_and_null.h"
+
 // A constant buffer the CPU rewrites whole (Map with WRITE_DISCARD) before every draw.
 ID3D11Buffer* createConstantBuffer(ID3D11Device* device, UINT byteWidth);
 
@@ -27,11 +29,3 @@ D3D11_SAMPLER_DESC samplerDescription(D3D11_FILTER filter, D3D11_TEXTURE_ADDRESS
 D3D11_SAMPLER_DESC shadowSamplerDescription(D3D11_SAMPLER_DESC textureSampler);
 
 ID3D11SamplerState* createSampler(ID3D11Device* device, const D3D11_SAMPLER_DESC& description);
-
-template <typename Object>
-void releaseAndNull(Object*& object) {
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
