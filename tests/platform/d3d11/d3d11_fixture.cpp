@@ -11,9 +11,7 @@ std::ostream& operator<<(std::ostream& out, const Rgba8& pixel) {
     return out << "(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a) << ")";
 }
 
-namespace {
-
-const char* const kPositionShader = R"(
+const char* const kPassThroughVertexShader = R"(
 struct VertexInput { float3 position : POSITION; float2 uv : TEXCOORD0; };
 struct VertexOutput { float4 position : SV_Position; float2 uv : TEXCOORD0; };
 VertexOutput main(VertexInput input) {
@@ -23,6 +21,8 @@ VertexOutput main(VertexInput input) {
     return output;
 }
 )";
+
+namespace {
 
 template <typename T>
 ComRef<T> adopt(T* object) {
@@ -134,6 +134,14 @@ D3D11Test::Target D3D11Test::createTarget(UINT width, UINT height, DXGI_FORMAT f
     return target;
 }
 
+void D3D11Test::applyRasterizer(const D3D11_RASTERIZER_DESC& desc) {
+    ID3D11RasterizerState* state = nullptr;
+    ASSERT_EQ(device->CreateRasterizerState(&desc, &state), S_OK);
+    context->RSSetState(state);
+    // The context keeps its own reference while the state is bound.
+    state->Release();
+}
+
 void D3D11Test::setViewport(UINT width, UINT height) {
     const D3D11_VIEWPORT viewport{0.0f, 0.0f, float(width), float(height), 0.0f, 1.0f};
     context->RSSetViewports(1, &viewport);
@@ -209,7 +217,7 @@ ComRef<ID3D11PixelShader> D3D11Test::pixelShader(const char* source) {
 
 void D3D11Test::drawTriangles(ID3D11PixelShader* pixel, const std::vector<Vertex>& vertices) {
     if (!positionShader) {
-        const std::vector<std::uint8_t> code = compile(kPositionShader, "vs_5_0");
+        const std::vector<std::uint8_t> code = compile(kPassThroughVertexShader, "vs_5_0");
         ID3D11VertexShader* shader = nullptr;
         ASSERT_EQ(device->CreateVertexShader(code.data(), code.size(), nullptr, &shader), S_OK);
         positionShader = adopt(shader);

@@ -58,6 +58,8 @@ protected:
     Target createTarget(UINT width, UINT height, DXGI_FORMAT format = DXGI_FORMAT_R8G8B8A8_UNORM,
                         UINT extraBindFlags = 0);
     void setViewport(UINT width, UINT height);
+    // Creates the rasterizer state of the description and sets it on the context.
+    void applyRasterizer(const D3D11_RASTERIZER_DESC& desc);
 
     // The bytes of level 0 as Map(READ) on a STAGING copy returns them, rows packed to width.
     std::vector<std::uint8_t> readBytes(ID3D11Texture2D* texture, UINT bytesPerPixel);
@@ -81,6 +83,9 @@ private:
     ComRef<ID3D11VertexShader> positionShader;
     ComRef<ID3D11InputLayout> positionLayout;
 };
+
+// Passes a Vertex through: its position as the clip position and its uv as TEXCOORD0.
+extern const char* const kPassThroughVertexShader;
 
 // A full-viewport quad at depth z (two counter-clockwise triangles), u and v across it from the top left.
 std::vector<Vertex> fullScreenQuad(float z = 0.5f);

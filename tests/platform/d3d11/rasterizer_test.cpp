@@ -33,11 +33,7 @@ protected:
     }
 
     void setRasterizer(D3D11_FILL_MODE fill, D3D11_CULL_MODE cull, BOOL depthClip = TRUE) {
-        const D3D11_RASTERIZER_DESC desc{fill, cull, TRUE, 0, 0.0f, 0.0f, depthClip, FALSE, FALSE, FALSE};
-        ID3D11RasterizerState* state = nullptr;
-        ASSERT_EQ(device->CreateRasterizerState(&desc, &state), S_OK);
-        context->RSSetState(state);
-        state->Release();
+        applyRasterizer({fill, cull, TRUE, 0, 0.0f, 0.0f, depthClip, FALSE, FALSE, FALSE});
     }
 
     ComRef<ID3D11PixelShader> shader;

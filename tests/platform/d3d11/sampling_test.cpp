@@ -32,11 +32,7 @@ class SamplingTest : public D3D11Test {
 protected:
     void SetUp() override {
         D3D11Test::SetUp();
-        const D3D11_RASTERIZER_DESC desc{D3D11_FILL_SOLID, D3D11_CULL_NONE, TRUE, 0, 0, 0, TRUE, FALSE, FALSE, FALSE};
-        ID3D11RasterizerState* state = nullptr;
-        ASSERT_EQ(device->CreateRasterizerState(&desc, &state), S_OK);
-        context->RSSetState(state);
-        state->Release();
+        applyRasterizer({D3D11_FILL_SOLID, D3D11_CULL_NONE, TRUE, 0, 0, 0, TRUE, FALSE, FALSE, FALSE});
         pointSampler = createSampler(D3D11_FILTER_MIN_MAG_MIP_POINT, D3D11_TEXTURE_ADDRESS_CLAMP);
     }
 

@@ -65,11 +65,7 @@ TEST_F(StageTexturesTest, VertexAndPixelStagesSampleTheirOwnSlotZero) {
     context->PSSetShaderResources(0, 1, pixelViews);
     context->PSSetSamplers(0, 1, samplers);
 
-    const D3D11_RASTERIZER_DESC noCulling{D3D11_FILL_SOLID, D3D11_CULL_NONE, TRUE, 0, 0, 0, TRUE, FALSE, FALSE, FALSE};
-    ID3D11RasterizerState* rasterizerObject = nullptr;
-    ASSERT_EQ(device->CreateRasterizerState(&noCulling, &rasterizerObject), S_OK);
-    auto rasterizer = ComRef<ID3D11RasterizerState>::adopt(rasterizerObject);
-    context->RSSetState(rasterizer.get());
+    applyRasterizer({D3D11_FILL_SOLID, D3D11_CULL_NONE, TRUE, 0, 0, 0, TRUE, FALSE, FALSE, FALSE});
 
     const std::vector<Vertex> quad = fullScreenQuad();
     ComRef<ID3D11Buffer> vertices =

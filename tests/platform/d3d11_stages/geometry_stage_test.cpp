@@ -7,17 +7,6 @@
 namespace d3d11_test {
 namespace {
 
-const char* const kPointShader = R"(
-struct VertexInput { float3 position : POSITION; float2 colour : TEXCOORD0; };
-struct PointOutput { float4 position : SV_Position; float2 colour : TEXCOORD0; };
-PointOutput main(VertexInput input) {
-    PointOutput output;
-    output.position = float4(input.position, 1.0);
-    output.colour = input.colour;
-    return output;
-}
-)";
-
 // A quad of 4 x 4 pixels on a 16 x 16 target around each point, emitted as a strip that is
 // counter-clockwise on screen. Its output struct lists the members in another order than the
 // vertex stage's.
@@ -49,6 +38,7 @@ struct Point {
 
 const Point kPoints[] = {{4, 4, 0, 255}, {12, 4, 255, 0}, {8, 12, 255, 255}};
 
+// The point's green and blue ride in the texture coordinate, which the vertex stage passes on.
 Vertex vertexAt(const Point& point) {
     return {-1.0f + 2.0f * float(point.column) / kSize, 1.0f - 2.0f * float(point.row) / kSize, 0.5f,
             point.green / 255.0f, point.blue / 255.0f};
@@ -69,7 +59,7 @@ protected:
     void drawPointsAsQuads() {
         std::vector<Vertex> points;
         for (const Point& point : kPoints) points.push_back(vertexAt(point));
-        bindVertices(kPointShader, points, D3D11_PRIMITIVE_TOPOLOGY_POINTLIST);
+        bindVertices(kPassThroughVertexShader, points, D3D11_PRIMITIVE_TOPOLOGY_POINTLIST);
         context->GSSetShader(quads.get(), nullptr, 0);
         context->Draw(UINT(points.size()), 0);
     }
@@ -106,7 +96,7 @@ TEST_F(GeometryStageTest, UnbindingTheGeometryStageLeavesLaterDrawsUnaffected) {
     EXPECT_EQ(bound, nullptr);
 
     // A triangle list, which the point-list geometry stage could not take, covers the target.
-    bindVertices(kPointShader, fullScreenQuad(), D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    bindVertices(kPassThroughVertexShader, fullScreenQuad(), D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     context->Draw(6, 0);
     EXPECT_EQ(countLit(readRgba8(target.texture.get())), std::size_t(kSize) * kSize);
 }

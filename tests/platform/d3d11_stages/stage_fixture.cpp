@@ -50,12 +50,7 @@ void StageTest::bindVertices(const char* vertexSource, const std::vector<Vertex>
 }
 
 void StageTest::setRasterizer(D3D11_CULL_MODE cull, BOOL frontCounterClockwise) {
-    const D3D11_RASTERIZER_DESC desc{D3D11_FILL_SOLID, cull, frontCounterClockwise, 0, 0.0f, 0.0f,
-                                     TRUE,             FALSE, FALSE,                 FALSE};
-    ID3D11RasterizerState* state = nullptr;
-    ASSERT_EQ(device->CreateRasterizerState(&desc, &state), S_OK);
-    context->RSSetState(state);
-    state->Release();
+    applyRasterizer({D3D11_FILL_SOLID, cull, frontCounterClockwise, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE, FALSE});
 }
 
 ComRef<ID3D11Query> StageTest::createQuery(D3D11_QUERY type) {
