@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+const wchar_t* const TextureStore::defaultName = L"default";
+
 namespace {
 const wchar_t* const fallbackFile = L"../res/DefaultDiffuse.png";
 

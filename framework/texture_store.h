@@ -8,8 +8,10 @@
 
 class TextureStore {
 public:
-    // The name of the fallback texture, shared by everyone who loads or asks for it.
-    static constexpr const wchar_t* defaultName = L"default";
+    // The name of the fallback texture, shared by everyone who loads or asks for it. It is one
+    // object defined in one place: a string literal repeated in each file that names it need
+    // not have one address, and names are compared by address.
+    static const wchar_t* const defaultName;
 
     TextureStore(ID3D11Device* device, ID3D11DeviceContext* deviceContext);
     ~TextureStore();
