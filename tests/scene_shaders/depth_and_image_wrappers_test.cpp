@@ -53,22 +53,7 @@ TEST_F(DepthWrappers, TesselationDepthShaderMarksTheDepthPassWithTheIntegerOne) 
     shader.setParameters(context, world, view, projection, XMFLOAT2(50.0f, 5.0f), XMFLOAT2(1.0f, 64.0f), camera.get(),
                          &wave);
 
-    ID3D11Buffer* matrices = boundBuffer(&ID3D11DeviceContext::VSGetConstantBuffers, 0);
-    ASSERT_NE(matrices, nullptr);
-    EXPECT_EQ(byteWidth(matrices), paddedMatrixBufferSize);
-    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 2), matrices);
-    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::DSGetConstantBuffers, 0), matrices);
-    expectTransposedMatrices(readBuffer(matrices), world, view, projection);
-
-    const std::vector<std::uint8_t> tessellation =
-        readBuffer(boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 0));
-    ASSERT_EQ(tessellation.size(), 32u);
-    expectFloat4At(tessellation.data(), 0, XMFLOAT4(50.0f, 5.0f, 1.0f, 64.0f));
-    expectFloat4At(tessellation.data(), 16, XMFLOAT4(4.0f, 5.0f, 6.0f, 0.0f));
-
-    ID3D11Buffer* waveBuffer = boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 1);
-    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::DSGetConstantBuffers, 1), waveBuffer);
-    const std::vector<std::uint8_t> waveBytes = readBuffer(waveBuffer);
+    const std::vector<std::uint8_t> waveBytes = expectTessellationStageBuffers(paddedMatrixBufferSize);
     ASSERT_EQ(waveBytes.size(), 16u);
     EXPECT_EQ(floatAt(waveBytes.data(), 0), 1.5f);
     EXPECT_EQ(floatAt(waveBytes.data(), 4), 0.25f);

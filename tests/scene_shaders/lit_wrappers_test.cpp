@@ -107,20 +107,7 @@ TEST_F(LitWrappers, TessellationShaderSharesItsMatricesAcrossStagesAndMarksTheLi
     shader.setParameters(context, world, view, projection, texture, lights.lights(), XMFLOAT2(50.0f, 5.0f),
                          XMFLOAT2(1.0f, 64.0f), camera.get(), &wave, false, shadowMaps, 13, 0.1f);
 
-    ID3D11Buffer* matrices = boundBuffer(&ID3D11DeviceContext::VSGetConstantBuffers, 0);
-    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 2), matrices);
-    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::DSGetConstantBuffers, 0), matrices);
-    expectTransposedMatrices(readBuffer(matrices), world, view, projection);
-
-    const std::vector<std::uint8_t> tessellation =
-        readBuffer(boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 0));
-    ASSERT_EQ(tessellation.size(), 32u);
-    expectFloat4At(tessellation.data(), 0, XMFLOAT4(50.0f, 5.0f, 1.0f, 64.0f));
-    expectFloat4At(tessellation.data(), 16, XMFLOAT4(4.0f, 5.0f, 6.0f, 0.0f));
-
-    ID3D11Buffer* waveBuffer = boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 1);
-    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::DSGetConstantBuffers, 1), waveBuffer);
-    const std::vector<std::uint8_t> waveBytes = readBuffer(waveBuffer);
+    const std::vector<std::uint8_t> waveBytes = expectTessellationStageBuffers(sizeof(MatrixBufferType));
     ASSERT_EQ(waveBytes.size(), 32u);
     expectFloat4At(waveBytes.data(), 0, XMFLOAT4(1.5f, 0.25f, 3.0f, 0.0f));
     expectFloat4At(waveBytes.data(), 16, XMFLOAT4(4.0f, 5.0f, 6.0f, 0.0f));

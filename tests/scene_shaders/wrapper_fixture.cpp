@@ -130,3 +130,25 @@ void expectTransposedMatrices(const std::vector<std::uint8_t>& bytes, const Dire
     buffer_bytes::expectMatrixAt(bytes.data(), 64, DirectX::XMMatrixTranspose(view));
     buffer_bytes::expectMatrixAt(bytes.data(), 128, DirectX::XMMatrixTranspose(projection));
 }
+
+std::vector<std::uint8_t> WrapperTest::expectTessellationStageBuffers(UINT matrixBufferSize) {
+    ID3D11Buffer* matrices = boundBuffer(&ID3D11DeviceContext::VSGetConstantBuffers, 0);
+    EXPECT_NE(matrices, nullptr);
+    if (!matrices) return {};
+    EXPECT_EQ(byteWidth(matrices), matrixBufferSize);
+    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 2), matrices);
+    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::DSGetConstantBuffers, 0), matrices);
+    expectTransposedMatrices(readBuffer(matrices), world, view, projection);
+
+    const std::vector<std::uint8_t> tessellation =
+        readBuffer(boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 0));
+    EXPECT_EQ(tessellation.size(), 32u);
+    if (tessellation.size() == 32u) {
+        buffer_bytes::expectFloat4At(tessellation.data(), 0, DirectX::XMFLOAT4(50.0f, 5.0f, 1.0f, 64.0f));
+        buffer_bytes::expectFloat4At(tessellation.data(), 16, DirectX::XMFLOAT4(4.0f, 5.0f, 6.0f, 0.0f));
+    }
+
+    ID3D11Buffer* waveBuffer = boundBuffer(&ID3D11DeviceContext::HSGetConstantBuffers, 1);
+    EXPECT_EQ(boundBuffer(&ID3D11DeviceContext::DSGetConstantBuffers, 1), waveBuffer);
+    return readBuffer(waveBuffer);
+}

@@ -29,6 +29,12 @@ protected:
     ID3D11ShaderResourceView* pixelResource(UINT slot);
     D3D11_SAMPLER_DESC pixelSamplerDesc(UINT slot);
 
+    // The bindings both tessellation wrappers share: one matrix buffer of matrixBufferSize bytes
+    // at VS b0, HS b2 and DS b0 holding the fixture's transforms, the tessellation buffer at HS b0 built from distances
+    // (50, 5) and factors (1, 64) with the camera at (4, 5, 6), and one wave buffer at HS b1
+    // and DS b1, whose bytes are returned.
+    std::vector<std::uint8_t> expectTessellationStageBuffers(UINT matrixBufferSize);
+
     // A 1x1 texture's shader view, owned by the fixture.
     ID3D11ShaderResourceView* createView();
 
