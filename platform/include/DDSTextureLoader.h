@@ -1,9 +1,10 @@
-// Creates a 2D texture and its shader resource view from a DDS file.
+// Creates a 2D texture and its shader resource view from a DDS file or the same bytes in memory.
 #pragma once
 
 #include <d3d11.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace DirectX {
 
@@ -24,5 +25,13 @@ HRESULT CreateDDSTextureFromFile(ID3D11Device* d3dDevice, const wchar_t* szFileN
 HRESULT CreateDDSTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const wchar_t* szFileName,
                                  ID3D11Resource** texture, ID3D11ShaderResourceView** textureView,
                                  size_t maxsize = 0, DDS_ALPHA_MODE* alphaMode = nullptr);
+
+HRESULT CreateDDSTextureFromMemory(ID3D11Device* d3dDevice, const uint8_t* ddsData, size_t ddsDataSize,
+                                   ID3D11Resource** texture, ID3D11ShaderResourceView** textureView,
+                                   size_t maxsize = 0, DDS_ALPHA_MODE* alphaMode = nullptr);
+HRESULT CreateDDSTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const uint8_t* ddsData,
+                                   size_t ddsDataSize, ID3D11Resource** texture,
+                                   ID3D11ShaderResourceView** textureView, size_t maxsize = 0,
+                                   DDS_ALPHA_MODE* alphaMode = nullptr);
 
 }  // namespace DirectX

@@ -1,9 +1,11 @@
-// Creates a 2D texture and its shader resource view from a PNG, JPEG, BMP or GIF file.
+// Creates a 2D texture and its shader resource view from a PNG, JPEG or BMP file or the same
+// bytes in memory.
 #pragma once
 
 #include <d3d11.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace DirectX {
 
@@ -14,5 +16,12 @@ HRESULT CreateWICTextureFromFile(ID3D11Device* d3dDevice, const wchar_t* szFileN
 HRESULT CreateWICTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const wchar_t* szFileName,
                                  ID3D11Resource** texture, ID3D11ShaderResourceView** textureView,
                                  size_t maxsize = 0);
+
+HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, const uint8_t* wicData, size_t wicDataSize,
+                                   ID3D11Resource** texture, ID3D11ShaderResourceView** textureView,
+                                   size_t maxsize = 0);
+HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const uint8_t* wicData,
+                                   size_t wicDataSize, ID3D11Resource** texture,
+                                   ID3D11ShaderResourceView** textureView, size_t maxsize = 0);
 
 }  // namespace DirectX

@@ -1,4 +1,4 @@
-// DirectX::CreateDDSTextureFromFile over the device-free DDS reader.
+// DirectX::CreateDDSTextureFromFile/FromMemory over the device-free DDS reader.
 #include <DDSTextureLoader.h>
 
 #include <algorithm>
@@ -28,20 +28,16 @@ HRESULT levelsWithin(const platform::DdsTexture& dds, size_t maxsize, platform::
 }
 }  // namespace
 
-HRESULT CreateDDSTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const wchar_t* szFileName,
-                                 ID3D11Resource** texture, ID3D11ShaderResourceView** textureView, size_t maxsize,
-                                 DDS_ALPHA_MODE* alphaMode) {
+HRESULT CreateDDSTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const uint8_t* ddsData,
+                                   size_t ddsDataSize, ID3D11Resource** texture,
+                                   ID3D11ShaderResourceView** textureView, size_t maxsize, DDS_ALPHA_MODE* alphaMode) {
     if (texture) *texture = nullptr;
     if (textureView) *textureView = nullptr;
     if (alphaMode) *alphaMode = DDS_ALPHA_MODE_UNKNOWN;
-    if (!d3dDevice || !szFileName || (!texture && !textureView)) return E_INVALIDARG;
-
-    std::vector<std::uint8_t> bytes;
-    HRESULT result = platform::readFileBytes(platform::utf8FromWide(szFileName).c_str(), bytes);
-    if (FAILED(result)) return result;
+    if (!d3dDevice || !ddsData || ddsDataSize == 0 || (!texture && !textureView)) return E_INVALIDARG;
 
     platform::DdsTexture dds;
-    result = platform::parseDds(bytes.data(), bytes.size(), dds);
+    HRESULT result = platform::parseDds(ddsData, ddsDataSize, dds);
     if (FAILED(result)) return result;
 
     platform::TextureLevels levels;
@@ -51,6 +47,31 @@ HRESULT CreateDDSTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d
     result = platform::createTextureWithView(d3dDevice, d3dContext, levels, texture, textureView);
     if (SUCCEEDED(result) && alphaMode) *alphaMode = static_cast<DDS_ALPHA_MODE>(dds.alphaMode);
     return result;
+}
+
+HRESULT CreateDDSTextureFromMemory(ID3D11Device* d3dDevice, const uint8_t* ddsData, size_t ddsDataSize,
+                                   ID3D11Resource** texture, ID3D11ShaderResourceView** textureView, size_t maxsize,
+                                   DDS_ALPHA_MODE* alphaMode) {
+    return CreateDDSTextureFromMemory(d3dDevice, nullptr, ddsData, ddsDataSize, texture, textureView, maxsize,
+                                      alphaMode);
+}
+
+HRESULT CreateDDSTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const wchar_t* szFileName,
+                                 ID3D11Resource** texture, ID3D11ShaderResourceView** textureView, size_t maxsize,
+                                 DDS_ALPHA_MODE* alphaMode) {
+    if (texture) *texture = nullptr;
+    if (textureView) *textureView = nullptr;
+    if (alphaMode) *alphaMode = DDS_ALPHA_MODE_UNKNOWN;
+    if (!d3dDevice || !szFileName || (!texture && !textureView)) return E_INVALIDARG;
+
+    std::vector<std::uint8_t> bytes;
+    const HRESULT result = platform::readFileBytes(platform::utf8FromWide(szFileName).c_str(), bytes);
+    if (FAILED(result)) return result;
+    // An empty file is invalid data, as the reader answers for any file too short for its magic
+    // number, not a missing argument.
+    if (bytes.empty()) return HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
+    return CreateDDSTextureFromMemory(d3dDevice, d3dContext, bytes.data(), bytes.size(), texture, textureView,
+                                      maxsize, alphaMode);
 }
 
 HRESULT CreateDDSTextureFromFile(ID3D11Device* d3dDevice, const wchar_t* szFileName, ID3D11Resource** texture,

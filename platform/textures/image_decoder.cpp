@@ -1,50 +1,29 @@
 #include "textures/image_decoder.h"
 
-#include <climits>
-#include <memory>
-#include <new>
+#include <algorithm>
+#include <cstring>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_BMP
-#define STBI_ONLY_GIF
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 16384
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "textures/image_formats.h"
 
 namespace platform {
+namespace {
 
-static_assert(kMaxImageDimension == STBI_MAX_DIMENSIONS, "the decoder's limit is the documented one");
+bool startsWith(const std::uint8_t* bytes, std::size_t size, const char* signature, std::size_t length) {
+    return size >= length && std::memcmp(bytes, signature, length) == 0;
+}
 
-HRESULT decodeImage(const std::uint8_t* bytes, std::size_t size, DecodedImage& image) {
+}  // namespace
+
+HRESULT decodeImage(const std::uint8_t* bytes, std::size_t size, DecodedImage& image, std::uint32_t maxDimension) {
     image = DecodedImage{};
     if (!bytes) return E_INVALIDARG;
-    if (size == 0 || size > std::size_t(INT_MAX)) return WINCODEC_ERR_UNKNOWNIMAGEFORMAT;
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4), stbi_image_free);
-    if (!pixels) return WINCODEC_ERR_UNKNOWNIMAGEFORMAT;
-    try {
-        const std::size_t byteCount = std::size_t(width) * std::size_t(height) * 4;
-        image.rgba.assign(pixels.get(), pixels.get() + byteCount);
-    } catch (const std::bad_alloc&) {
-        image = DecodedImage{};
-        return E_OUTOFMEMORY;
-    }
-    image.width = std::uint32_t(width);
-    image.height = std::uint32_t(height);
-    return S_OK;
+    maxDimension = std::min(maxDimension, kMaxImageDimension);
+    // Formats are told apart by their signatures, as the imaging component does, not by the
+    // file's extension.
+    if (startsWith(bytes, size, "\x89PNG\r\n\x1a\n", 8)) return decodePng(bytes, size, maxDimension, image);
+    if (startsWith(bytes, size, "\xff\xd8\xff", 3)) return decodeJpeg(bytes, size, maxDimension, image);
+    if (startsWith(bytes, size, "BM", 2)) return decodeWithStb(bytes, size, maxDimension, image);
+    return WINCODEC_ERR_UNKNOWNIMAGEFORMAT;
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ namespace {
 using platform::decodeImage;
 using platform::DecodedImage;
 
+std::vector<std::uint8_t> pixelsOf(const DecodedImage& image) { return {image.rgba.begin(), image.rgba.end()}; }
+
 void appendBytes(void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* begin = static_cast<const std::uint8_t*>(data);
@@ -37,7 +39,7 @@ TEST(ImageDecoder, PngDecodesToTheExactPixels) {
     ASSERT_EQ(decodeImage(png.data(), png.size(), image), S_OK);
     EXPECT_EQ(image.width, 3u);
     EXPECT_EQ(image.height, 2u);
-    EXPECT_EQ(image.rgba, testCard());
+    EXPECT_EQ(pixelsOf(image), testCard());
 }
 
 TEST(ImageDecoder, ImagesWithFewerChannelsBecomeOpaqueRgba) {
@@ -54,15 +56,17 @@ TEST(ImageDecoder, ImagesWithFewerChannelsBecomeOpaqueRgba) {
         const std::vector<std::uint8_t> png = encodePng(2, 1, entry.channels, entry.pixels);
         DecodedImage image;
         ASSERT_EQ(decodeImage(png.data(), png.size(), image), S_OK);
-        EXPECT_EQ(image.rgba, entry.expected);
+        EXPECT_EQ(pixelsOf(image), entry.expected);
     }
 }
 
 TEST(ImageDecoder, UndecodableDataFailsWithTheImagingCode) {
     const std::vector<std::uint8_t> png = encodePng(3, 2, 4, testCard());
     const std::vector<std::uint8_t> text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
     const std::vector<std::vector<std::uint8_t>> cases = {
         text,
+        gif,  // no GIF decoder is offered
         std::vector<std::uint8_t>(png.begin(), png.begin() + png.size() / 2),  // truncated PNG
         std::vector<std::uint8_t>(png.begin(), png.begin() + 8),               // signature only
     };
