@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/wide_string.h"
 #include "cursor_position.h"
@@ -26,6 +28,15 @@ constexpr LPARAM transitionBit = LPARAM{1} << 31;
 
 // Button state across events, since the SDL button event carries only the button that changed.
 Uint32 buttonsDown = 0;
+
+// The keys whose WM_KEYDOWN was queued without a WM_KEYUP yet: the window and the lParam of
+// the press. A window that loses the focus gets their releases, so no key stays held in a
+// program's own key table while the user works elsewhere.
+struct HeldKey {
+    HWND window;
+    LPARAM lParam;
+};
+std::array<std::optional<HeldKey>, 256> heldKeys;
 
 HWND windowOf(Uint32 sdlWindowId) {
     const WindowRecord* record = findWindowBySdlId(sdlWindowId);
@@ -88,6 +99,16 @@ void translateKey(const SDL_KeyboardEvent& key) {
 
     const UINT message = systemKey ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
     post(window, message, identity->virtualKey, lParam, currentCursor());
+    heldKeys[identity->virtualKey & 0xFF] = down ? std::optional<HeldKey>(HeldKey{window, lParam}) : std::nullopt;
+}
+
+void releaseHeldKeys(HWND window) {
+    for (size_t virtualKey = 0; virtualKey < heldKeys.size(); ++virtualKey) {
+        if (!heldKeys[virtualKey] || heldKeys[virtualKey]->window != window) continue;
+        const LPARAM lParam = (heldKeys[virtualKey]->lParam & ~contextBit) | previousStateBit | transitionBit;
+        post(window, WM_KEYUP, virtualKey, lParam, currentCursor());
+        heldKeys[virtualKey].reset();
+    }
 }
 
 // Text arrives as UTF-8; WM_CHAR carries UTF-16 code units, so characters beyond the basic
@@ -189,6 +210,7 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
         }
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (GetFocus() != window) break;
+            releaseHeldKeys(window);
             recordFocus(nullptr);
             if (GetForegroundWindow() == window) recordForeground(nullptr);
             post(window, WM_KILLFOCUS, 0, 0, currentCursor());
@@ -202,6 +224,12 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
 }
 
 }  // namespace
+
+void forgetHeldKeysOf(HWND window) {
+    for (auto& held : heldKeys) {
+        if (held && held->window == window) held.reset();
+    }
+}
 
 void translateEvent(const SDL_Event& event) {
     switch (event.type) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "display.h"
+#include "event_translation.h"
 #include "message_queue.h"
 #include "mouse_capture.h"
 #include "window_class.h"
@@ -132,6 +133,7 @@ BOOL WINAPI DestroyWindow(HWND window) {
 
     discardMessagesOf(window);
     forgetFocusOf(window);
+    forgetHeldKeysOf(window);
     forgetMouseTrackingOf(window);
     SDL_DestroyWindow(findWindow(window)->sdlWindow);
     removeWindow(window);

@@ -215,6 +215,34 @@ TEST_F(MessageTranslationTest, WindowEventsBecomeCloseFocusAndLeaveMessages) {
     EXPECT_EQ(onlyMessage().message, static_cast<UINT>(WM_MOUSELEAVE));
 }
 
+TEST_F(MessageTranslationTest, LosingTheFocusReleasesTheKeysTheWindowHolds) {
+    SetFocus(window);
+    pushKey(sdlId(), true, SDL_SCANCODE_W, SDLK_w);
+    pushKey(sdlId(), true, SDL_SCANCODE_UP, SDLK_UP);
+    pushKey(sdlId(), true, SDL_SCANCODE_A, SDLK_a);
+    pushKey(sdlId(), false, SDL_SCANCODE_A, SDLK_a);
+    drainQueue();
+    ASSERT_LT(GetKeyState('W'), 0);
+
+    pushWindowEvent(sdlId(), SDL_WINDOWEVENT_FOCUS_LOST);
+    const std::vector<MSG> messages = takeQueuedMessages();
+    ASSERT_EQ(messages.size(), 3u) << "the two held keys are released, the released one is not";
+    EXPECT_EQ(messages[0].message, static_cast<UINT>(WM_KEYUP));
+    EXPECT_EQ(messages[0].wParam, static_cast<WPARAM>(VK_UP));
+    EXPECT_EQ(messages[0].lParam, keyLParam(0x48, true, false) | previousStateBit | transitionBit);
+    EXPECT_EQ(messages[1].message, static_cast<UINT>(WM_KEYUP));
+    EXPECT_EQ(messages[1].wParam, static_cast<WPARAM>('W'));
+    EXPECT_EQ(messages[1].lParam, keyLParam(0x11, false, false) | previousStateBit | transitionBit);
+    EXPECT_EQ(messages[2].message, static_cast<UINT>(WM_KILLFOCUS));
+    EXPECT_GE(GetKeyState('W'), 0);
+
+    // Released once: a second loss of focus has nothing left to release.
+    SetFocus(window);
+    drainQueue();
+    pushWindowEvent(sdlId(), SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(onlyMessage().message, static_cast<UINT>(WM_KILLFOCUS));
+}
+
 TEST_F(MessageTranslationTest, EventsForUnknownWindowsAreDropped) {
     pushMotion(sdlId() + 1000, 1, 1);
     pushButton(sdlId() + 1000, true, SDL_BUTTON_LEFT, 1, 1);
