@@ -16,6 +16,7 @@
 #include "light.h"
 #include "model.h"
 #include "ortho_mesh.h"
+#include "pass_timer.h"
 #include "plane_mesh.h"
 #include "post_process_chain.h"
 #include "render_device.h"
@@ -261,11 +262,20 @@ bool App1::render() {
                            droneCentre.z + std::cos(a) * droneRadius);
     lights[2]->setDirection(-std::sin(a), -1.0f, -std::cos(a));
 
+    if (passTimer) passTimer->beginFrame();
     shadowPass();
+    endPass("shadow");
     scenePass();
+    endPass("scene");
     postProcessPass();
     finalPass();
+    endPass("final");
+    if (passTimer) passTimer->endFrame();
     return true;
+}
+
+void App1::endPass(const char* name) {
+    if (passTimer) passTimer->endPass(name);
 }
 
 XMFLOAT3 App1::currentWaveValues() const { return XMFLOAT3(waveTime, waveAmplitude, waveFrequency); }
@@ -374,10 +384,12 @@ void App1::postProcessPass() {
     if (glowEnabled) {
         waveValues = currentWaveValues();
         postProcessOutput = postProcess->applyGlow(sceneTarget, camera, renderer, glowEnabled, &waveValues, glowColour);
+        endPass("glow");
     }
     if (edgeDetectionEnabled) {
         postProcessOutput = postProcess->applyEdgeDetection(renderer, glowEnabled ? postProcessOutput : sceneTarget,
                                                             edgeDetectionEnabled, camera);
+        endPass("edges");
     }
 }
 

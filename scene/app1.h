@@ -20,6 +20,7 @@ class GeometryShader;
 class Light;
 class Model;
 class OrthoMesh;
+class PassTimer;
 class PlaneMesh;
 class PostProcessChain;
 class RenderTarget;
@@ -69,6 +70,8 @@ private:
     void drawControlPanel();
     void drawLightControls(int index);
     DirectX::XMFLOAT3 currentWaveValues() const;
+    // Marks the end of a pass for the pass timer, when one measures this run.
+    void endPass(const char* name);
 
     CylinderMeshs* cylinder;
     SphereMesh* sphere;
@@ -120,4 +123,5 @@ private:
     float distanceSlider[2];
     DirectX::XMFLOAT2 tessellationValues;
     DirectX::XMFLOAT2 distanceValues;
+    PassTimer* passTimer;  // set only by measuring tools
 };

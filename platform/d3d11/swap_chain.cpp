@@ -6,6 +6,7 @@
 
 #include "d3d11/context.h"
 #include "d3d11/device.h"
+#include "d3d11/first_present_notice.h"
 #include "d3d11/gl_context.h"
 #include "d3d11/texture.h"
 #include "win32/window_registry.h"
@@ -135,6 +136,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
                            GL_COLOR_BUFFER_BIT, filter);
     glEnable(GL_FRAMEBUFFER_SRGB);
     SDL_GL_SwapWindow(window);
+    noteFirstPresent();
     device.immediateContext().invalidateGlState();
     return S_OK;
 }
