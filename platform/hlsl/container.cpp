@@ -1,5 +1,8 @@
 #include "hlsl/container.h"
 
+#include <cctype>
+#include <string>
+
 #include "hlsl/byte_stream.h"
 
 namespace platform::hlsl {
@@ -7,13 +10,38 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kMaxNameLength = 256;
-constexpr std::size_t kMaxGlslLength = 16u << 20;
+constexpr std::size_t kMaxGlslLength = 1u << 20;
 constexpr std::uint32_t kMaxSignatureElements = 64;
 constexpr std::uint32_t kMaxLocationsPerElement = 64;
 constexpr std::uint32_t kMaxMembers = 4096;
 constexpr std::uint32_t kMaxTextureSlots = 128;
 constexpr std::uint32_t kMaxSamplerSlots = 16;
 constexpr std::uint32_t kMaxConstantBufferSize = 65536;
+
+// The GLSL is handed to the driver's compiler as it stands, with the location macros of the
+// semantic names placed after its first line: the container holds only what the shader compiler
+// writes, GLSL 4.50 source in printable ASCII with tabs and line breaks, so nothing else ever
+// reaches the driver.
+constexpr char kGlslVersionLine[] = "#version 450\n";
+
+bool isGlslText(const std::string& glsl) {
+    if (glsl.compare(0, sizeof(kGlslVersionLine) - 1, kGlslVersionLine) != 0) return false;
+    for (const char c : glsl) {
+        const bool printable = c >= 0x20 && c <= 0x7E;
+        if (!printable && c != '\t' && c != '\n' && c != '\r') return false;
+    }
+    return true;
+}
+
+// Semantic names become parts of macro names in the linked program's source: upper-case
+// identifiers only.
+bool isSemanticName(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    for (const char c : name) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    }
+    return true;
+}
 
 void writeSignature(ByteWriter& out, const std::vector<SignatureElement>& elements) {
     out.u32(static_cast<std::uint32_t>(elements.size()));
@@ -40,7 +68,7 @@ bool readSignature(ByteReader& in, std::vector<SignatureElement>& elements) {
         e.location = in.u32();
         e.locationCount = in.u32();
         const std::uint32_t flags = in.u32();
-        if (!in.ok() || e.semanticName.empty() || e.componentCount < 1 || e.componentCount > 4 ||
+        if (!in.ok() || !isSemanticName(e.semanticName) || e.componentCount < 1 || e.componentCount > 4 ||
             type > static_cast<std::uint32_t>(ComponentType::Uint) || e.locationCount < 1 ||
             e.locationCount > kMaxLocationsPerElement || e.location > kMaxLocationsPerElement || flags > 3) {
             return false;
@@ -165,7 +193,7 @@ std::optional<CompiledShader> readContainer(const void* data, std::size_t size) 
     CompiledShader shader;
     shader.stage = static_cast<ShaderStage>(stage);
     shader.glsl = in.string(kMaxGlslLength);
-    if (!in.ok() || shader.glsl.empty()) return std::nullopt;
+    if (!in.ok() || !isGlslText(shader.glsl)) return std::nullopt;
     ShaderReflection& r = shader.reflection;
     if (!readSignature(in, r.inputs) || !readSignature(in, r.outputs) || !readConstantBuffers(in, r.constantBuffers) ||
         !readTextureSamplerPairs(in, shader.stage, r.textureSamplerPairs) || !readTessellation(in, r.tessellation) ||

@@ -1,6 +1,7 @@
 // The compiled-shader container (.cso): a versioned header (magic, version, stage, total size),
 // the stage's GLSL and its reflection, all little-endian. Readers validate every count, length
-// and enumerated value, so any byte sequence either parses into a consistent CompiledShader or
+// and enumerated value, and the GLSL and semantic names as text (see container.cpp), so any byte
+// sequence either parses into a consistent CompiledShader whose text the driver may be given, or
 // is rejected.
 #pragma once
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "compile_helpers.h"
 #include "hlsl/container.h"
@@ -106,6 +108,41 @@ TEST(Container, RejectsReflectionThatContradictsItself) {
         const std::vector<std::uint8_t> bytes = writeContainer(shader);
         EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
     }
+}
+
+// What the driver's compiler is given comes from the container: text the shader compiler cannot
+// have written never gets that far.
+TEST(Container, RejectsTextTheShaderCompilerNeverWrites) {
+    const auto withGlsl = [](std::string glsl) { return [glsl](CompiledShader& s) { s.glsl = glsl; }; };
+    const auto withSemantic = [](std::string name) { return [name](CompiledShader& s) { s.reflection.inputs[0].semanticName = name; }; };
+    const std::string version = "#version 450\n";
+    const struct {
+        const char* what;
+        std::function<void(CompiledShader&)> corrupt;
+    } cases[] = {
+        {"NUL inside the GLSL", withGlsl(version + std::string("void main() {}\0 junk", 20))},
+        {"no version line", withGlsl("void main() {}\n")},
+        {"another version", withGlsl("#version 330\nvoid main() {}\n")},
+        {"version line not first", withGlsl("\n#version 450\nvoid main() {}\n")},
+        {"version line without its line break", withGlsl("#version 450")},
+        {"byte beyond ASCII", withGlsl(version + "void main() {} // \xc3\xa9\n")},
+        {"control character", withGlsl(version + "void main() {\x1b}\n")},
+        {"one byte past 1 MiB", withGlsl(version + std::string((1u << 20) - version.size() + 1, ' '))},
+        {"line break in a semantic name", withSemantic("POSITION\n#define main x")},
+        {"lower-case semantic name", withSemantic("position")},
+        {"semantic name starting with a digit", withSemantic("1POSITION")},
+        {"space in a semantic name", withSemantic("POSITION X")},
+    };
+    for (const auto& c : cases) {
+        CompiledShader shader = everyFieldFilled();
+        c.corrupt(shader);
+        const std::vector<std::uint8_t> bytes = writeContainer(shader);
+        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
+    }
+    CompiledShader longest = everyFieldFilled();
+    longest.glsl = version + std::string((1u << 20) - version.size(), '\n');
+    const std::vector<std::uint8_t> bytes = writeContainer(longest);
+    EXPECT_TRUE(readContainer(bytes.data(), bytes.size())) << "exactly 1 MiB of GLSL";
 }
 
 }  // namespace
