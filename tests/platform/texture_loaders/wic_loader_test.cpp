@@ -16,6 +16,7 @@ namespace {
 using WicLoaderTest = LoaderTest;
 
 const Colour kRed{255, 0, 0, 255};
+const HRESULT kUnknownImageFormat = static_cast<HRESULT>(0x88982F07);  // WINCODEC_ERR_UNKNOWNIMAGEFORMAT
 const Colour kBlue{0, 0, 255, 255};
 
 // Red and blue texels alternating like a chessboard: every 2x2 box averages to purple.
@@ -116,6 +117,32 @@ TEST_F(WicLoaderTest, UndecodableFilesAndInvalidArgumentsFailWithNullOutputs) {
     EXPECT_EQ(DirectX::CreateWICTextureFromFile(device.get(), nullptr, nullptr, &view), E_INVALIDARG);
     EXPECT_EQ(DirectX::CreateWICTextureFromFile(device.get(), validPath.c_str(), nullptr, nullptr), E_INVALIDARG);
     EXPECT_EQ(view, nullptr);
+}
+
+TEST_F(WicLoaderTest, FromMemoryLoadsTheBytesAFileWouldHold) {
+    const std::vector<std::uint8_t> png = chessboardPng(4, 2);
+    ID3D11ShaderResourceView* view = nullptr;
+    ASSERT_EQ(DirectX::CreateWICTextureFromMemory(device.get(), png.data(), png.size(), nullptr, &view), S_OK);
+    const auto heldView = ComRef<ID3D11ShaderResourceView>::adopt(view);
+    const Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    EXPECT_TRUE(texelsNear(readLevel(view, 0), {red, blue, red, blue, blue, red, blue, red}, 0));
+
+    const struct {
+        const char* name;
+        const std::uint8_t* bytes;
+        size_t size;
+        HRESULT expected;
+    } refused[] = {
+        {"null bytes", nullptr, png.size(), E_INVALIDARG},
+        {"no bytes", png.data(), 0, E_INVALIDARG},
+        {"half an image", png.data(), png.size() / 2, kUnknownImageFormat},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        auto* stale = reinterpret_cast<ID3D11ShaderResourceView*>(std::uintptr_t(0x10));
+        EXPECT_EQ(DirectX::CreateWICTextureFromMemory(device.get(), c.bytes, c.size, nullptr, &stale), c.expected);
+        EXPECT_EQ(stale, nullptr);
+    }
 }
 
 }  // namespace
