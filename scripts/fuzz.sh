@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs each for the given number of seconds (default 60), starting from its seed corpus.
+# and runs each for the given number of seconds (default 60). Each target's corpus lives in
+# build-fuzz/corpus/<target>/ and keeps every input that found new coverage, so each run starts
+# where the last one stopped; the committed seeds in tests/fuzz/seeds/ are read as well. An input
+# that fails is written to build-fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,9 +24,14 @@ cmake --build build-fuzz --parallel "$(nproc)" --target "${names[@]}"
 for name in "${names[@]}"; do
   target="build-fuzz/fuzz/$name"
   corpus="build-fuzz/corpus/$name"
-  mkdir -p "$corpus"
+  artifacts="build-fuzz/artifacts/$name/"
+  mkdir -p "$corpus" "$artifacts"
   seeds="tests/fuzz/seeds/${name%_fuzzer}"
+  # Target-specific options, such as a larger input size.
+  flags=()
+  [ -f "tests/fuzz/$name.flags" ] && read -r -a flags < "tests/fuzz/$name.flags"
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 12
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$name found a fault" >&2; exit 1; }
+  "$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    "${flags[@]}" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 12
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$name found a fault; the input is in $artifacts" >&2; exit 1; }
 done
