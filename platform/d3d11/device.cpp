@@ -15,7 +15,7 @@
 namespace platform::d3d11 {
 
 Device::Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAdapter* existingAdapter)
-    : gl(std::move(glContext)), creationFlags(creationFlags) {
+    : gl(std::move(glContext)), creationFlags(creationFlags), debug(isDebug()) {
     ++liveComObjectCount();
 #ifdef NDEBUG
     if (isDebug()) installGlDebugOutput();

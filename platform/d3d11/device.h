@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/com_object.h"
+#include "d3d11/debug_layer.h"
 
 namespace platform::d3d11 {
 
@@ -94,6 +95,9 @@ public:
     GlContext& glContext() { return *gl; }
     ProgramCache& programCache() { return *programs; }
     bool isDebug() const { return (creationFlags & D3D11_CREATE_DEVICE_DEBUG) != 0; }
+    // Where rejected and dropped calls are reported; silent unless the device was created with
+    // D3D11_CREATE_DEVICE_DEBUG.
+    DebugLayer& debugLayer() { return debug; }
 
 private:
     ~Device();
@@ -101,6 +105,7 @@ private:
 
     std::unique_ptr<GlContext> gl;
     const UINT creationFlags;
+    DebugLayer debug;
     ULONG publicReferences = 1;
     ULONG liveChildren = 0;
     ComRef<IDXGIAdapter> adapter;
