@@ -43,7 +43,10 @@ public:
                 result.error = error;
                 return result;
             }
-            combineTexturesAndSamplers(shader.reflection);
+            if (!combineTexturesAndSamplers(shader.reflection)) {
+                result.error = error;
+                return result;
+            }
             bindStorage(resources);
             shader.reflection.inputs = signature(resources.stage_inputs, resources.builtin_inputs, true);
             shader.reflection.outputs = signature(resources.stage_outputs, resources.builtin_outputs, false);
@@ -104,27 +107,40 @@ private:
         return true;
     }
 
-    void combineTexturesAndSamplers(ShaderReflection& reflection) {
+    // An array of N textures (Texture2D maps[N] : register(tK)) sampled with one sampler becomes
+    // a GL array of N combined samplers on N consecutive units, recorded as N pairs tK..tK+N-1.
+    bool combineTexturesAndSamplers(ShaderReflection& reflection) {
         const spirv_cross::VariableID dummySampler = glsl.build_dummy_sampler_for_combined_images();
         glsl.build_combined_image_samplers();
         std::uint32_t index = 0;
         for (const spirv_cross::CombinedImageSampler& combined : glsl.get_combined_image_samplers()) {
-            TextureSamplerPair pair;
-            pair.textureSlot = binding(combined.image_id) - kTextureBase;
-            pair.samplerSlot = combined.sampler_id == dummySampler ? TextureSamplerPair::kNoSampler
-                                                                    : binding(combined.sampler_id) - kSamplerBase;
-            pair.textureUnit = textureUnit(stage, index++);
+            const SPIRType& type = glsl.get_type_from_variable(combined.combined_id);
+            const std::uint32_t count = type.array.empty() ? 1u : type.array.back();
+            const std::uint32_t firstSlot = binding(combined.image_id) - kTextureBase;
+            const std::uint32_t samplerSlot = combined.sampler_id == dummySampler
+                                                  ? TextureSamplerPair::kNoSampler
+                                                  : binding(combined.sampler_id) - kSamplerBase;
+            if (count == 0 || index + count > kTextureUnitsPerStage) {
+                error = "the stage samples more than " + std::to_string(kTextureUnitsPerStage) + " textures";
+                return false;
+            }
             // Like uniform blocks, GL links same-named samplers across stages into one uniform,
             // while each D3D stage binds its own t/s pair: the name carries the stage.
             glsl.set_name(combined.combined_id,
-                          "texture_t" + std::to_string(pair.textureSlot) +
-                              (pair.samplerSlot == TextureSamplerPair::kNoSampler
-                                   ? std::string()
-                                   : "_s" + std::to_string(pair.samplerSlot)) +
+                          "texture_t" + std::to_string(firstSlot) +
+                              (samplerSlot == TextureSamplerPair::kNoSampler ? std::string()
+                                                                             : "_s" + std::to_string(samplerSlot)) +
                               "_" + stageAbbreviation(stage));
-            rebind(combined.combined_id, pair.textureUnit);
-            reflection.textureSamplerPairs.push_back(pair);
+            rebind(combined.combined_id, textureUnit(stage, index));
+            for (std::uint32_t element = 0; element < count; ++element) {
+                TextureSamplerPair pair;
+                pair.textureSlot = firstSlot + element;
+                pair.samplerSlot = samplerSlot;
+                pair.textureUnit = textureUnit(stage, index++);
+                reflection.textureSamplerPairs.push_back(pair);
+            }
         }
+        return true;
     }
 
     // Structured buffers (tN) and unordered-access views (uN) keep their register as GL binding.

@@ -152,5 +152,37 @@ TEST_F(SamplingTest, ADepthMapIsSampledAsR24UnormX8) {
     EXPECT_NEAR(pixels[0 * 4 + 3].r, 1.0f, 1e-5f) << "left at the cleared depth";
 }
 
+TEST_F(SamplingTest, AnArrayOfTexturesTakesOneSlotPerElement) {
+    // maps[i] is bound at t(2 + i); pixel x reads maps[x % 3], reached through a loop counter,
+    // which is the same for every pixel of the draw at each step.
+    const char* const source = R"(
+Texture2D maps[3] : register(t2);
+SamplerState mapSampler : register(s0);
+float4 main(float4 position : SV_Position) : SV_Target {
+    const int wanted = int(position.x) % 3;
+    [loop] for (int index = 0; index < 3; ++index) {
+        if (index == wanted) return maps[index].Sample(mapSampler, float2(0.5, 0.5));
+    }
+    return float4(0, 0, 0, 0);
+}
+)";
+    const Rgba8 colours[3] = {kRed, kGreen, kBlue};
+    std::vector<ComRef<ID3D11Texture2D>> textures;
+    std::vector<ComRef<ID3D11ShaderResourceView>> views;
+    for (const Rgba8& colour : colours) {
+        const D3D11_SUBRESOURCE_DATA data{&colour, 4, 0};
+        textures.push_back(createTexture(textureDesc(1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE), &data));
+        views.push_back(createShaderResourceView(textures.back().get()));
+    }
+    ID3D11ShaderResourceView* bound[3] = {views[0].get(), views[1].get(), views[2].get()};
+    context->PSSetShaderResources(2, 3, bound);
+    ID3D11SamplerState* sampler = pointSampler.get();
+    context->PSSetSamplers(0, 1, &sampler);
+    Target target = createTarget(6, 1);
+    drawTriangles(pixelShader(source).get(), fullScreenQuad());
+    EXPECT_EQ(readRgba8(target.texture.get()),
+              (std::vector<Rgba8>{kRed, kGreen, kBlue, kRed, kGreen, kBlue}));
+}
+
 }  // namespace
 }  // namespace d3d11_test

@@ -148,6 +148,11 @@ TEST(Compiler, UnregisteredResourcesTakeTheFirstFreeRegisterOfTheirKind) {
          {{0, 1, 64}, {1, 0, 65}}, {0, 1}},
         {"Texture2D t : register(t3); SamplerState s : register(s2);", "t.Sample(s, 0.5) + t.Load(int3(0, 0, 0))",
          {{3, 2, 64}, {3, TextureSamplerPair::kNoSampler, 65}}, {}},
+        // An array of textures takes one register and one unit per element.
+        {"Texture2D t : register(t0); Texture2D maps[3] : register(t4); SamplerState s : register(s1);"
+         "cbuffer C { int4 c; };",
+         "t.Sample(s, 0.5) + maps[c.x].Sample(s, 0.5)",
+         {{0, 1, 64}, {4, 1, 65}, {5, 1, 66}, {6, 1, 67}}, {0}},
     };
     for (const auto& c : cases) {
         const CompileResult result = compile(ShaderStage::Pixel, pixelShaderUsing(c.declarations, c.expression));
@@ -157,6 +162,14 @@ TEST(Compiler, UnregisteredResourcesTakeTheFirstFreeRegisterOfTheirKind) {
         for (const ConstantBufferInfo& buffer : result.shader->reflection.constantBuffers) slots.push_back(buffer.slot);
         EXPECT_EQ(slots, c.bufferSlots) << c.declarations;
     }
+}
+
+TEST(Compiler, AStageSamplingMoreTexturesThanItHasUnitsIsAnError) {
+    const CompileResult result =
+        compile(ShaderStage::Pixel, pixelShaderUsing("Texture2D maps[17]; SamplerState s; cbuffer C { int4 c; };",
+                                                     "maps[c.x].Sample(s, 0.5)"));
+    EXPECT_FALSE(result.shader);
+    EXPECT_NE(result.messages.find("more than 16 textures"), std::string::npos) << result.messages;
 }
 
 TEST(Compiler, EachStageHasItsOwnBindingRange) {
