@@ -21,16 +21,21 @@ float4 main(LitVertex input) : SV_TARGET
     const float3 toViewer = normalize(input.viewVector);
     float3 light = float3(0.0f, 0.0f, 0.0f);
     float3 highlight = float3(0.0f, 0.0f, 0.0f);
+    int firstEntry = 0;
     [unroll] for (int index = 0; index < LIGHT_COUNT; ++index)
     {
-        if (lightSwitches[index].x != 1) continue;
-        const bool omnidirectional = lightSwitches[index].y == 0;
-        const float visibility =
-            lightVisibility(index, omnidirectional, lightPosition[index].xyz, input.worldPosition);
-        const LightContribution contribution =
-            shadeWithLight(index, input.worldPosition, normal, toViewer, visibility);
-        light += contribution.ambient + contribution.diffuse;
-        highlight += contribution.specular;
+        const int entryCount = entryCountOf(lightSwitches[index]);
+        if (lightSwitches[index].x == 1)
+        {
+            const bool omnidirectional = lightSwitches[index].y == 0;
+            const float visibility = lightVisibility(index, firstEntry, omnidirectional, lightPosition[index].xyz,
+                                                     input.worldPosition);
+            const LightContribution contribution =
+                shadeWithLight(index, input.worldPosition, normal, toViewer, visibility);
+            light += contribution.ambient + contribution.diffuse;
+            highlight += contribution.specular;
+        }
+        firstEntry += entryCount;
     }
     return float4(saturate(surface.rgb * saturate(light) + highlight * surface.a), surface.a);
 }

@@ -2,6 +2,13 @@
 // omnidirectional light, +x, -x, +y, -y, +z, -z in that order, or one view for a spotlight),
 // listed light by light. The maps are bound from t4 and read with the point sampler at s1,
 // whose border colour 1.0 is the far depth: a point outside a map is lit.
+//
+// A pixel needs one map per light. The maps are an array indexed only by values that are the
+// same for every pixel of a draw (the light's first entry and a face counter), so the index
+// selects one map instead of branching over all thirteen: a rasteriser that runs every branch
+// under a mask would otherwise sample every map for every pixel. An omnidirectional light walks
+// its faces in a fixed order and each pixel leaves the walk at its own face; the walk ends when
+// every pixel of the group has left, which on the ground below the light is after the first.
 #ifndef SHADOWS_HLSLI
 #define SHADOWS_HLSLI
 
@@ -16,56 +23,17 @@ cbuffer ShadowBuffer : register(b1)
     float4 shadowBias;  // x: subtracted from the point's depth before the comparison
 };
 
-Texture2D shadowMap0 : register(t4);
-Texture2D shadowMap1 : register(t5);
-Texture2D shadowMap2 : register(t6);
-Texture2D shadowMap3 : register(t7);
-Texture2D shadowMap4 : register(t8);
-Texture2D shadowMap5 : register(t9);
-Texture2D shadowMap6 : register(t10);
-Texture2D shadowMap7 : register(t11);
-Texture2D shadowMap8 : register(t12);
-Texture2D shadowMap9 : register(t13);
-Texture2D shadowMap10 : register(t14);
-Texture2D shadowMap11 : register(t15);
-Texture2D shadowMap12 : register(t16);
+Texture2D shadowMaps[SHADOW_MAP_COUNT] : register(t4);
 SamplerState shadowSampler : register(s1);
 
-// The depth stored in map `entry`. An explicit level: the lookup runs in non-uniform control flow.
-float storedDepth(int entry, float2 uv)
+// How many entries the table gives a light: six when it is on and omnidirectional, one when it
+// is on and a spotlight, none otherwise. The entries of a light follow those of the lights
+// before it.
+int entryCountOf(int4 switches)
 {
-    switch (entry)
-    {
-        case 0: return shadowMap0.SampleLevel(shadowSampler, uv, 0).r;
-        case 1: return shadowMap1.SampleLevel(shadowSampler, uv, 0).r;
-        case 2: return shadowMap2.SampleLevel(shadowSampler, uv, 0).r;
-        case 3: return shadowMap3.SampleLevel(shadowSampler, uv, 0).r;
-        case 4: return shadowMap4.SampleLevel(shadowSampler, uv, 0).r;
-        case 5: return shadowMap5.SampleLevel(shadowSampler, uv, 0).r;
-        case 6: return shadowMap6.SampleLevel(shadowSampler, uv, 0).r;
-        case 7: return shadowMap7.SampleLevel(shadowSampler, uv, 0).r;
-        case 8: return shadowMap8.SampleLevel(shadowSampler, uv, 0).r;
-        case 9: return shadowMap9.SampleLevel(shadowSampler, uv, 0).r;
-        case 10: return shadowMap10.SampleLevel(shadowSampler, uv, 0).r;
-        case 11: return shadowMap11.SampleLevel(shadowSampler, uv, 0).r;
-        default: return shadowMap12.SampleLevel(shadowSampler, uv, 0).r;
-    }
-}
-
-bool entryBelongsTo(int entry, int light)
-{
-    if (entry >= SHADOW_MAP_COUNT) return false;
-    return shadowEntries[entry].x != 0 && shadowEntries[entry].y == light;
-}
-
-// The first entry of a light, or SHADOW_MAP_COUNT when it has none.
-int firstEntryOf(int light)
-{
-    [loop] for (int entry = 0; entry < SHADOW_MAP_COUNT; ++entry)
-    {
-        if (entryBelongsTo(entry, light)) return entry;
-    }
-    return SHADOW_MAP_COUNT;
+    if (switches.x != 1) return 0;
+    if (switches.y == 0) return 6;
+    return switches.y == 1 ? 1 : 0;
 }
 
 // The axis view (+x, -x, +y, -y, +z, -z) whose 90-degree frustum holds the direction: the axis
@@ -78,19 +46,41 @@ int axisFace(float3 direction)
     return direction.z >= 0.0f ? 4 : 5;
 }
 
-// 1 where the light reaches the point, 0 where a caster in the light's map stands in front.
-float lightVisibility(int light, bool omnidirectional, float3 lightPosition, float3 worldPosition)
-{
-    int entry = firstEntryOf(light);
-    if (omnidirectional) entry += axisFace(worldPosition - lightPosition);
-    if (!entryBelongsTo(entry, light)) return 1.0f;
+// The order in which a group of pixels is served the six faces of an omnidirectional light: the
+// lights hang above the ground, so most of it lies in the -y view, the rest mostly in the side
+// views.
+static const int kFaceOrder[6] = { 3, 0, 1, 4, 5, 2 };
 
+// 1 where map `entry` sees the point, 0 where a caster stands in front of it.
+float visibilityInEntry(int entry, float3 worldPosition)
+{
     const float4 clip = mul(mul(float4(worldPosition, 1.0f), shadowViews[entry]), shadowProjections[entry]);
     if (clip.w <= 0.0f) return 1.0f;
     const float3 ndc = clip.xyz / clip.w;
     if (ndc.z < 0.0f || ndc.z > 1.0f) return 1.0f;
     const float2 uv = float2(ndc.x * 0.5f + 0.5f, 0.5f - ndc.y * 0.5f);
-    return ndc.z - shadowBias.x <= storedDepth(entry, uv) ? 1.0f : 0.0f;
+    return ndc.z - shadowBias.x <= shadowMaps[entry].SampleLevel(shadowSampler, uv, 0).r ? 1.0f : 0.0f;
+}
+
+// 1 where the light reaches the point, 0 where a caster in the light's map stands in front.
+// firstEntry is where the light's entries begin in the table.
+float lightVisibility(int light, int firstEntry, bool omnidirectional, float3 lightPosition, float3 worldPosition)
+{
+    const int wanted = omnidirectional ? axisFace(worldPosition - lightPosition) : 0;
+    const int faceCount = omnidirectional ? 6 : 1;
+    float visibility = 1.0f;
+    [loop] for (int round = 0; round < faceCount; ++round)
+    {
+        const int face = kFaceOrder[round];
+        if (face == wanted || !omnidirectional)
+        {
+            const int entry = min(firstEntry + (omnidirectional ? face : 0), SHADOW_MAP_COUNT - 1);
+            const bool mapped = shadowEntries[entry].x != 0 && shadowEntries[entry].y == light;
+            if (mapped) visibility = visibilityInEntry(entry, worldPosition);
+            break;
+        }
+    }
+    return visibility;
 }
 
 #endif
