@@ -3,7 +3,7 @@
 #include <imgui.h>
 #include <imgui_impl_dx11.h>
 
-#include <string>
+#include <cstdio>
 
 #include "app1.h"
 #include "frame_timer.h"
@@ -77,29 +77,34 @@ void App1::drawLightControls(int index) {
     LightSettings& s = lightSettings[index];
     Light* light = lights[index];
     const bool followsDrone = index == 2;
-    const std::string prefix = "Light" + std::to_string(index);
-    auto label = [&prefix](const char* suffix) { return prefix + suffix; };
+    // Every label is written into one buffer: ImGui reads a label during the call it is passed
+    // to, so the next label can reuse the space, and no frame allocates for its labels.
+    char labelText[48];
+    auto label = [&labelText, index](const char* suffix) {
+        std::snprintf(labelText, sizeof labelText, "Light%d%s", index, suffix);
+        return labelText;
+    };
 
     ImGui::Text("");
-    if (ImGui::Checkbox(label(" On").c_str(), &s.enabled)) light->setEnabled(s.enabled ? 1 : 0);
+    if (ImGui::Checkbox(label(" On"), &s.enabled)) light->setEnabled(s.enabled ? 1 : 0);
     if (!s.enabled) return;
 
-    if (!followsDrone && ImGui::SliderFloat3(label(" Position").c_str(), s.position, 0.0f, 50.0f, sliderFormat,
+    if (!followsDrone && ImGui::SliderFloat3(label(" Position"), s.position, 0.0f, 50.0f, sliderFormat,
                                              sliderPower)) {
         light->setPosition(s.position[0], s.position[1], s.position[2]);
     }
-    if (ImGui::ColorEdit3(label(" Diffuse Colour").c_str(), s.diffuseColour, 0)) {
+    if (ImGui::ColorEdit3(label(" Diffuse Colour"), s.diffuseColour, 0)) {
         light->setDiffuseColour(s.diffuseColour[0], s.diffuseColour[1], s.diffuseColour[2], 1.0f);
     }
-    ImGui::Checkbox(label(" Enable Specular").c_str(), &s.specular);
+    ImGui::Checkbox(label(" Enable Specular"), &s.specular);
     light->setSpecularEnabled(s.specular ? 1 : 0);
-    if (s.specular && slider(label(" Spec Power").c_str(), &s.specularPower, 1.0f, 200.0f)) {
+    if (s.specular && slider(label(" Spec Power"), &s.specularPower, 1.0f, 200.0f)) {
         light->setSpecularPower(s.specularPower);
     }
     // The drone's light is always a spotlight and has no direction or attenuation controls.
     if (followsDrone) return;
 
-    if (ImGui::Checkbox(label(" Enable Spotlight").c_str(), &s.spotlight) && s.spotlight) {
+    if (ImGui::Checkbox(label(" Enable Spotlight"), &s.spotlight) && s.spotlight) {
         light->setSpotlight(1);
         s.direction[0] = 0.0f;
         s.direction[1] = -1.0f;
@@ -112,11 +117,11 @@ void App1::drawLightControls(int index) {
         return;
     }
 
-    if (slider(label(" Cone Size").c_str(), &s.coneSize, 1.0f, 10.0f)) light->setConeSize(s.coneSize);
-    if (ImGui::SliderFloat3(label(" Direction").c_str(), s.direction, -1.0f, 1.0f, sliderFormat, sliderPower)) {
+    if (slider(label(" Cone Size"), &s.coneSize, 1.0f, 10.0f)) light->setConeSize(s.coneSize);
+    if (ImGui::SliderFloat3(label(" Direction"), s.direction, -1.0f, 1.0f, sliderFormat, sliderPower)) {
         light->setDirection(s.direction[0], s.direction[1], s.direction[2]);
     }
-    if (ImGui::Checkbox(label(" Use Attenuation").c_str(), &s.attenuation)) {
+    if (ImGui::Checkbox(label(" Use Attenuation"), &s.attenuation)) {
         light->setAttenuationEnabled(s.attenuation ? 1 : 0);
         s.constantAttenuation = s.linearAttenuation = s.quadraticAttenuation = 0.001f;
         light->setConstantAttenuation(s.constantAttenuation);
@@ -124,13 +129,13 @@ void App1::drawLightControls(int index) {
         light->setQuadraticAttenuation(s.quadraticAttenuation);
     }
     if (!s.attenuation) return;
-    if (slider(label(" Const Attenuation").c_str(), &s.constantAttenuation, 0.01f, 1.0f)) {
+    if (slider(label(" Const Attenuation"), &s.constantAttenuation, 0.01f, 1.0f)) {
         light->setConstantAttenuation(s.constantAttenuation);
     }
-    if (slider(label(" Linear Attenuation").c_str(), &s.linearAttenuation, 0.01f, 0.5f)) {
+    if (slider(label(" Linear Attenuation"), &s.linearAttenuation, 0.01f, 0.5f)) {
         light->setLinearAttenuation(s.linearAttenuation);
     }
-    if (slider(label(" Quad Attenuation").c_str(), &s.quadraticAttenuation, 0.001f, 0.1f)) {
+    if (slider(label(" Quad Attenuation"), &s.quadraticAttenuation, 0.001f, 0.1f)) {
         light->setQuadraticAttenuation(s.quadraticAttenuation);
     }
 }
