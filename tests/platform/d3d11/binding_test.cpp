@@ -1,6 +1,8 @@
 // Per-stage constant-buffer slots, blending, and the output/input hazard rule.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "d3d11_fixture.h"
 
 namespace d3d11_test {
@@ -12,6 +14,36 @@ protected:
         D3D11Test::SetUp();
         applyRasterizer({D3D11_FILL_SOLID, D3D11_CULL_NONE, TRUE, 0, 0, 0, TRUE, FALSE, FALSE, FALSE});
     }
+
+    // Binds the vertices as a triangle list, read by the vertex shader of the source (inputs
+    // POSITION and TEXCOORD0 of a Vertex), and the pixel shader of the source.
+    void bindPipeline(const char* vertexSource, const char* pixelSource, const std::vector<Vertex>& vertices) {
+        const std::vector<std::uint8_t> code = compile(vertexSource, "vs_5_0");
+        ID3D11VertexShader* rawShader = nullptr;
+        ASSERT_EQ(device->CreateVertexShader(code.data(), code.size(), nullptr, &rawShader), S_OK);
+        vertexStage = ComRef<ID3D11VertexShader>::adopt(rawShader);
+        const D3D11_INPUT_ELEMENT_DESC elements[] = {
+            {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
+            {"TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 12, D3D11_INPUT_PER_VERTEX_DATA, 0},
+        };
+        ID3D11InputLayout* rawLayout = nullptr;
+        ASSERT_EQ(device->CreateInputLayout(elements, 2, code.data(), code.size(), &rawLayout), S_OK);
+        layout = ComRef<ID3D11InputLayout>::adopt(rawLayout);
+        pixelStage = pixelShader(pixelSource);
+        vertexBuffer = createBuffer(D3D11_BIND_VERTEX_BUFFER, UINT(vertices.size() * sizeof(Vertex)), vertices.data());
+        ID3D11Buffer* buffer = vertexBuffer.get();
+        const UINT stride = sizeof(Vertex), start = 0;
+        context->IASetVertexBuffers(0, 1, &buffer, &stride, &start);
+        context->IASetInputLayout(layout.get());
+        context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+        context->VSSetShader(vertexStage.get(), nullptr, 0);
+        context->PSSetShader(pixelStage.get(), nullptr, 0);
+    }
+
+    ComRef<ID3D11VertexShader> vertexStage;
+    ComRef<ID3D11InputLayout> layout;
+    ComRef<ID3D11PixelShader> pixelStage;
+    ComRef<ID3D11Buffer> vertexBuffer;
 };
 
 TEST_F(BindingTest, VertexAndPixelStagesReadTheirOwnSlotZero) {
@@ -33,34 +65,60 @@ float4 main(float4 position : SV_Position) : SV_Target { return colour; }
     context->VSSetConstantBuffers(0, 1, vertexBuffers);
     context->PSSetConstantBuffers(0, 1, pixelBuffers);
 
-    const std::vector<std::uint8_t> code = compile(vertexSource, "vs_5_0");
-    ID3D11VertexShader* rawShader = nullptr;
-    ASSERT_EQ(device->CreateVertexShader(code.data(), code.size(), nullptr, &rawShader), S_OK);
-    ComRef<ID3D11VertexShader> shader = ComRef<ID3D11VertexShader>::adopt(rawShader);
-    const D3D11_INPUT_ELEMENT_DESC elements[] = {
-        {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
-        {"TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 12, D3D11_INPUT_PER_VERTEX_DATA, 0},
-    };
-    ID3D11InputLayout* rawLayout = nullptr;
-    ASSERT_EQ(device->CreateInputLayout(elements, 2, code.data(), code.size(), &rawLayout), S_OK);
-    ComRef<ID3D11InputLayout> layout = ComRef<ID3D11InputLayout>::adopt(rawLayout);
-
     // The left half of the viewport, shifted right by the vertex stage's constants.
-    const Vertex leftHalf[] = {{-1, -1, 0.5f, 0, 0}, {0, -1, 0.5f, 0, 0}, {-1, 1, 0.5f, 0, 0},
-                               {-1, 1, 0.5f, 0, 0},  {0, -1, 0.5f, 0, 0}, {0, 1, 0.5f, 0, 0}};
-    ComRef<ID3D11Buffer> vertices = createBuffer(D3D11_BIND_VERTEX_BUFFER, sizeof(leftHalf), leftHalf);
-    ID3D11Buffer* vertexBuffer = vertices.get();
-    const UINT stride = sizeof(Vertex), start = 0;
-    context->IASetVertexBuffers(0, 1, &vertexBuffer, &stride, &start);
-    context->IASetInputLayout(layout.get());
-    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-    context->VSSetShader(shader.get(), nullptr, 0);
-    context->PSSetShader(pixelShader(pixelSource).get(), nullptr, 0);
+    bindPipeline(vertexSource, pixelSource,
+                 {{-1, -1, 0.5f, 0, 0}, {0, -1, 0.5f, 0, 0}, {-1, 1, 0.5f, 0, 0},
+                  {-1, 1, 0.5f, 0, 0}, {0, -1, 0.5f, 0, 0}, {0, 1, 0.5f, 0, 0}});
     context->Draw(6, 0);
 
     const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
     EXPECT_EQ(pixels[0], (Rgba8{0, 0, 0, 0}));
     EXPECT_EQ(pixels[3], (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(BindingTest, EachDrawReadsTheConstantsWrittenBeforeItDespiteLaterDiscards) {
+    // One DYNAMIC buffer, rewritten with WRITE_DISCARD before each of 256 draws: the vertex stage
+    // places a one-pixel column from it and the pixel stage colours the column from it. Every
+    // column shows the values of its own write, and a last write that no draw follows shows nowhere.
+    const char* const vertexSource = R"(
+cbuffer Column : register(b0) { float4 column; };  // x, y: left and right edge; z, w: red, green
+float4 main(float3 position : POSITION, float2 uv : TEXCOORD0) : SV_Position {
+    return float4(lerp(column.x, column.y, position.x * 0.5 + 0.5), position.y, position.z, 1);
+}
+)";
+    const char* const pixelSource = R"(
+cbuffer Column : register(b0) { float4 column; };
+float4 main(float4 position : SV_Position) : SV_Target { return float4(column.z, column.w, 1 - column.z, 1); }
+)";
+    constexpr int kColumns = 256;
+    Target target = createTarget(kColumns, 1);
+    bindPipeline(vertexSource, pixelSource, fullScreenQuad());
+    const D3D11_BUFFER_DESC desc{16, D3D11_USAGE_DYNAMIC, D3D11_BIND_CONSTANT_BUFFER, D3D11_CPU_ACCESS_WRITE, 0, 0};
+    ID3D11Buffer* rawBuffer = nullptr;
+    ASSERT_EQ(device->CreateBuffer(&desc, nullptr, &rawBuffer), S_OK);
+    ComRef<ID3D11Buffer> constants = ComRef<ID3D11Buffer>::adopt(rawBuffer);
+    context->VSSetConstantBuffers(0, 1, &rawBuffer);
+    context->PSSetConstantBuffers(0, 1, &rawBuffer);
+
+    auto write = [&](const float (&values)[4]) {
+        D3D11_MAPPED_SUBRESOURCE mapped{};
+        ASSERT_EQ(context->Map(rawBuffer, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), S_OK);
+        std::memcpy(mapped.pData, values, sizeof values);
+        context->Unmap(rawBuffer, 0);
+    };
+    const float pixelWidth = 2.0f / kColumns;
+    for (int column = 0; column < kColumns; ++column) {
+        write({-1.0f + column * pixelWidth, -1.0f + (column + 1) * pixelWidth, column / 255.0f,
+               (column * 7 % 256) / 255.0f});
+        context->Draw(6, 0);
+    }
+    write({-1.0f, 1.0f, 0.0f, 0.0f});
+
+    const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
+    for (int column = 0; column < kColumns; ++column) {
+        const Rgba8 expected{std::uint8_t(column), std::uint8_t(column * 7 % 256), std::uint8_t(255 - column), 255};
+        ASSERT_EQ(pixels[column], expected) << "column " << column;
+    }
 }
 
 TEST_F(BindingTest, OneInverseSourceAlphaBlendsPremultipliedColour) {
