@@ -86,6 +86,37 @@ TEST_F(DdsLoaderTest, EveryLevelOfEachFormatReadsBackAsTheFileDescribesIt) {
     }
 }
 
+TEST_F(DdsLoaderTest, FromMemoryLoadsTheBytesAFileWouldHold) {
+    DdsFile file(4, 4, 1);
+    kFormats[0].describe(file);
+    const EncodedLevel level = encodeLevel(LevelFormat::Rgba8, 4, 4, 0);
+    file.data(level.bytes);
+    ID3D11ShaderResourceView* view = nullptr;
+    ASSERT_EQ(DirectX::CreateDDSTextureFromMemory(device.get(), file.bytes.data(), file.bytes.size(), nullptr, &view),
+              S_OK);
+    const auto heldView = ComRef<ID3D11ShaderResourceView>::adopt(view);
+    EXPECT_TRUE(texelsNear(readLevel(view, 0), level.texels, 0));
+
+    const struct {
+        const char* name;
+        const std::uint8_t* bytes;
+        size_t size;
+        bool invalidArgument;
+    } refused[] = {
+        {"null bytes", nullptr, file.bytes.size(), true},
+        {"no bytes", file.bytes.data(), 0, true},
+        {"one byte short", file.bytes.data(), file.bytes.size() - 1, false},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        auto* stale = reinterpret_cast<ID3D11ShaderResourceView*>(std::uintptr_t(0x10));
+        const HRESULT result = DirectX::CreateDDSTextureFromMemory(device.get(), c.bytes, c.size, nullptr, &stale);
+        EXPECT_TRUE(FAILED(result));
+        EXPECT_EQ(result == E_INVALIDARG, c.invalidArgument) << std::hex << result;
+        EXPECT_EQ(stale, nullptr);
+    }
+}
+
 TEST_F(DdsLoaderTest, ASingleLevelGetsAGeneratedChainWithAContextWhereTheFormatAllows) {
     const struct {
         const FormatCase& format;
