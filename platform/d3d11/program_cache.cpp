@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "d3d11/program_binary_cache.h"
 #include "d3d11/shader.h"
 #include "hlsl/semantic.h"
 
@@ -85,6 +86,32 @@ GLuint compileStage(ShaderStage stage, const std::string& source) {
     return shader;
 }
 
+// Compiles and links the stages into the program; false (reported on stderr) when GL rejects them.
+bool linkFromSources(GLuint program, const std::vector<ShaderStage>& kinds, const std::vector<StageSource>& sources,
+                     bool retrievable) {
+    std::vector<GLuint> shaders;
+    bool compiled = true;
+    for (std::size_t i = 0; i < sources.size() && compiled; ++i) {
+        const GLuint shader = compileStage(kinds[i], sources[i].source);
+        compiled = shader != 0;
+        if (!compiled) break;
+        glAttachShader(program, shader);
+        shaders.push_back(shader);
+    }
+    GLint linkedOk = GL_FALSE;
+    if (compiled) {
+        if (retrievable) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(program);
+        glGetProgramiv(program, GL_LINK_STATUS, &linkedOk);
+        if (!linkedOk) std::fprintf(stderr, "GL could not link the shader stages:\n%s\n", infoLog(program, true).c_str());
+    }
+    for (GLuint shader : shaders) {
+        glDetachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    return linkedOk == GL_TRUE;
+}
+
 std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages) {
     std::vector<const std::vector<hlsl::SignatureElement>*> interfaces;
     for (const ShaderCode* stage : stages) {
@@ -97,35 +124,35 @@ std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kS
 
     auto linked = std::make_unique<LinkedProgram>();
     if (hull) linked->tessellationDomain = hull->code().reflection.tessellation.domain;
-    const GLuint program = glCreateProgram();
-    std::vector<GLuint> shaders;
-    bool compiled = true;
-    for (std::size_t i = 0; i < stages.size() && compiled; ++i) {
+    std::vector<ShaderStage> kinds;
+    std::vector<StageSource> sources;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
         if (!stages[i]) continue;
         const hlsl::CompiledShader& code = stages[i]->code();
         std::string declarations = locations;
         if (code.stage == ShaderStage::Domain && hull) declarations += tessellationLayout(hull->code().reflection.tessellation);
-        const GLuint shader = compileStage(code.stage, insertAfterDirectives(code.glsl, declarations));
-        compiled = shader != 0;
-        if (!compiled) break;
-        glAttachShader(program, shader);
-        shaders.push_back(shader);
+        kinds.push_back(code.stage);
+        sources.push_back({glStage(code.stage), insertAfterDirectives(code.glsl, declarations)});
         linked->textureSamplerPairs[i] = code.reflection.textureSamplerPairs;
     }
-    GLint linkedOk = GL_FALSE;
-    if (compiled) {
-        glLinkProgram(program);
-        glGetProgramiv(program, GL_LINK_STATUS, &linkedOk);
-        if (!linkedOk) std::fprintf(stderr, "GL could not link the shader stages:\n%s\n", infoLog(program, true).c_str());
+
+    const std::optional<ProgramBinaryCache> cache = ProgramBinaryCache::open();
+    const CacheBytes key = cache ? cache->keyOf(sources) : CacheBytes();
+    GLuint program = glCreateProgram();
+    if (cache && cache->load(program, key)) {
+        linked->program = program;
+        return linked;
     }
-    for (GLuint shader : shaders) {
-        glDetachShader(program, shader);
-        glDeleteShader(shader);
+    if (cache) {
+        // Without a usable binary the program is built from source in a fresh object.
+        glDeleteProgram(program);
+        program = glCreateProgram();
     }
-    if (!linkedOk) {
+    if (!linkFromSources(program, kinds, sources, cache.has_value())) {
         glDeleteProgram(program);
         return nullptr;
     }
+    if (cache) cache->store(program, key);
     linked->program = program;
     return linked;
 }

@@ -1,5 +1,5 @@
-// GL programs linked per combination of bound shader stages, built on first use and kept until
-// one of their shaders is released.
+// GL programs linked per combination of bound shader stages, built on first use (or loaded from
+// the persistent program-binary cache) and kept until one of their shaders is released.
 //
 // Linking is where the stages meet: every varying's location macro is defined from one
 // semantic -> location table for the whole program, and the hull shader's partitioning, output

@@ -6,12 +6,16 @@
 
 #include "common/wide_string.h"
 #include "hlsl/blob.h"
+#include "hlsl/compile_cache.h"
 #include "hlsl/compiler.h"
 #include "hlsl/container.h"
 
 namespace {
 
+using platform::hlsl::CachedCompile;
+using platform::hlsl::CompileCache;
 using platform::hlsl::CompileRequest;
+using platform::hlsl::CompileSettings;
 using platform::hlsl::IncludeHandler;
 
 // Routes #include through an application's ID3DInclude.
@@ -45,8 +49,16 @@ std::optional<std::string> readWholeFile(LPCWSTR path) {
     return contents.str();
 }
 
+// Hands out a compile's container and messages as D3DCompile does.
+HRESULT deliver(const CachedCompile& result, ID3DBlob** code, ID3DBlob** errors) {
+    if (errors && !result.messages.empty()) *errors = platform::hlsl::createTextBlob(result.messages);
+    *code = platform::hlsl::createBlob(result.container.data(), result.container.size());
+    return *code ? S_OK : E_OUTOFMEMORY;
+}
+
 HRESULT compile(const std::string& source, const std::string& sourceName, const D3D_SHADER_MACRO* defines,
-                ID3DInclude* include, LPCSTR entryPoint, LPCSTR target, ID3DBlob** code, ID3DBlob** errors) {
+                ID3DInclude* include, LPCSTR entryPoint, LPCSTR target, UINT flags1, UINT flags2, ID3DBlob** code,
+                ID3DBlob** errors) {
     const std::optional<platform::hlsl::ShaderStage> stage = platform::hlsl::stageFromProfile(target);
     if (!stage) {
         if (errors) *errors = platform::hlsl::createTextBlob(sourceName + ": error: invalid target '" + target + "'\n");
@@ -60,34 +72,55 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
     for (const D3D_SHADER_MACRO* define = defines; define && define->Name; ++define) {
         request.defines.emplace_back(define->Name, define->Definition ? define->Definition : "1");
     }
+    CompileSettings settings{target, flags1, flags2, "none"};
     platform::hlsl::FileIncludeHandler fileIncludes;
     ApplicationIncludeHandler applicationIncludes(include);
     if (include == D3D_COMPILE_STANDARD_FILE_INCLUDE) {
         request.includes = &fileIncludes;
+        settings.includeMode = "files";
     } else if (include) {
         request.includes = &applicationIncludes;
+        settings.includeMode = "application";
     }
 
-    const platform::hlsl::CompileResult result = platform::hlsl::compileHlsl(request);
-    if (errors && !result.messages.empty()) *errors = platform::hlsl::createTextBlob(result.messages);
-    if (!result.shader) return E_FAIL;
-    const std::vector<std::uint8_t> container = platform::hlsl::writeContainer(*result.shader);
-    *code = platform::hlsl::createBlob(container.data(), container.size());
-    return *code ? S_OK : E_OUTOFMEMORY;
+    const std::optional<CompileCache> cache = CompileCache::open();
+    if (cache) {
+        if (const std::optional<CachedCompile> stored = cache->load(request, settings)) {
+            return deliver(*stored, code, errors);
+        }
+    }
+    // The compile sees includes through a recorder, so the cache entry can name what it read.
+    CompileRequest recordedRequest = request;
+    std::optional<platform::hlsl::RecordingIncludeHandler> recorder;
+    if (request.includes) {
+        recorder.emplace(*request.includes);
+        recordedRequest.includes = &*recorder;
+    }
+    platform::hlsl::CompileResult compiled = platform::hlsl::compileHlsl(recordedRequest);
+    if (!compiled.shader) {
+        if (errors && !compiled.messages.empty()) *errors = platform::hlsl::createTextBlob(compiled.messages);
+        return E_FAIL;
+    }
+    const CachedCompile result{platform::hlsl::writeContainer(*compiled.shader), std::move(compiled.messages)};
+    if (cache) {
+        cache->store(request, settings, recorder ? recorder->records() : std::vector<platform::hlsl::IncludeRecord>{},
+                     result);
+    }
+    return deliver(result, code, errors);
 }
 
 }  // namespace
 
 HRESULT WINAPI D3DCompile(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceName, const D3D_SHADER_MACRO* pDefines,
-                          ID3DInclude* pInclude, LPCSTR pEntrypoint, LPCSTR pTarget, UINT, UINT, ID3DBlob** ppCode,
-                          ID3DBlob** ppErrorMsgs) {
+                          ID3DInclude* pInclude, LPCSTR pEntrypoint, LPCSTR pTarget, UINT Flags1, UINT Flags2,
+                          ID3DBlob** ppCode, ID3DBlob** ppErrorMsgs) {
     if (ppCode) *ppCode = nullptr;
     if (ppErrorMsgs) *ppErrorMsgs = nullptr;
     if (!pSrcData || !pTarget || !pEntrypoint || !ppCode) return E_INVALIDARG;
     try {
         const std::string source(static_cast<const char*>(pSrcData), SrcDataSize);
-        return compile(source, pSourceName ? pSourceName : "source", pDefines, pInclude, pEntrypoint, pTarget, ppCode,
-                       ppErrorMsgs);
+        return compile(source, pSourceName ? pSourceName : "source", pDefines, pInclude, pEntrypoint, pTarget, Flags1,
+                       Flags2, ppCode, ppErrorMsgs);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {
@@ -96,7 +129,7 @@ HRESULT WINAPI D3DCompile(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceNa
 }
 
 HRESULT WINAPI D3DCompileFromFile(LPCWSTR pFileName, const D3D_SHADER_MACRO* pDefines, ID3DInclude* pInclude,
-                                  LPCSTR pEntrypoint, LPCSTR pTarget, UINT, UINT, ID3DBlob** ppCode,
+                                  LPCSTR pEntrypoint, LPCSTR pTarget, UINT Flags1, UINT Flags2, ID3DBlob** ppCode,
                                   ID3DBlob** ppErrorMsgs) {
     if (ppCode) *ppCode = nullptr;
     if (ppErrorMsgs) *ppErrorMsgs = nullptr;
@@ -104,8 +137,8 @@ HRESULT WINAPI D3DCompileFromFile(LPCWSTR pFileName, const D3D_SHADER_MACRO* pDe
     try {
         const std::optional<std::string> source = readWholeFile(pFileName);
         if (!source) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-        return compile(*source, platform::utf8FromWide(pFileName), pDefines, pInclude, pEntrypoint, pTarget, ppCode,
-                       ppErrorMsgs);
+        return compile(*source, platform::utf8FromWide(pFileName), pDefines, pInclude, pEntrypoint, pTarget, Flags1,
+                       Flags2, ppCode, ppErrorMsgs);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {

@@ -1,0 +1,208 @@
+#include "common/disk_cache.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'d', '3', 'd', '1', '1', 'g', 'l', 'C'};
+constexpr std::uint64_t kFormatVersion = 1;
+constexpr std::size_t kHeaderSize = sizeof(kMagic) + 4 * sizeof(std::uint64_t);
+constexpr const char* kLayerFolder = "d3d11-gl";
+
+// The base directory the XDG base-directory rules name: $XDG_CACHE_HOME when it is an absolute
+// path, ~/.cache otherwise.
+std::optional<fs::path> userCacheHome() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return fs::path(xdg);
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return fs::path(home) / ".cache";
+    return std::nullopt;
+}
+
+void putU64(CacheBytes& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
+}
+
+std::uint64_t getU64(const std::uint8_t* in) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value |= std::uint64_t(in[i]) << (8 * i);
+    return value;
+}
+
+std::uint64_t checksumOf(const CacheBytes& key, const CacheBytes& payload) {
+    return hash64(payload.data(), payload.size(), hash64(key.data(), key.size()));
+}
+
+std::optional<CacheBytes> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    CacheBytes contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return std::nullopt;
+    return contents;
+}
+
+// The payload of a sound entry for this key; nothing for anything else.
+std::optional<CacheBytes> decodeEntry(const CacheBytes& entry, const CacheBytes& key) {
+    if (entry.size() < kHeaderSize || std::memcmp(entry.data(), kMagic, sizeof(kMagic)) != 0) return std::nullopt;
+    const std::uint8_t* header = entry.data() + sizeof(kMagic);
+    const std::uint64_t version = getU64(header);
+    const std::uint64_t keySize = getU64(header + 8);
+    const std::uint64_t payloadSize = getU64(header + 16);
+    const std::uint64_t checksum = getU64(header + 24);
+    const std::uint64_t body = entry.size() - kHeaderSize;
+    if (version != kFormatVersion || keySize > body || payloadSize != body - keySize) return std::nullopt;
+    if (keySize != key.size() || std::memcmp(entry.data() + kHeaderSize, key.data(), key.size()) != 0) {
+        return std::nullopt;
+    }
+    CacheBytes payload(entry.begin() + std::ptrdiff_t(kHeaderSize + keySize), entry.end());
+    if (checksumOf(key, payload) != checksum) return std::nullopt;
+    return payload;
+}
+
+CacheBytes encodeEntry(const CacheBytes& key, const CacheBytes& payload) {
+    CacheBytes entry(std::begin(kMagic), std::end(kMagic));
+    entry.reserve(kHeaderSize + key.size() + payload.size());
+    putU64(entry, kFormatVersion);
+    putU64(entry, key.size());
+    putU64(entry, payload.size());
+    putU64(entry, checksumOf(key, payload));
+    entry.insert(entry.end(), key.begin(), key.end());
+    entry.insert(entry.end(), payload.begin(), payload.end());
+    return entry;
+}
+
+}  // namespace
+
+std::uint64_t hash64(const void* data, std::size_t size, std::uint64_t seed) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::uint64_t hash = seed;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+DiskCacheCounters& DiskCache::counters() {
+    static DiskCacheCounters counters;
+    return counters;
+}
+
+std::optional<DiskCache> DiskCache::open(const std::string& kind) {
+    const char* setting = std::getenv("D3D11_GL_SHADER_CACHE");
+    if (setting && std::strcmp(setting, "0") == 0) return std::nullopt;
+    const std::optional<fs::path> home = userCacheHome();
+    if (!home) return std::nullopt;
+    return DiskCache((*home / kLayerFolder / kind).string());
+}
+
+std::string DiskCache::entryPath(const CacheBytes& key) const {
+    char name[40];
+    std::snprintf(name, sizeof(name), "%016llx%016llx",
+                  static_cast<unsigned long long>(hash64(key.data(), key.size())),
+                  static_cast<unsigned long long>(hash64(key.data(), key.size(), 0x84222325cbf29ce4ull)));
+    return folder + "/" + name;
+}
+
+std::optional<CacheBytes> DiskCache::load(const CacheBytes& key) const {
+    const std::optional<CacheBytes> entry = readFile(entryPath(key));
+    std::optional<CacheBytes> payload;
+    if (entry) payload = decodeEntry(*entry, key);
+    if (payload) {
+        ++counters().hits;
+    } else {
+        ++counters().misses;
+        if (entry) ++counters().rejected;
+    }
+    return payload;
+}
+
+void DiskCache::noteUnusable() const {
+    --counters().hits;
+    ++counters().misses;
+    ++counters().rejected;
+}
+
+void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
+    static std::atomic<unsigned> sequence{0};
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return;
+    const std::string path = entryPath(key);
+    const std::string temporary =
+        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(sequence.fetch_add(1));
+    const CacheBytes entry = encodeEntry(key, payload);
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(entry.data()), std::streamsize(entry.size()));
+        if (!file.flush()) {
+            file.close();
+            fs::remove(temporary, error);
+            return;
+        }
+    }
+    fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return;
+    }
+    ++counters().stores;
+}
+
+CacheWriter& CacheWriter::add(std::uint64_t value) {
+    putU64(bytes, value);
+    return *this;
+}
+
+CacheWriter& CacheWriter::add(const std::string& text) {
+    add(std::uint64_t(text.size()));
+    append(text.data(), text.size());
+    return *this;
+}
+
+CacheWriter& CacheWriter::add(const CacheBytes& data) {
+    add(std::uint64_t(data.size()));
+    append(data.data(), data.size());
+    return *this;
+}
+
+void CacheWriter::append(const void* data, std::size_t size) {
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+}
+
+bool CacheReader::read(std::uint64_t& value) {
+    if (bytes.size() - position < 8) return false;
+    value = getU64(bytes.data() + position);
+    position += 8;
+    return true;
+}
+
+bool CacheReader::read(std::string& text) {
+    std::uint64_t size = 0;
+    if (!read(size) || size > bytes.size() - position) return false;
+    text.assign(reinterpret_cast<const char*>(bytes.data() + position), std::size_t(size));
+    position += std::size_t(size);
+    return true;
+}
+
+bool CacheReader::read(CacheBytes& data) {
+    std::uint64_t size = 0;
+    if (!read(size) || size > bytes.size() - position) return false;
+    data.assign(bytes.begin() + std::ptrdiff_t(position), bytes.begin() + std::ptrdiff_t(position + size));
+    position += std::size_t(size);
+    return true;
+}
+
+}  // namespace platform
