@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh build
+# Only what the renderer needs: the engine, the shader tool, the compiled shaders and res/.
+BUILD_TARGETS=engine scripts/build.sh build
 
 runtime_dir=build/bin
 screenshot=build/screenshot.png
