@@ -6,5 +6,6 @@ SamplerState sourceSampler : register(s0);
 
 float4 main(ScreenVertex input) : SV_TARGET
 {
-    return sourceTexture.Sample(sourceSampler, input.tex);
+    // An image pass reads level 0: its targets have no further levels.
+    return sourceTexture.SampleLevel(sourceSampler, input.tex, 0);
 }

@@ -1,7 +1,8 @@
-// The glow map: the scene shines in the glow colour in proportion to its brightness, rising from
-// nothing in the darkest parts to full strength in the lit ones, so blurred and added back it
-// brightens the picture and blooms around its bright surfaces.
-#include "common/luminance.hlsli"
+// The glow map: only the bright parts of the scene shine, in the glow colour. Brightness is the
+// strongest channel, so a saturated blue sphere counts as bright as a white one; the glow rises
+// from nothing at kGlowStart to kGlowGain times the glow colour at kGlowFull. The lit grass
+// stays below the start; the lit side of the sphere, its highlights and the drone's lights pass
+// it. The gain makes the few bright pixels strong enough to show through the wide blur.
 #include "common/screen_vertex.hlsli"
 
 cbuffer GlowBuffer : register(b0)
@@ -12,13 +13,14 @@ cbuffer GlowBuffer : register(b0)
 Texture2D sceneTexture : register(t0);
 SamplerState sceneSampler : register(s0);
 
-// The scene is mostly in the 0.1 to 0.6 brightness range (dark grass, lit sphere and drone).
-static const float kGlowStart = 0.05f;
-static const float kGlowFull = 0.45f;
+static const float kGlowStart = 0.4f;
+static const float kGlowFull = 0.65f;
+static const float kGlowGain = 4.0f;
 
 float4 main(ScreenVertex input) : SV_TARGET
 {
-    const float brightness = luminance(sceneTexture.Sample(sceneSampler, input.tex).rgb);
-    const float glow = smoothstep(kGlowStart, kGlowFull, brightness);
+    const float3 scene = sceneTexture.SampleLevel(sceneSampler, input.tex, 0).rgb;
+    const float brightness = max(scene.r, max(scene.g, scene.b));
+    const float glow = kGlowGain * smoothstep(kGlowStart, kGlowFull, brightness);
     return float4(glowColour * glow, 1.0f);
 }

@@ -12,7 +12,7 @@ SamplerState imageSampler : register(s0);
 
 float4 main(ScreenVertex input) : SV_TARGET
 {
-    const float4 scene = sceneTexture.Sample(imageSampler, input.tex);
-    const float3 glow = glowTexture.Sample(imageSampler, input.tex).rgb;
+    const float4 scene = sceneTexture.SampleLevel(imageSampler, input.tex, 0);
+    const float3 glow = glowTexture.SampleLevel(imageSampler, input.tex, 0).rgb;
     return float4(saturate(scene.rgb + glow * glowValue), scene.a);
 }

@@ -1,4 +1,4 @@
-// Blurs along x, one target pixel between taps.
+// Blurs along x, in steps of the half-size image's texels.
 #include "common/gaussian_blur.hlsli"
 #include "common/screen_vertex.hlsli"
 

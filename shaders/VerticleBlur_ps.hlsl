@@ -1,4 +1,4 @@
-// Blurs along y, one target pixel between taps.
+// Blurs along y, in steps of the half-size image's texels.
 #include "common/gaussian_blur.hlsli"
 #include "common/screen_vertex.hlsli"
 
