@@ -255,6 +255,9 @@ private:
 
     std::uint32_t dirty = kDirtyAll;
     const LinkedProgram* program = nullptr;  // owned by the device's program cache
+    // Without a pixel shader D3D writes depth only; GL would write undefined colour, so the
+    // colour masks are closed while no pixel shader is bound.
+    bool writesColour = true;
     bool drawTargetsBound = false;
 
     // GL objects and the bindings last made, so a draw binds only what differs.

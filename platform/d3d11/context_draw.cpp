@@ -61,6 +61,11 @@ void ImmediateContext::applyProgram() {
                                          shaderOf<ID3D11PixelShader>(4));
     glUseProgram(program ? program->program : 0);
     for (Stage& stage : stages) stage.texturesDirty = true;
+    const bool pixelShaderBound = shaderOf<ID3D11PixelShader>(4) != nullptr;
+    if (pixelShaderBound != writesColour) {
+        writesColour = pixelShaderBound;
+        dirty |= kDirtyBlend;
+    }
 }
 
 void ImmediateContext::applyInputAssembler() {
@@ -160,7 +165,8 @@ void ImmediateContext::applyBlend() {
         } else {
             glDisablei(GL_BLEND, i);
         }
-        glColorMaski(i, target.writeRed, target.writeGreen, target.writeBlue, target.writeAlpha);
+        glColorMaski(i, writesColour && target.writeRed, writesColour && target.writeGreen,
+                     writesColour && target.writeBlue, writesColour && target.writeAlpha);
     }
     glBlendColor(blendFactor[0], blendFactor[1], blendFactor[2], blendFactor[3]);
     if (state.alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE); else glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);

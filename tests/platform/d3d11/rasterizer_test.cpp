@@ -102,6 +102,35 @@ TEST_F(RasterizerTest, DepthTestLessKeepsTheNearestSurface) {
     EXPECT_NEAR(stored / double(0xFFFFFF), 0.3, 1e-5);
 }
 
+TEST_F(RasterizerTest, WithoutAPixelShaderOnlyDepthIsWritten) {
+    Target target = createTarget(4, 4);
+    ComRef<ID3D11Texture2D> depth =
+        createTexture(textureDesc(4, 4, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D11_BIND_DEPTH_STENCIL));
+    ComRef<ID3D11DepthStencilView> depthView = createDepthStencilView(depth.get(), DXGI_FORMAT_D24_UNORM_S8_UINT);
+    ID3D11RenderTargetView* views[] = {target.view.get()};
+    context->OMSetRenderTargets(1, views, depthView.get());
+    setRasterizer(D3D11_FILL_SOLID, D3D11_CULL_NONE);
+    const float blue[4] = {0, 0, 1, 1};
+    context->ClearRenderTargetView(target.view.get(), blue);
+    context->ClearDepthStencilView(depthView.get(), D3D11_CLEAR_DEPTH, 1.0f, 0);
+
+    // A coloured draw first, so the null shader follows a program that wrote colour.
+    setColour(1, 0, 0);
+    drawTriangles(shader.get(), fullScreenQuad(0.75f));
+    drawTriangles(nullptr, fullScreenQuad(0.25f));
+
+    for (const Rgba8& pixel : readRgba8(target.texture.get())) EXPECT_EQ(pixel, (Rgba8{255, 0, 0, 255}));
+    const std::vector<std::uint8_t> bytes = readBytes(depth.get(), 4);
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const std::uint32_t stored = bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16;
+        EXPECT_NEAR(stored / double(0xFFFFFF), 0.25, 1e-5) << "pixel " << i / 4;
+    }
+    // Colour comes back with the pixel shader.
+    setColour(0, 1, 0);
+    drawTriangles(shader.get(), fullScreenQuad(0.1f));
+    EXPECT_EQ(readRgba8(target.texture.get())[5], (Rgba8{0, 255, 0, 255}));
+}
+
 TEST_F(RasterizerTest, ClipDepthRunsFromZeroToOne) {
     struct Case {
         float z;
