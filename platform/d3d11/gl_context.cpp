@@ -4,15 +4,31 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace platform::d3d11 {
 namespace {
 
-void requestCoreContext(bool debug) {
+// A robust context makes out-of-range buffer reads safe (zero or in-buffer values instead of
+// other memory), which Direct3D guarantees; a reset then loses the context rather than leaving
+// it in an undefined state.
+void requestCoreContext(bool debug, bool robust) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, debug ? SDL_GL_CONTEXT_DEBUG_FLAG : 0);
+    int flags = debug ? SDL_GL_CONTEXT_DEBUG_FLAG : 0;
+    if (robust) flags |= SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, flags);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION,
+                        robust ? SDL_GL_CONTEXT_RESET_LOSE_CONTEXT : SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+}
+
+// A driver without robustness refuses the robust request; a plain context is the fallback.
+SDL_GLContext createContext(SDL_Window* window, bool debug) {
+    requestCoreContext(debug, true);
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) return context;
+    requestCoreContext(debug, false);
+    return SDL_GL_CreateContext(window);
 }
 
 bool hasGl45() {
@@ -42,18 +58,32 @@ bool isMesaSoftwareRasterizer() {
 
 }  // namespace
 
-std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug) {
+std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug, std::string* failure) {
+    const auto fail = [&](std::string reason) -> std::unique_ptr<GlContext> {
+        if (failure) *failure = std::move(reason);
+        return nullptr;
+    };
     const bool ownsWindow = window == nullptr;
-    requestCoreContext(debug);
+    requestCoreContext(debug, true);
     if (ownsWindow) {
         window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) return nullptr;
+        if (!window) return fail(std::string("SDL could not create a window for the GL context: ") + SDL_GetError());
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context || SDL_GL_MakeCurrent(window, context) != 0 || !hasGl45()) {
+    SDL_GLContext context = createContext(window, debug);
+    std::string reason;
+    if (!context) {
+        reason = std::string("SDL could not create a GL 4.5 core context: ") + SDL_GetError();
+    } else if (SDL_GL_MakeCurrent(window, context) != 0) {
+        reason = std::string("SDL could not make the GL context current: ") + SDL_GetError();
+    } else if (!hasGl45()) {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        reason = std::string("the driver offers GL ") + (version ? version : "of unknown version") +
+                 ", not GL 4.5 core";
+    }
+    if (!reason.empty()) {
         if (context) SDL_GL_DeleteContext(context);
         if (ownsWindow) SDL_DestroyWindow(window);
-        return nullptr;
+        return fail(std::move(reason));
     }
     std::unique_ptr<GlContext> created(new GlContext(window, context, ownsWindow ? window : nullptr));
     created->polygonOffsetClamp =

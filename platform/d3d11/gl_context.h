@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "d3d11/gl.h"
 
@@ -13,8 +14,8 @@ namespace platform::d3d11 {
 class GlContext {
 public:
     // A current GL 4.5 core context on the window, or on a hidden 1x1 window when window is null;
-    // null when SDL or the driver cannot provide one.
-    static std::unique_ptr<GlContext> create(SDL_Window* window, bool debug);
+    // null when SDL or the driver cannot provide one, with the reason in *failure when given.
+    static std::unique_ptr<GlContext> create(SDL_Window* window, bool debug, std::string* failure = nullptr);
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
     ~GlContext();

@@ -215,7 +215,7 @@ ComRef<ID3D11PixelShader> D3D11Test::pixelShader(const char* source) {
     return adopt(shader);
 }
 
-void D3D11Test::drawTriangles(ID3D11PixelShader* pixel, const std::vector<Vertex>& vertices) {
+void D3D11Test::bindPassThrough(ID3D11PixelShader* pixel, ID3D11Buffer* vertexBuffer) {
     if (!positionShader) {
         const std::vector<std::uint8_t> code = compile(kPassThroughVertexShader, "vs_5_0");
         ID3D11VertexShader* shader = nullptr;
@@ -229,9 +229,7 @@ void D3D11Test::drawTriangles(ID3D11PixelShader* pixel, const std::vector<Vertex
         ASSERT_EQ(device->CreateInputLayout(elements, 2, code.data(), code.size(), &layout), S_OK);
         positionLayout = adopt(layout);
     }
-    ComRef<ID3D11Buffer> vertexBuffer =
-        createBuffer(D3D11_BIND_VERTEX_BUFFER, UINT(vertices.size() * sizeof(Vertex)), vertices.data());
-    ID3D11Buffer* buffers[] = {vertexBuffer.get()};
+    ID3D11Buffer* buffers[] = {vertexBuffer};
     const UINT stride = sizeof(Vertex);
     const UINT offset = 0;
     context->IASetVertexBuffers(0, 1, buffers, &stride, &offset);
@@ -239,6 +237,12 @@ void D3D11Test::drawTriangles(ID3D11PixelShader* pixel, const std::vector<Vertex
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     context->VSSetShader(positionShader.get(), nullptr, 0);
     context->PSSetShader(pixel, nullptr, 0);
+}
+
+void D3D11Test::drawTriangles(ID3D11PixelShader* pixel, const std::vector<Vertex>& vertices) {
+    ComRef<ID3D11Buffer> vertexBuffer =
+        createBuffer(D3D11_BIND_VERTEX_BUFFER, UINT(vertices.size() * sizeof(Vertex)), vertices.data());
+    bindPassThrough(pixel, vertexBuffer.get());
     context->Draw(UINT(vertices.size()), 0);
 }
 

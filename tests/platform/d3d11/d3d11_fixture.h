@@ -71,6 +71,9 @@ protected:
     ComRef<ID3D11VertexShader> vertexShader(const char* source);
     ComRef<ID3D11PixelShader> pixelShader(const char* source);
 
+    // Binds the position/texcoord vertex shader and input layout, the buffer of Vertex, a
+    // triangle-list topology and a pixel shader, ready for a draw.
+    void bindPassThrough(ID3D11PixelShader* pixel, ID3D11Buffer* vertexBuffer);
     // Binds the position/texcoord vertex shader and input layout, a pixel shader and the vertices,
     // and draws them as a triangle list.
     void drawTriangles(ID3D11PixelShader* pixel, const std::vector<Vertex>& vertices);
