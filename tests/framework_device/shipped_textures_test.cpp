@@ -1,5 +1,6 @@
 // Every image the renderer ships in res/ loads through the texture store as itself, with no
-// error message.
+// error message; in the folder the renderer runs from, a missing texture is silently replaced by
+// the default image.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,29 @@ TEST_F(ShippedTexturesTest, EveryImageInResLoadsThroughTheStoreWithoutTheErrorMe
         texture->Release();
         EXPECT_GT(desc.MipLevels, 1u) << "every shipped texture is mipmapped";
     }
+}
+
+// The test runner starts the suite in the renderer's run directory, as the run script starts the
+// renderer: the store's fallback (../res/DefaultDiffuse.png) must resolve from there.
+TEST_F(ShippedTexturesTest, InTheRunDirectoryAMissingTextureIsSilentlyReplacedByTheDefaultImage) {
+    MessageBoxRecorder messages;
+    TextureStore store(device.get(), context.get());
+    store.loadTexture(L"missing", L"res/no-such-texture.png");
+    store.loadTexture(L"reference", L"res/DefaultDiffuse.png");
+    EXPECT_TRUE(messages.calls.empty());
+    const auto texelsOf = [&](const wchar_t* name) {
+        ID3D11ShaderResourceView* view = store.getTexture(name);
+        EXPECT_NE(view, nullptr) << "nothing stored under the name";
+        if (!view) return std::vector<d3d11_test::Rgba8>{};
+        ID3D11Resource* resource = nullptr;
+        view->GetResource(&resource);
+        ID3D11Texture2D* texture = nullptr;
+        EXPECT_EQ(resource->QueryInterface(__uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&texture)), S_OK);
+        resource->Release();
+        const auto held = platform::ComRef<ID3D11Texture2D>::adopt(texture);
+        return readRgba8(texture);
+    };
+    EXPECT_EQ(texelsOf(L"missing"), texelsOf(L"reference"));
 }
 
 }  // namespace
