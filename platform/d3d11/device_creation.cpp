@@ -2,9 +2,13 @@
 // it, then a GL 4.5 core context through SDL, on the output window when there is one.
 #include <d3d11.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "d3d11/device.h"
 #include "d3d11/gl_context.h"
@@ -70,23 +74,48 @@ HRESULT validateArguments(IDXGIAdapter* adapter, D3D_DRIVER_TYPE driverType, HMO
     return DXGI_ERROR_UNSUPPORTED;
 }
 
-HRESULT createDevice(IDXGIAdapter* adapter, D3D_DRIVER_TYPE driverType, HMODULE software, UINT flags,
-                     const D3D_FEATURE_LEVEL* levels, UINT levelCount, UINT sdkVersion, HWND outputWindow,
-                     ComRef<ID3D11Device>* device, D3D_FEATURE_LEVEL* chosen) {
+// ENGINE_D3D11_FORCE_DEBUG=1 turns the debug layer on for every device, whatever the program
+// asked for, as the DirectX Control Panel's "force on" does on Windows: a finished program can be
+// checked without changing it.
+bool debugLayerForced() {
+    const char* value = std::getenv("ENGINE_D3D11_FORCE_DEBUG");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+// A device that cannot be made is fatal to most programs: say why on standard error, as the
+// runtime's debug output would, whether or not the debug layer was asked for.
+void reportNoDevice(const char* call, const std::string& reason) {
+    std::fprintf(stderr, "%s: the device could not be created: %s\n", call, reason.c_str());
+}
+
+HRESULT createDevice(const char* call, IDXGIAdapter* adapter, D3D_DRIVER_TYPE driverType, HMODULE software,
+                     UINT flags, const D3D_FEATURE_LEVEL* levels, UINT levelCount, UINT sdkVersion,
+                     HWND outputWindow, ComRef<ID3D11Device>* device, D3D_FEATURE_LEVEL* chosen) {
     HRESULT result = validateArguments(adapter, driverType, software, flags, levels, levelCount, sdkVersion, chosen);
     if (FAILED(result)) return result;
     if (!device) return S_FALSE;
     // No display (and no explicitly requested offscreen driver) means no device, as on a machine
     // without a usable adapter.
-    if (!platform::win32::initialiseVideo()) return DXGI_ERROR_UNSUPPORTED;
+    if (!platform::win32::initialiseVideo()) {
+        reportNoDevice(call, platform::win32::videoUnavailableReason());
+        return DXGI_ERROR_UNSUPPORTED;
+    }
     SDL_Window* window = nullptr;
     if (outputWindow) {
         window = platform::win32::sdlWindowOf(outputWindow);
-        if (!window) return DXGI_ERROR_INVALID_CALL;
+        if (!window) {
+            reportNoDevice(call, "the swap chain's output window is not a window of this process");
+            return DXGI_ERROR_INVALID_CALL;
+        }
     }
+    if (debugLayerForced()) flags |= D3D11_CREATE_DEVICE_DEBUG;
     const bool debug = (flags & D3D11_CREATE_DEVICE_DEBUG) != 0;
-    std::unique_ptr<GlContext> gl = GlContext::create(window, debug);
-    if (!gl) return DXGI_ERROR_UNSUPPORTED;
+    std::string failure;
+    std::unique_ptr<GlContext> gl = GlContext::create(window, debug, &failure);
+    if (!gl) {
+        reportNoDevice(call, failure);
+        return DXGI_ERROR_UNSUPPORTED;
+    }
     Device* created = new (std::nothrow) Device(std::move(gl), flags, adapter);
     if (!created) return E_OUTOFMEMORY;
     *device = ComRef<ID3D11Device>::adopt(created);
@@ -106,8 +135,9 @@ HRESULT WINAPI D3D11CreateDevice(IDXGIAdapter* pAdapter, D3D_DRIVER_TYPE DriverT
     ComRef<ID3D11Device> device;
     D3D_FEATURE_LEVEL chosen{};
     const bool wantsObjects = ppDevice || ppImmediateContext;
-    const HRESULT result = createDevice(pAdapter, DriverType, Software, Flags, pFeatureLevels, FeatureLevels,
-                                        SDKVersion, nullptr, wantsObjects ? &device : nullptr, &chosen);
+    const HRESULT result = createDevice("D3D11CreateDevice", pAdapter, DriverType, Software, Flags, pFeatureLevels,
+                                        FeatureLevels, SDKVersion, nullptr, wantsObjects ? &device : nullptr,
+                                        &chosen);
     if (FAILED(result)) return result;
     if (pFeatureLevel) *pFeatureLevel = chosen;
     if (!wantsObjects) return S_FALSE;
@@ -152,9 +182,18 @@ HRESULT WINAPI D3D11CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D_DRIVER_
     D3D_FEATURE_LEVEL chosen{};
     const bool wantsObjects = ppDevice || ppImmediateContext || ppSwapChain;
     const HWND window = ppSwapChain ? pSwapChainDesc->OutputWindow : nullptr;
-    if (ppSwapChain && !window) return DXGI_ERROR_INVALID_CALL;
-    HRESULT result = createDevice(pAdapter, DriverType, Software, Flags, pFeatureLevels, FeatureLevels, SDKVersion,
-                                  window, wantsObjects ? &device : nullptr, &chosen);
+    if (ppSwapChain && !window) {
+        // Most often the window could not be created because there is no display: say so.
+        const std::string videoProblem = platform::win32::videoUnavailableReason();
+        reportNoDevice("D3D11CreateDeviceAndSwapChain",
+                       videoProblem.empty() ? "the swap chain names no output window"
+                                            : "the swap chain names no output window; windows cannot be created: " +
+                                                  videoProblem);
+        return DXGI_ERROR_INVALID_CALL;
+    }
+    HRESULT result = createDevice("D3D11CreateDeviceAndSwapChain", pAdapter, DriverType, Software, Flags,
+                                  pFeatureLevels, FeatureLevels, SDKVersion, window,
+                                  wantsObjects ? &device : nullptr, &chosen);
     if (FAILED(result)) return result;
     if (pFeatureLevel) *pFeatureLevel = chosen;
     if (!wantsObjects) return S_FALSE;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "video_policy.h"
 #include "window_registry.h"
@@ -14,21 +15,46 @@ namespace {
 
 enum class VideoState { notTried, available, unavailable };
 VideoState state = VideoState::notTried;
+std::string unavailableReason;
+
+// Starts SDL video on the driver SDL picks (or was pinned to), retrying for a while when a named
+// display cannot be reached; leaves the reason in unavailableReason when it gives up.
+bool startSdlVideo(const char* requested, bool displayServerNamed) {
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            if (acceptsChosenDriver(requested, SDL_GetCurrentVideoDriver())) {
+                unavailableReason.clear();
+                return true;
+            }
+            unavailableReason = "SDL found no display and fell back to its offscreen driver, which is used only "
+                                "when SDL_VIDEODRIVER names it";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        unavailableReason = std::string("SDL video could not start: ") + SDL_GetError();
+        const int delay = displayServerNamed ? videoRetryDelayMilliseconds(attempt) : -1;
+        if (delay < 0) return false;
+        SDL_Delay(Uint32(delay));
+    }
+}
 
 bool startVideo() {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
-    const bool displayServerNamed = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    if (!mayStartVideo(requested, displayServerNamed)) return false;
+    const char* x11Display = std::getenv("DISPLAY");
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    const bool displayServerNamed = x11Display != nullptr || waylandDisplay != nullptr;
+    if (!mayStartVideo(requested, displayServerNamed)) {
+        unavailableReason = "no display: DISPLAY and WAYLAND_DISPLAY are unset and SDL_VIDEODRIVER names no driver";
+        return false;
+    }
 
     // Ctrl+C ends the process as it does a console-launched Windows program; SDL would
     // otherwise turn it into a quit event that no window asked for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (!acceptsChosenDriver(requested, SDL_GetCurrentVideoDriver())) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+    if (const char* driver = pinnedDriver(requested, x11Display, waylandDisplay)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     }
-    return true;
+    return startSdlVideo(requested, displayServerNamed);
 }
 
 }  // namespace
@@ -37,6 +63,8 @@ bool initialiseVideo() {
     if (state == VideoState::notTried) state = startVideo() ? VideoState::available : VideoState::unavailable;
     return state == VideoState::available;
 }
+
+const char* videoUnavailableReason() { return unavailableReason.c_str(); }
 
 bool videoStarted() { return state == VideoState::available; }
 

@@ -1,5 +1,6 @@
 #include "video_policy.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -26,6 +27,19 @@ bool requestNames(const char* requestedDrivers, const char* driver) {
 
 bool mayStartVideo(const char* requestedDrivers, bool displayServerNamed) {
     return isSet(requestedDrivers) || displayServerNamed;
+}
+
+const char* pinnedDriver(const char* requestedDrivers, const char* x11Display, const char* waylandDisplay) {
+    if (isSet(requestedDrivers) || isSet(waylandDisplay) || !isSet(x11Display)) return nullptr;
+    return "x11";
+}
+
+// Doubling waits of 25 ms to 400 ms, about 1.5 s in all: an X server's reset takes milliseconds,
+// while a display that is really gone should not hold the program up for long.
+int videoRetryDelayMilliseconds(int attempt) {
+    constexpr int kRetries = 6;
+    if (attempt < 1 || attempt > kRetries) return -1;
+    return std::min(25 << (attempt - 1), 400);
 }
 
 bool acceptsChosenDriver(const char* requestedDrivers, const char* chosenDriver) {

@@ -14,6 +14,9 @@ namespace platform::win32 {
 // With SDL_VIDEODRIVER=offscreen set explicitly, windows are created on that driver.
 bool initialiseVideo();
 
+// Why initialiseVideo failed (the missing display, or SDL's error); empty while it has not.
+const char* videoUnavailableReason();
+
 // The SDL window (created with SDL_WINDOW_OPENGL, GL 4.5 core attributes set) behind a window
 // handle; null for a null, unknown or destroyed handle.
 SDL_Window* sdlWindowOf(HWND window);

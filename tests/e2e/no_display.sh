@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Without any display both programs report that the device could not be created, on standard
-# error since no message box can be shown, and end with status 1.
+# error since no message box can be shown, and end with status 1; the layer's line before the
+# message says that there is no display.
 set -euo pipefail
 bin_dir="$(cd "$1" && pwd)"
 readonly EXPECTED="Could not initialize DirectX 11."
+# The layer's own line before it says why: there is no display.
+readonly REASON="the device could not be created: .*no display"
 
 failed=0
 for program in first_light engine; do
@@ -17,6 +20,10 @@ for program in first_light engine; do
   fi
   if ! grep -qF "$EXPECTED" <<<"$errors"; then
     echo "FAIL: $program did not report \"$EXPECTED\" on standard error; it wrote: $errors" >&2
+    failed=1
+  fi
+  if ! grep -q "$REASON" <<<"$errors"; then
+    echo "FAIL: $program did not say why the device could not be created; it wrote: $errors" >&2
     failed=1
   fi
   [ "$failed" -eq 0 ] && echo "-- $program: \"$errors\", status 1"
