@@ -4,6 +4,7 @@
 
 #include "d3d11/buffer.h"
 #include "d3d11/device.h"
+#include "d3d11/gl_context.h"
 #include "d3d11/query.h"
 #include "d3d11/state_objects.h"
 #include "d3d11/views.h"
@@ -61,20 +62,24 @@ void STDMETHODCALLTYPE ImmediateContext::GetDevice(ID3D11Device** ppDevice) {
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Begin(ID3D11Asynchronous* pAsync) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->begin();
 }
 
 void STDMETHODCALLTYPE ImmediateContext::End(ID3D11Asynchronous* pAsync) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->end();
 }
 
 HRESULT STDMETHODCALLTYPE ImmediateContext::GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
                                                     UINT GetDataFlags) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (!pAsync) return E_INVALIDARG;
     return static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->getData(pData, DataSize, GetDataFlags);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::ClearState() {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     for (Stage& stage : stages) stage = Stage{};
     inputLayout.reset();
     for (VertexBufferBinding& binding : vertexBuffers) binding = VertexBufferBinding{};

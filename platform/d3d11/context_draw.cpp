@@ -281,6 +281,7 @@ UINT ImmediateContext::verticesPerGlDraw() const {
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Draw(UINT VertexCount, UINT StartVertexLocation) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (VertexCount == 0 || !prepareDraw()) return;
     const GLenum mode = *glTopology();
     drawInBatches(VertexCount, verticesPerGlDraw(), [&](UINT first, UINT count) {
@@ -289,11 +290,13 @@ void STDMETHODCALLTYPE ImmediateContext::Draw(UINT VertexCount, UINT StartVertex
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     DrawIndexedInstanced(IndexCount, 1, StartIndexLocation, BaseVertexLocation, 0);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount,
                                                        UINT StartVertexLocation, UINT StartInstanceLocation) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (VertexCountPerInstance == 0 || InstanceCount == 0 || !prepareDraw()) return;
     const GLenum mode = *glTopology();
     drawInBatches(VertexCountPerInstance, verticesPerGlDraw(), [&](UINT first, UINT count) {
@@ -305,6 +308,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawInstanced(UINT VertexCountPerInstan
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount,
                                                               UINT StartIndexLocation, INT BaseVertexLocation,
                                                               UINT StartInstanceLocation) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (IndexCountPerInstance == 0 || InstanceCount == 0) return;
     if (!indexBuffer || !indexBuffer->glName() || !prepareDraw()) return;
     const GLenum mode = *glTopology();
@@ -319,6 +323,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
 
 void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY,
                                                   UINT ThreadGroupCountZ) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     const LinkedProgram* compute = device.programCache().find(shaderOf<ID3D11ComputeShader>(kComputeStage));
     if (!compute || ThreadGroupCountX == 0 || ThreadGroupCountY == 0 || ThreadGroupCountZ == 0) return;
     glUseProgram(compute->program);

@@ -2,6 +2,7 @@
 #include "d3d11/buffer.h"
 #include "d3d11/context.h"
 #include "d3d11/device.h"
+#include "d3d11/gl_context.h"
 #include "d3d11/texture.h"
 #include "d3d11/views.h"
 
@@ -34,6 +35,7 @@ bool copyCompatible(const Buffer& destination, const Buffer& source) {
 
 HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType,
                                                 UINT MapFlags, D3D11_MAPPED_SUBRESOURCE* pMappedResource) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
     if (!pResource || !pMappedResource || (MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
     if (Buffer* buffer = asBuffer(pResource)) {
@@ -44,6 +46,7 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (Buffer* buffer = asBuffer(pResource)) {
         if (Subresource == 0) buffer->unmap();
     } else if (Texture2D* texture = asTexture2D(pResource)) {
@@ -54,6 +57,7 @@ void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT S
 void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
                                                            const D3D11_BOX* pDstBox, const void* pSrcData,
                                                            UINT SrcRowPitch, UINT) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (Buffer* buffer = asBuffer(pDstResource)) {
         if (DstSubresource == 0) buffer->update(pDstBox, pSrcData);
     } else if (Texture2D* texture = asTexture2D(pDstResource)) {
@@ -62,6 +66,7 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
 }
 
 void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResource, ID3D11Resource* pSrcResource) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
     if (destinationBuffer && sourceBuffer) {
@@ -78,6 +83,7 @@ void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResour
 void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource,
                                                                UINT DstX, UINT DstY, UINT, ID3D11Resource* pSrcResource,
                                                                UINT SrcSubresource, const D3D11_BOX* pSrcBox) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
     if (destinationBuffer && sourceBuffer) {
@@ -97,6 +103,7 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
 }
 
 void STDMETHODCALLTYPE ImmediateContext::GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     auto* view = static_cast<ShaderResourceView*>(pShaderResourceView);
     if (!view || !(view->texture().desc().MiscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) return;
     glGenerateTextureMipmap(view->glTexture());
@@ -117,6 +124,7 @@ GLuint ImmediateContext::framebufferForClear(const RenderTargetView* colour, con
 
 void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTargetView* pRenderTargetView,
                                                                const FLOAT ColorRGBA[4]) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     auto* view = static_cast<RenderTargetView*>(pRenderTargetView);
     if (!view || !ColorRGBA) return;
     const GLuint framebuffer = framebufferForClear(view, nullptr);
@@ -139,6 +147,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
 
 void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView,
                                                                UINT ClearFlags, FLOAT Depth, UINT8 Stencil) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     auto* view = static_cast<DepthStencilView*>(pDepthStencilView);
     if (!view) return;
     const bool clearDepth = (ClearFlags & D3D11_CLEAR_DEPTH) != 0;

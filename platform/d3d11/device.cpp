@@ -18,9 +18,9 @@ Device::Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAd
     : gl(std::move(glContext)), creationFlags(creationFlags), debug(isDebug()) {
     ++liveComObjectCount();
 #ifdef NDEBUG
-    if (isDebug()) installGlDebugOutput();
+    if (isDebug()) gl->debugOutput.install(debug);
 #else
-    installGlDebugOutput();
+    gl->debugOutput.install(debug);
 #endif
     adapter = existingAdapter ? ComRef<IDXGIAdapter>::share(existingAdapter) : Adapter::createWithOwnFactory();
     stateObjects = std::make_unique<StateObjectCache>(*this);
@@ -79,50 +79,59 @@ void Device::destroyIfUnused() {
 
 HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                ID3D11Buffer** ppBuffer) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return Buffer::create(*this, pDesc, pInitialData, ppBuffer);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture2D** ppTexture2D) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateShaderResourceView(ID3D11Resource* pResource,
                                                            const D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc,
                                                            ID3D11ShaderResourceView** ppSRView) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return ShaderResourceView::create(*this, pResource, pDesc, ppSRView);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateRenderTargetView(ID3D11Resource* pResource,
                                                          const D3D11_RENDER_TARGET_VIEW_DESC* pDesc,
                                                          ID3D11RenderTargetView** ppRTView) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return RenderTargetView::create(*this, pResource, pDesc, ppRTView);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilView(ID3D11Resource* pResource,
                                                          const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
                                                          ID3D11DepthStencilView** ppDepthStencilView) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return DepthStencilView::create(*this, pResource, pDesc, ppDepthStencilView);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
                                                    ID3D11BlendState** ppBlendState) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return stateObjects->createBlendState(pBlendStateDesc, ppBlendState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* pDepthStencilDesc,
                                                           ID3D11DepthStencilState** ppDepthStencilState) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return stateObjects->createDepthStencilState(pDepthStencilDesc, ppDepthStencilState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState(const D3D11_RASTERIZER_DESC* pRasterizerDesc,
                                                         ID3D11RasterizerState** ppRasterizerState) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return stateObjects->createRasterizerState(pRasterizerDesc, ppRasterizerState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
                                                      ID3D11SamplerState** ppSamplerState) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return stateObjects->createSamplerState(pSamplerDesc, ppSamplerState);
 }
 

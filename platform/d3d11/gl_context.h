@@ -6,6 +6,7 @@
 #include <string>
 
 #include "d3d11/gl.h"
+#include "d3d11/gl_debug.h"
 
 struct SDL_Window;
 
@@ -30,6 +31,8 @@ public:
     // software rasterizers index them with 16 bits (see patch_batches.h).
     GLuint tessellatedVerticesPerDraw = 0;
     GLint maxTessellationLevel = 64;  // GL_MAX_TESS_GEN_LEVEL
+    // Where the driver's debug messages go, and the Direct3D call they are blamed on.
+    GlDebugOutput debugOutput;
     // GL 4.6 or GL_ARB_pipeline_statistics_query: the counters of D3D11_QUERY_PIPELINE_STATISTICS.
     bool pipelineStatisticsQueries = false;
 

@@ -176,6 +176,7 @@ void Query::writeResults(void* data) {
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateQuery(const D3D11_QUERY_DESC* pQueryDesc, ID3D11Query** ppQuery) {
+    NAME_GL_WORK(glContext().debugOutput, "ID3D11Device");
     return Query::create(*this, pQueryDesc, ppQuery);
 }
 

@@ -114,6 +114,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetDevice(REFIID riid, void** ppDevice) {
 }
 
 HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
+    NAME_GL_WORK(device.glContext().debugOutput, "IDXGISwapChain");
     if (SyncInterval > 4) return DXGI_ERROR_INVALID_CALL;
     if (Flags & DXGI_PRESENT_TEST) return S_OK;
     if (!device.glContext().makeCurrentOn(window)) return DXGI_ERROR_DEVICE_REMOVED;
@@ -170,6 +171,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetDesc(DXGI_SWAP_CHAIN_DESC* pDesc) {
 
 HRESULT STDMETHODCALLTYPE SwapChain::ResizeBuffers(UINT BufferCount, UINT Width, UINT Height, DXGI_FORMAT NewFormat,
                                                    UINT SwapChainFlags) {
+    NAME_GL_WORK(device.glContext().debugOutput, "IDXGISwapChain");
     // Every reference to the back buffer (views included) must be released first.
     const ULONG references = backBuffer->AddRef() - 1;
     backBuffer->Release();
