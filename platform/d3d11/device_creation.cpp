@@ -74,11 +74,11 @@ HRESULT validateArguments(IDXGIAdapter* adapter, D3D_DRIVER_TYPE driverType, HMO
     return DXGI_ERROR_UNSUPPORTED;
 }
 
-// ENGINE_D3D11_FORCE_DEBUG=1 turns the debug layer on for every device, whatever the program
+// D3D11_GL_FORCE_DEBUG=1 turns the debug layer on for every device, whatever the program
 // asked for, as the DirectX Control Panel's "force on" does on Windows: a finished program can be
 // checked without changing it.
 bool debugLayerForced() {
-    const char* value = std::getenv("ENGINE_D3D11_FORCE_DEBUG");
+    const char* value = std::getenv("D3D11_GL_FORCE_DEBUG");
     return value && std::strcmp(value, "1") == 0;
 }
 
