@@ -200,6 +200,8 @@ std::optional<CompiledShader> readContainer(const void* data, std::size_t size) 
         !in.atEnd()) {
         return std::nullopt;
     }
+    // Only a hull shader declares tessellation modes.
+    if (shader.stage != ShaderStage::Hull && !(r.tessellation == TessellationModes{})) return std::nullopt;
     return shader;
 }
 

@@ -101,6 +101,10 @@ TEST(Container, RejectsReflectionThatContradictsItself) {
         {"unknown partitioning", [](CompiledShader& s) {
              s.reflection.tessellation.partitioning = static_cast<TessellationPartitioning>(9);
          }},
+        {"tessellation modes on a domain shader", [](CompiledShader& s) {
+             s.stage = ShaderStage::Domain;
+             for (TextureSamplerPair& pair : s.reflection.textureSamplerPairs) pair.textureUnit += kTextureUnitsPerStage;
+         }},
     };
     for (const auto& c : cases) {
         CompiledShader shader = everyFieldFilled();
