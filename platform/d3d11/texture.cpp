@@ -124,11 +124,7 @@ Texture2D::Texture2D(Device& device, const D3D11_TEXTURE2D_DESC& desc, const For
             }
         }
     }
-    if (desc.Usage == D3D11_USAGE_STAGING) return;
-
-    glCreateTextures(GL_TEXTURE_2D, 1, &texture);
-    glTextureStorage2D(texture, desc.MipLevels, storage.internalFormat, desc.Width, desc.Height);
-    if (!initialData) return;
+    if (!onGpu() || !initialData) return;
     for (UINT level = 0; level < desc.MipLevels; ++level) {
         upload(level, 0, 0, widthOf(level), heightOf(level), initialData[level].pSysMem,
                rowCountOf(storage, heightOf(level)) > 1 ? initialData[level].SysMemPitch : tightRowPitch(level));
@@ -139,6 +135,15 @@ Texture2D::~Texture2D() {
     if (!texture) return;
     device().immediateContext().forgetTexture(texture);
     glDeleteTextures(1, &texture);
+}
+
+GLuint Texture2D::glName() {
+    if (texture == 0 && onGpu()) {
+        glCreateTextures(GL_TEXTURE_2D, 1, &texture);
+        glTextureStorage2D(texture, description.MipLevels, storageFormat.internalFormat, description.Width,
+                           description.Height);
+    }
+    return texture;
 }
 
 UINT Texture2D::widthOf(UINT level) const { return std::max(1u, description.Width >> level); }
@@ -163,10 +168,10 @@ void Texture2D::upload(UINT level, UINT x, UINT y, UINT width, UINT height, cons
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (storageFormat.compressed) {
-        glCompressedTextureSubImage2D(texture, level, x, y, width, height, storageFormat.internalFormat,
+        glCompressedTextureSubImage2D(glName(), level, x, y, width, height, storageFormat.internalFormat,
                                       GLsizei(size_t(rowBytes) * rows), pixels);
     } else {
-        glTextureSubImage2D(texture, level, x, y, width, height, storageFormat.pixelFormat, storageFormat.pixelType,
+        glTextureSubImage2D(glName(), level, x, y, width, height, storageFormat.pixelFormat, storageFormat.pixelType,
                             pixels);
     }
 }
@@ -175,10 +180,10 @@ void Texture2D::download(UINT level, void* destination, size_t size) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     if (storageFormat.compressed) {
-        glGetCompressedTextureImage(texture, level, GLsizei(size), destination);
+        glGetCompressedTextureImage(glName(), level, GLsizei(size), destination);
         return;
     }
-    glGetTextureImage(texture, level, storageFormat.pixelFormat, storageFormat.pixelType, GLsizei(size), destination);
+    glGetTextureImage(glName(), level, storageFormat.pixelFormat, storageFormat.pixelType, GLsizei(size), destination);
     if (storageFormat.internalFormat == GL_DEPTH24_STENCIL8) {
         depthStencilTexelsFromGl(destination, size_t(widthOf(level)) * heightOf(level));
     }
@@ -221,12 +226,12 @@ void Texture2D::update(UINT subresource, const D3D11_BOX* box, const void* data,
 
 void Texture2D::copyFrom(Texture2D& source) {
     for (UINT level = 0; level < subresourceCount(); ++level) {
-        if (texture && source.texture) {
-            glCopyImageSubData(source.texture, GL_TEXTURE_2D, level, 0, 0, 0, texture, GL_TEXTURE_2D, level, 0, 0, 0,
+        if (onGpu() && source.onGpu()) {
+            glCopyImageSubData(source.glName(), GL_TEXTURE_2D, level, 0, 0, 0, glName(), GL_TEXTURE_2D, level, 0, 0, 0,
                                widthOf(level), heightOf(level), 1);
-        } else if (texture) {
+        } else if (onGpu()) {
             upload(level, 0, 0, widthOf(level), heightOf(level), source.cpuLevels[level].data(), tightRowPitch(level));
-        } else if (source.texture) {
+        } else if (source.onGpu()) {
             source.download(level, cpuLevels[level].data(), cpuLevels[level].size());
         } else {
             cpuLevels[level] = source.cpuLevels[level];
@@ -247,15 +252,15 @@ void Texture2D::copyRegionFrom(UINT level, UINT x, UINT y, Texture2D& source, UI
     const UINT height = std::min(box.bottom - box.top, heightOf(level) > y ? heightOf(level) - y : 0);
     if (width == 0 || height == 0) return;
 
-    if (texture && source.texture) {
-        glCopyImageSubData(source.texture, GL_TEXTURE_2D, sourceLevel, box.left, box.top, 0, texture, GL_TEXTURE_2D,
+    if (onGpu() && source.onGpu()) {
+        glCopyImageSubData(source.glName(), GL_TEXTURE_2D, sourceLevel, box.left, box.top, 0, glName(), GL_TEXTURE_2D,
                            level, x, y, 0, width, height, 1);
         return;
     }
     // Through CPU memory: the source level as tightly packed rows, then the rectangle out of it.
     std::vector<unsigned char> downloaded;
     const unsigned char* sourceImage = nullptr;
-    if (source.texture) {
+    if (source.onGpu()) {
         downloaded.resize(source.levelBytes(sourceLevel));
         source.download(sourceLevel, downloaded.data(), downloaded.size());
         sourceImage = downloaded.data();
@@ -266,7 +271,7 @@ void Texture2D::copyRegionFrom(UINT level, UINT x, UINT y, Texture2D& source, UI
     const UINT sourcePitch = source.tightRowPitch(sourceLevel);
     const unsigned char* corner =
         sourceImage + size_t(box.top / block) * sourcePitch + size_t(box.left / block) * storageFormat.bytesPerElement;
-    if (texture) {
+    if (onGpu()) {
         upload(level, x, y, width, height, corner, sourcePitch);
     } else {
         unsigned char* destination = cpuLevels[level].data() + size_t(y / block) * tightRowPitch(level) +

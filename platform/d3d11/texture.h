@@ -1,6 +1,11 @@
 // ID3D11Texture2D over immutable GL texture storage (so views can reinterpret it with
 // glTextureView). STAGING textures live in CPU memory only and are how pixels are read back;
 // DYNAMIC textures keep a CPU copy that Map hands out and Unmap uploads.
+//
+// A texture created without initial data gets its GL storage when it is first used (bound,
+// cleared, written, copied or read), not at creation: the driver clears new storage, and a
+// target that is never drawn to then costs nothing. Its contents before the first write are the
+// same either way.
 #pragma once
 
 #include <d3d11.h>
@@ -24,8 +29,8 @@ public:
     // The format the texels are stored in: the description's, or for a typeless texture bound
     // as a depth-stencil target the depth format of its family.
     const FormatInfo& storage() const { return storageFormat; }
-    // The GL texture; 0 for a STAGING texture.
-    GLuint glName() const { return texture; }
+    // The GL texture, its storage allocated on first use; 0 for a STAGING texture.
+    GLuint glName();
     UINT subresourceCount() const { return description.MipLevels; }
     UINT widthOf(UINT level) const;
     UINT heightOf(UINT level) const;
@@ -44,6 +49,7 @@ private:
               const D3D11_SUBRESOURCE_DATA* initialData);
     ~Texture2D() override;
 
+    bool onGpu() const { return description.Usage != D3D11_USAGE_STAGING; }
     UINT tightRowPitch(UINT level) const;
     size_t levelBytes(UINT level) const;
     // Uploads rows of rowPitch bytes into a rectangle of a level of the GL texture.

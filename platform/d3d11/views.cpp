@@ -42,7 +42,7 @@ ViewTexture::ViewTexture(Texture2D& texture, GLenum internalFormat, UINT firstLe
     // A target attaches one level, so it can use the texture itself whenever the format matches;
     // sampling sees every level of what is bound, so a subset of levels needs a view.
     if (sameFormat && (wholeTexture || use == Use::Target)) {
-        glName = texture.glName();
+        borrowed = &texture;
         level = GLint(firstLevel);
         return;
     }

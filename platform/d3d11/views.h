@@ -24,12 +24,15 @@ public:
     ViewTexture& operator=(const ViewTexture&) = delete;
     ~ViewTexture();
 
-    GLuint name() const { return glName; }
+    // Borrowing the texture's own name waits until the name is needed, so a view does not
+    // allocate its texture's storage before the texture is used.
+    GLuint name() const { return borrowed ? borrowed->glName() : glName; }
     // The level of name() that holds the view's first level.
     GLint baseLevel() const { return level; }
 
 private:
     ImmediateContext& context;
+    Texture2D* borrowed = nullptr;
     GLuint glName = 0;
     GLint level = 0;
     bool owned = false;
