@@ -1,10 +1,13 @@
 #include "obj_reader.h"
 
-#include <windows.h>
-
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -17,55 +20,109 @@ struct ObjLists {
     std::vector<unsigned> faces;
 };
 
-class ObjFile {
+// The file's bytes, walked as the reader's grammar needs: whitespace-separated words, and numbers
+// that may be preceded by whitespace, as the C library's scanf conversions read them. The whole
+// file is read at once and parsed in memory.
+class ObjText {
 public:
-    explicit ObjFile(const char* filename) {
-        if (fopen_s(&file, filename, "r") != 0) file = nullptr;
-    }
-    ~ObjFile() {
-        if (file) std::fclose(file);
-    }
-    ObjFile(const ObjFile&) = delete;
-    ObjFile& operator=(const ObjFile&) = delete;
-
-    // Reads every statement; false when the file cannot be opened or a statement is malformed.
-    bool read(ObjLists& lists) {
+    // False when the file cannot be opened or read.
+    bool load(const char* filename) {
+        std::FILE* file = std::fopen(filename, "rb");
         if (!file) return false;
-        char lineHeader[128];
+        char chunk[65536];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof(chunk), file)) > 0;) text.append(chunk, got);
+        const bool complete = std::feof(file) && !std::ferror(file);
+        std::fclose(file);
+        position = 0;
+        return complete;
+    }
+
+    // Reads every statement; false when a statement is malformed.
+    bool read(ObjLists& lists) {
         for (;;) {
-            const int result = fscanf_s(file, "%s", lineHeader, static_cast<unsigned>(sizeof(lineHeader)));
-            if (result == EOF) return true;
-            // A word longer than the buffer has been consumed and rejected; go on with the next one.
-            if (result != 1) continue;
-            if (!readStatement(lineHeader, lists)) return false;
+            skipSpace();
+            if (position == text.size()) return true;
+            const std::size_t start = position;
+            while (position < text.size() && !isSpace(text[position])) ++position;
+            if (!readStatement(text.substr(start, position - start), lists)) return false;
         }
     }
 
 private:
-    bool readStatement(const char* keyword, ObjLists& lists) {
-        if (std::strcmp(keyword, "v") == 0) {
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+    void skipSpace() {
+        while (position < text.size() && isSpace(text[position])) ++position;
+    }
+
+    // A word that is not one of these keywords (comments, groups, materials) is skipped.
+    bool readStatement(const std::string& keyword, ObjLists& lists) {
+        if (keyword == "v") {
             DirectX::XMFLOAT3 vertex;
-            if (fscanf_s(file, "%f %f %f\n", &vertex.x, &vertex.y, &vertex.z) != 3) return false;
+            if (!readFloat(vertex.x) || !readFloat(vertex.y) || !readFloat(vertex.z)) return false;
             lists.verts.push_back(vertex);
-        } else if (std::strcmp(keyword, "vt") == 0) {
+        } else if (keyword == "vt") {
             DirectX::XMFLOAT2 uv;
-            if (fscanf_s(file, "%f %f\n", &uv.x, &uv.y) != 2) return false;
+            if (!readFloat(uv.x) || !readFloat(uv.y)) return false;
             lists.texCs.push_back(uv);
-        } else if (std::strcmp(keyword, "vn") == 0) {
+        } else if (keyword == "vn") {
             DirectX::XMFLOAT3 normal;
-            if (fscanf_s(file, "%f %f %f\n", &normal.x, &normal.y, &normal.z) != 3) return false;
+            if (!readFloat(normal.x) || !readFloat(normal.y) || !readFloat(normal.z)) return false;
             lists.norms.push_back(normal);
-        } else if (std::strcmp(keyword, "f") == 0) {
-            int face[9];
-            const int read = fscanf_s(file, "%d/%d/%d %d/%d/%d %d/%d/%d\n", &face[0], &face[1], &face[2], &face[3],
-                                      &face[4], &face[5], &face[6], &face[7], &face[8]);
-            if (read != 9) return false;
-            for (int index : face) lists.faces.push_back(static_cast<unsigned>(index));
+        } else if (keyword == "f") {
+            // Three corners of position/texture/normal, each index preceded by optional whitespace.
+            for (int i = 0; i < 9; ++i) {
+                if (i % 3 != 0 && !expect('/')) return false;
+                long index = 0;
+                if (!readInteger(index)) return false;
+                // An index outside the int range names no element, like a negative one.
+                lists.faces.push_back(index < 1 || index > INT_MAX ? 0u : static_cast<unsigned>(index));
+            }
         }
         return true;
     }
 
-    std::FILE* file = nullptr;
+    // The text is NUL-terminated, so the C library's conversions stop at its end (or at a NUL
+    // inside it, which no number contains).
+    bool readFloat(float& value) {
+        const char* start = text.c_str() + position;
+        char* end = nullptr;
+        value = std::strtof(start, &end);
+        if (end == start) return false;
+        position += std::size_t(pastDanglingExponent(end) - start);
+        return true;
+    }
+
+    bool readInteger(long& value) {
+        const char* start = text.c_str() + position;
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtol(start, &end, 10);
+        if (end == start) return false;
+        if (errno == ERANGE) value = 0;
+        position += std::size_t(end - start);
+        return true;
+    }
+
+    bool expect(char c) {
+        if (position == text.size() || text[position] != c) return false;
+        ++position;
+        return true;
+    }
+
+    // scanf reads a number as far as it could still become one: an exponent mark and its sign
+    // with no digits after them ("1e", "1.5E+") are taken with the number, which keeps its
+    // value; strtof leaves them unread.
+    static const char* pastDanglingExponent(const char* end) {
+        const bool afterMantissa = std::isdigit(static_cast<unsigned char>(end[-1])) || end[-1] == '.';
+        if (!afterMantissa || (*end != 'e' && *end != 'E')) return end;
+        ++end;
+        if (*end == '+' || *end == '-') ++end;
+        return end;
+    }
+
+    std::string text;
+    std::size_t position = 0;
 };
 
 // The element an OBJ index (counting from 1) names, or nothing when it is out of range.
@@ -91,7 +148,8 @@ std::vector<MeshVertex> assemble(const ObjLists& lists) {
 }  // namespace
 
 std::vector<MeshVertex> readObjFaceCorners(const char* filename) {
+    ObjText text;
     ObjLists lists;
-    if (!ObjFile(filename).read(lists)) return {};
+    if (!text.load(filename) || !text.read(lists)) return {};
     return assemble(lists);
 }

@@ -11,5 +11,5 @@
 // Every face corner as its own vertex, in file order and in the file's coordinates. The result
 // is empty when the file cannot be opened, a statement has fewer numbers than its kind needs,
 // a face corner is not of the form p/t/n, or a face refers to an element that does not exist
-// (indices count from 1; 0 and negative indices are not supported).
+// (indices count from 1; 0, negative indices and indices past the int range are not supported).
 std::vector<MeshVertex> readObjFaceCorners(const char* filename);

@@ -73,6 +73,8 @@ TEST_F(ObjReader, CornerCountsOfAcceptedFiles) {
         {"no line breaks needed", "v 1 2 3 v 4 5 6 v 7 8 9 vt 0 0 vn 0 0 1 f 1/1/1 2/1/1 3/1/1", 3},
         {"a word longer than 127 characters is skipped",
          std::string(300, 'x') + "\n" + triangleElements + "f 1/1/1 2/2/2 3/3/3\n", 3},
+        {"an exponent mark without digits is read with its number", "v 1e 2 3\nv 4 5E+ 6\nv 7 8 9e\n"
+         "vt 0.1 0.2\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1\n", 3},
         {"a word of exactly 127 characters is skipped",
          std::string(127, 'x') + "\n" + triangleElements + "f 1/1/1 2/2/2 3/3/3\n", 3},
     };
@@ -94,6 +96,7 @@ TEST_F(ObjReader, MalformedStatementsLeaveNothing) {
         {"position index 0", triangleElements + "f 0/1/1 2/2/2 3/3/3\n"},
         {"negative texture index", triangleElements + "f 1/-1/1 2/2/2 3/3/3\n"},
         {"normal index past the list", triangleElements + "f 1/1/1 2/2/2 3/3/4\n"},
+        {"position index past the int range", triangleElements + "f 4294967297/1/1 2/2/2 3/3/3\n"},
         {"position with two numbers", "v 1 2\n" + triangleElements + goodFace},
         {"texture coordinate with one number", triangleElements + "vt 0.5\n" + goodFace},
         {"normal with no numbers at the end of file", triangleElements + goodFace + "vn"},
