@@ -127,18 +127,21 @@ void ImmediateContext::invalidateGlState() {
     patchVertices = 0;
 }
 
-bool ImmediateContext::boundAsTarget(const Texture2D& texture) const {
-    if (depthStencil && &depthStencil->texture() == &texture) return true;
+bool ImmediateContext::boundAsTarget(const TextureStorage& texture, const ViewRange& range) const {
+    if (depthStencil && &depthStencil->texture() == &texture && rangesOverlap(depthStencil->range(), range)) {
+        return true;
+    }
     for (const auto& target : renderTargets) {
-        if (target && &target->texture() == &texture) return true;
+        if (target && &target->texture() == &texture && rangesOverlap(target->range(), range)) return true;
     }
     return false;
 }
 
-void ImmediateContext::unbindShaderResourcesOf(const Texture2D& texture) {
+void ImmediateContext::unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range) {
     for (Stage& stage : stages) {
         for (UINT slot = 0; slot < stage.resourceSlotsInUse; ++slot) {
-            if (stage.resources[slot] && &stage.resources[slot]->texture() == &texture) {
+            const ShaderResourceView* view = stage.resources[slot].get();
+            if (view && &view->texture() == &texture && rangesOverlap(view->range(), range)) {
                 stage.resources[slot].reset();
                 stage.texturesDirty = true;
             }

@@ -22,7 +22,8 @@ class ShaderResourceView;
 class RenderTargetView;
 class DepthStencilView;
 class SamplerState;
-class Texture2D;
+class TextureStorage;
+struct ViewRange;
 struct LinkedProgram;
 template <typename Interface, typename Description, typename Translation>
 class StateObject;
@@ -203,9 +204,9 @@ private:
         return static_cast<Interface*>(stages[stage].shader.get());
     }
 
-    // Output hazards: a texture bound as a target is not readable by shaders.
-    bool boundAsTarget(const Texture2D& texture) const;
-    void unbindShaderResourcesOf(const Texture2D& texture);
+    // Output hazards: subresources bound as a target are not readable by shaders.
+    bool boundAsTarget(const TextureStorage& texture, const ViewRange& range) const;
+    void unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range);
 
     // Applying recorded state (context_draw.cpp).
     bool prepareDraw();

@@ -198,12 +198,12 @@ bool ImmediateContext::applyRenderTargets() {
     bool anyTarget = false;
     for (UINT slot = 0; slot < kRenderTargetSlots; ++slot) {
         if (const RenderTargetView* view = renderTargets[slot].get()) {
-            layout.colours[slot] = {view->glTexture(), view->glLevel()};
+            layout.colours[slot] = {view->glTexture(), view->glLevel(), view->glLayer()};
             anyTarget = true;
         }
     }
     if (depthStencil) {
-        layout.depth = {depthStencil->glTexture(), depthStencil->glLevel()};
+        layout.depth = {depthStencil->glTexture(), depthStencil->glLevel(), depthStencil->glLayer()};
         layout.depthAttachment = depthStencil->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
         anyTarget = true;
     }

@@ -157,9 +157,9 @@ void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargets(UINT NumViews,
     }
     // What is now written cannot also be read: its shader-resource bindings go, on every stage.
     for (const auto& target : renderTargets) {
-        if (target) unbindShaderResourcesOf(target->texture());
+        if (target) unbindShaderResourcesOf(target->texture(), target->range());
     }
-    if (depthStencil) unbindShaderResourcesOf(depthStencil->texture());
+    if (depthStencil) unbindShaderResourcesOf(depthStencil->texture(), depthStencil->range());
 }
 
 void STDMETHODCALLTYPE ImmediateContext::OMGetRenderTargets(UINT NumViews, ID3D11RenderTargetView** ppRenderTargetViews,

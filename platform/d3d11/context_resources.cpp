@@ -3,7 +3,7 @@
 #include "d3d11/context.h"
 #include "d3d11/device.h"
 #include "d3d11/gl_context.h"
-#include "d3d11/texture.h"
+#include "d3d11/texture_resource.h"
 #include "d3d11/views.h"
 
 namespace platform::d3d11 {
@@ -18,12 +18,12 @@ Buffer* asBuffer(ID3D11Resource* resource) {
 
 // CopyResource needs two distinct resources of one kind, shape and format family, and a
 // destination the GPU may write.
-bool copyCompatible(const Texture2D& destination, const Texture2D& source) {
-    const D3D11_TEXTURE2D_DESC& a = destination.desc();
-    const D3D11_TEXTURE2D_DESC& b = source.desc();
-    return &destination != &source && a.Usage != D3D11_USAGE_IMMUTABLE && a.Width == b.Width &&
-           a.Height == b.Height && a.MipLevels == b.MipLevels && a.ArraySize == b.ArraySize &&
-           destination.storage().family == source.storage().family;
+bool copyCompatible(const TextureStorage& destination, const TextureStorage& source) {
+    const TextureShape& a = destination.shape();
+    const TextureShape& b = source.shape();
+    return &destination != &source && a.usage != D3D11_USAGE_IMMUTABLE && a.dimension == b.dimension &&
+           a.width == b.width && a.height == b.height && a.depth == b.depth && a.mipLevels == b.mipLevels &&
+           a.arraySize == b.arraySize && destination.format().family == source.format().family;
 }
 
 bool copyCompatible(const Buffer& destination, const Buffer& source) {
@@ -41,7 +41,7 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
     if (Buffer* buffer = asBuffer(pResource)) {
         return Subresource == 0 ? buffer->map(MapType, pMappedResource) : E_INVALIDARG;
     }
-    if (Texture2D* texture = asTexture2D(pResource)) return texture->map(Subresource, MapType, pMappedResource);
+    if (TextureStorage* texture = textureStorageOf(pResource)) return texture->map(Subresource, MapType, pMappedResource);
     return E_INVALIDARG;
 }
 
@@ -49,19 +49,19 @@ void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT S
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (Buffer* buffer = asBuffer(pResource)) {
         if (Subresource == 0) buffer->unmap();
-    } else if (Texture2D* texture = asTexture2D(pResource)) {
+    } else if (TextureStorage* texture = textureStorageOf(pResource)) {
         texture->unmap(Subresource);
     }
 }
 
 void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
                                                            const D3D11_BOX* pDstBox, const void* pSrcData,
-                                                           UINT SrcRowPitch, UINT) {
+                                                           UINT SrcRowPitch, UINT SrcDepthPitch) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (Buffer* buffer = asBuffer(pDstResource)) {
         if (DstSubresource == 0) buffer->update(pDstBox, pSrcData);
-    } else if (Texture2D* texture = asTexture2D(pDstResource)) {
-        texture->update(DstSubresource, pDstBox, pSrcData, SrcRowPitch);
+    } else if (TextureStorage* texture = textureStorageOf(pDstResource)) {
+        texture->update(DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
     }
 }
 
@@ -75,13 +75,14 @@ void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResour
         }
         return;
     }
-    Texture2D* destination = asTexture2D(pDstResource);
-    Texture2D* source = asTexture2D(pSrcResource);
+    TextureStorage* destination = textureStorageOf(pDstResource);
+    TextureStorage* source = textureStorageOf(pSrcResource);
     if (destination && source && copyCompatible(*destination, *source)) destination->copyFrom(*source);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource,
-                                                               UINT DstX, UINT DstY, UINT, ID3D11Resource* pSrcResource,
+                                                               UINT DstX, UINT DstY, UINT DstZ,
+                                                               ID3D11Resource* pSrcResource,
                                                                UINT SrcSubresource, const D3D11_BOX* pSrcBox) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     Buffer* destinationBuffer = asBuffer(pDstResource);
@@ -95,25 +96,29 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
         if (begin < end) destinationBuffer->copyFrom(*sourceBuffer, begin, DstX, end - begin);
         return;
     }
-    Texture2D* destination = asTexture2D(pDstResource);
-    Texture2D* source = asTexture2D(pSrcResource);
-    if (!destination || !source || destination->desc().Usage == D3D11_USAGE_IMMUTABLE) return;
-    if (destination->storage().family != source->storage().family) return;
-    destination->copyRegionFrom(DstSubresource, DstX, DstY, *source, SrcSubresource, pSrcBox);
+    TextureStorage* destination = textureStorageOf(pDstResource);
+    TextureStorage* source = textureStorageOf(pSrcResource);
+    if (!destination || !source || destination->shape().usage == D3D11_USAGE_IMMUTABLE) return;
+    if (destination->format().family != source->format().family) return;
+    // A region is copied between subresources of one dimensionality; a copy onto itself needs
+    // two different subresources.
+    if (destination->shape().dimension != source->shape().dimension) return;
+    if (destination == source && DstSubresource == SrcSubresource) return;
+    destination->copyRegionFrom(DstSubresource, DstX, DstY, DstZ, *source, SrcSubresource, pSrcBox);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     auto* view = static_cast<ShaderResourceView*>(pShaderResourceView);
-    if (!view || !(view->texture().desc().MiscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) return;
+    if (!view || !(view->texture().shape().miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) return;
     glGenerateTextureMipmap(view->glTexture());
 }
 
 GLuint ImmediateContext::framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth) {
     FramebufferLayout layout;
-    if (colour) layout.colours[0] = {colour->glTexture(), colour->glLevel()};
+    if (colour) layout.colours[0] = {colour->glTexture(), colour->glLevel(), colour->glLayer()};
     if (depth) {
-        layout.depth = {depth->glTexture(), depth->glLevel()};
+        layout.depth = {depth->glTexture(), depth->glLevel(), depth->glLayer()};
         layout.depthAttachment = depth->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     }
     // D3D clears the whole view whatever the scissor rectangle.

@@ -57,7 +57,7 @@ void ImmediateContext::setShaderResources(int stage, UINT start, UINT count, ID3
     for (UINT i = 0; i < count; ++i) {
         auto* view = views ? static_cast<ShaderResourceView*>(views[i]) : nullptr;
         // A texture bound for output cannot be read in the same pass; the runtime binds null instead.
-        if (view && boundAsTarget(view->texture())) view = nullptr;
+        if (view && boundAsTarget(view->texture(), view->range())) view = nullptr;
         ComRef<ShaderResourceView>& slot = state.resources[start + i];
         if (slot.get() == view) continue;
         slot = ComRef<ShaderResourceView>::share(view);

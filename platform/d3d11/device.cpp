@@ -10,6 +10,8 @@
 #include "d3d11/program_cache.h"
 #include "d3d11/state_objects.h"
 #include "d3d11/texture.h"
+#include "d3d11/texture_1d.h"
+#include "d3d11/texture_3d.h"
 #include "d3d11/views.h"
 
 namespace platform::d3d11 {
@@ -83,11 +85,23 @@ HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, c
     return Buffer::create(*this, pDesc, pInitialData, ppBuffer);
 }
 
+HRESULT STDMETHODCALLTYPE Device::CreateTexture1D(const D3D11_TEXTURE1D_DESC* pDesc,
+                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                                  ID3D11Texture1D** ppTexture1D) {
+    return Texture1D::create(*this, pDesc, pInitialData, ppTexture1D);
+}
+
 HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture2D** ppTexture2D) {
     NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,
+                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                                  ID3D11Texture3D** ppTexture3D) {
+    return Texture3D::create(*this, pDesc, pInitialData, ppTexture3D);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateShaderResourceView(ID3D11Resource* pResource,

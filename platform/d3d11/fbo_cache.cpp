@@ -1,6 +1,17 @@
 #include "d3d11/fbo_cache.h"
 
 namespace platform::d3d11 {
+namespace {
+
+void attach(GLuint framebuffer, GLenum attachment, const FramebufferAttachment& image) {
+    if (image.layer >= 0) {
+        glNamedFramebufferTextureLayer(framebuffer, attachment, image.texture, image.level, image.layer);
+    } else {
+        glNamedFramebufferTexture(framebuffer, attachment, image.texture, image.level);
+    }
+}
+
+}  // namespace
 
 FramebufferCache::~FramebufferCache() {
     for (const auto& entry : framebuffers) glDeleteFramebuffers(1, &entry.second);
@@ -16,11 +27,11 @@ GLuint FramebufferCache::framebufferFor(const FramebufferLayout& layout) {
     for (int i = 0; i < 8; ++i) {
         const FramebufferAttachment& colour = layout.colours[i];
         drawBuffers[i] = colour.texture ? GLenum(GL_COLOR_ATTACHMENT0 + i) : GLenum(GL_NONE);
-        if (colour.texture) glNamedFramebufferTexture(framebuffer, GL_COLOR_ATTACHMENT0 + i, colour.texture, colour.level);
+        if (colour.texture) attach(framebuffer, GL_COLOR_ATTACHMENT0 + i, colour);
     }
     glNamedFramebufferDrawBuffers(framebuffer, 8, drawBuffers);
     if (layout.depth.texture) {
-        glNamedFramebufferTexture(framebuffer, layout.depthAttachment, layout.depth.texture, layout.depth.level);
+        attach(framebuffer, layout.depthAttachment, layout.depth);
     }
     framebuffers.emplace(layout, framebuffer);
     return framebuffer;

@@ -13,8 +13,9 @@ namespace platform::d3d11 {
 struct FramebufferAttachment {
     GLuint texture = 0;
     GLint level = 0;
+    GLint layer = -1;  // one layer of an array or volume, or -1 for the whole level
     friend bool operator<(const FramebufferAttachment& a, const FramebufferAttachment& b) {
-        return std::tie(a.texture, a.level) < std::tie(b.texture, b.level);
+        return std::tie(a.texture, a.level, a.layer) < std::tie(b.texture, b.level, b.layer);
     }
 };
 

@@ -4,19 +4,43 @@
 
 #include "d3d11/context.h"
 #include "d3d11/device.h"
+#include "d3d11/texture_resource.h"
 
 namespace platform::d3d11 {
 namespace {
 
-constexpr UINT kAllRemainingLevels = UINT(-1);
+constexpr UINT kAll = UINT(-1);
 
 // The format a view reads or writes: the one its description names, or the texture's own when
 // the description leaves it unknown. Null when that format cannot view the texture.
-const FormatInfo* viewFormatOf(DXGI_FORMAT requested, const Texture2D& texture) {
-    const DXGI_FORMAT format = requested == DXGI_FORMAT_UNKNOWN ? texture.desc().Format : requested;
+const FormatInfo* viewFormatOf(DXGI_FORMAT requested, DXGI_FORMAT textureFormat) {
+    const DXGI_FORMAT format = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
     const FormatInfo* info = findFormat(format);
-    if (!info || info->typeless || !sameFormatFamily(format, texture.desc().Format)) return nullptr;
+    if (!info || info->typeless || !sameFormatFamily(format, textureFormat)) return nullptr;
     return info;
+}
+
+// The format the texture was created with, as its description names it.
+DXGI_FORMAT createdFormatOf(ID3D11Resource* resource) {
+    D3D11_RESOURCE_DIMENSION dimension = D3D11_RESOURCE_DIMENSION_UNKNOWN;
+    resource->GetType(&dimension);
+    switch (dimension) {
+    case D3D11_RESOURCE_DIMENSION_TEXTURE1D: {
+        D3D11_TEXTURE1D_DESC desc{};
+        static_cast<ID3D11Texture1D*>(resource)->GetDesc(&desc);
+        return desc.Format;
+    }
+    case D3D11_RESOURCE_DIMENSION_TEXTURE3D: {
+        D3D11_TEXTURE3D_DESC desc{};
+        static_cast<ID3D11Texture3D*>(resource)->GetDesc(&desc);
+        return desc.Format;
+    }
+    default: {
+        D3D11_TEXTURE2D_DESC desc{};
+        static_cast<ID3D11Texture2D*>(resource)->GetDesc(&desc);
+        return desc.Format;
+    }
+    }
 }
 
 template <typename View, typename Interface>
@@ -28,26 +52,35 @@ HRESULT finish(View* created, Interface** out) {
 
 }  // namespace
 
-Texture2D* asTexture2D(ID3D11Resource* resource) {
-    if (!resource) return nullptr;
-    D3D11_RESOURCE_DIMENSION dimension = D3D11_RESOURCE_DIMENSION_UNKNOWN;
-    resource->GetType(&dimension);
-    return dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D ? static_cast<Texture2D*>(resource) : nullptr;
-}
-
-ViewTexture::ViewTexture(Texture2D& texture, GLenum internalFormat, UINT firstLevel, UINT levelCount, Use use)
-    : context(texture.device().immediateContext()) {
-    const bool sameFormat = internalFormat == texture.storage().internalFormat;
-    const bool wholeTexture = firstLevel == 0 && levelCount == texture.desc().MipLevels;
-    // A target attaches one level, so it can use the texture itself whenever the format matches;
-    // sampling sees every level of what is bound, so a subset of levels needs a view.
-    if (sameFormat && (wholeTexture || use == Use::Target)) {
-        borrowed = &texture;
-        level = GLint(firstLevel);
-        return;
+ViewTexture::ViewTexture(ImmediateContext& context, TextureStorage& texture, GLenum internalFormat,
+                         const ViewRange& range, Use use)
+    : context(context) {
+    const TextureShape& shape = texture.shape();
+    const bool sameFormat = internalFormat == texture.format().internalFormat;
+    if (range.target == GL_TEXTURE_3D) {
+        // GL views of a 3D texture are whole; a target attaches one depth slice as a layer, or
+        // all of them layered.
+        if (use == Use::Target && sameFormat) {
+            borrowed = &texture;
+            level = GLint(range.firstLevel);
+            if (range.sliceCount == 1) glLayer = GLint(range.firstSlice);
+            return;
+        }
+    } else {
+        const bool allSlices = range.firstSlice == 0 && range.sliceCount == shape.arraySize;
+        const bool allLevels = range.firstLevel == 0 && range.levelCount == shape.mipLevels;
+        // A target attaches one level, so it can use the texture itself whenever it sees the
+        // slices as the texture does; sampling sees every level of what is bound.
+        if (sameFormat && range.target == texture.glTarget() && allSlices && (allLevels || use == Use::Target)) {
+            borrowed = &texture;
+            level = GLint(range.firstLevel);
+            return;
+        }
     }
     glGenTextures(1, &glName);
-    glTextureView(glName, GL_TEXTURE_2D, texture.glName(), internalFormat, firstLevel, levelCount, 0, 1);
+    const bool volume = range.target == GL_TEXTURE_3D;
+    glTextureView(glName, range.target, texture.glName(), internalFormat, range.firstLevel, range.levelCount,
+                  volume ? 0 : range.firstSlice, volume ? 1 : range.sliceCount);
     owned = true;
 }
 
@@ -63,39 +96,41 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
                                    const D3D11_SHADER_RESOURCE_VIEW_DESC* desc, ID3D11ShaderResourceView** view) {
     if (view) *view = nullptr;
     if (!resource) return E_INVALIDARG;
-    Texture2D* texture = asTexture2D(resource);
+    TextureStorage* texture = textureStorageOf(resource);
     if (!texture) return E_NOTIMPL;  // buffer views are not offered
-    if (!(texture->desc().BindFlags & D3D11_BIND_SHADER_RESOURCE)) return E_INVALIDARG;
+    if (!(texture->shape().bindFlags & D3D11_BIND_SHADER_RESOURCE)) return E_INVALIDARG;
 
     D3D11_SHADER_RESOURCE_VIEW_DESC resolved{};
-    resolved.Format = desc ? desc->Format : DXGI_FORMAT_UNKNOWN;
-    resolved.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
-    resolved.Texture2D.MostDetailedMip = 0;
-    resolved.Texture2D.MipLevels = kAllRemainingLevels;
     if (desc) {
-        if (desc->ViewDimension != D3D11_SRV_DIMENSION_TEXTURE2D) return E_INVALIDARG;
-        resolved.Texture2D = desc->Texture2D;
+        resolved = *desc;
+    } else {
+        // The whole texture: every level and slice from the first.
+        resolved.ViewDimension = defaultShaderResourceDimension(texture->shape());
+        switch (resolved.ViewDimension) {
+        case D3D11_SRV_DIMENSION_TEXTURE1DARRAY: resolved.Texture1DArray = {0, kAll, 0, kAll}; break;
+        case D3D11_SRV_DIMENSION_TEXTURE2DARRAY: resolved.Texture2DArray = {0, kAll, 0, kAll}; break;
+        case D3D11_SRV_DIMENSION_TEXTURECUBEARRAY: resolved.TextureCubeArray = {0, kAll, 0, kAll}; break;
+        default: resolved.Texture2D = {0, kAll}; break;  // 1D, 2D, 3D and cube share this layout
+        }
     }
-    const FormatInfo* format = viewFormatOf(resolved.Format, *texture);
+    const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
     if (!format || !format->allows(FormatUse::Sampled)) return E_INVALIDARG;
     resolved.Format = format->format;
-
-    const UINT levels = texture->desc().MipLevels;
-    D3D11_TEX2D_SRV& range = resolved.Texture2D;
-    if (range.MostDetailedMip >= levels) return E_INVALIDARG;
-    if (range.MipLevels == kAllRemainingLevels) range.MipLevels = levels - range.MostDetailedMip;
-    if (range.MipLevels == 0 || range.MipLevels > levels - range.MostDetailedMip) return E_INVALIDARG;
+    ViewRange range;
+    const HRESULT valid = resolveShaderResourceRange(*texture, resolved, range);
+    if (FAILED(valid)) return valid;
     if (!view) return S_FALSE;
-    return finish(new (std::nothrow) ShaderResourceView(device, *texture, resolved, *format), view);
+    return finish(new (std::nothrow) ShaderResourceView(device, resource, *texture, resolved, *format, range), view);
 }
 
 // A depth texture is sampled as its depth storage; only colour storage is reinterpreted.
-ShaderResourceView::ShaderResourceView(Device& device, Texture2D& texture, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
-                                       const FormatInfo& format)
-    : TextureView(device, texture, desc, format,
-                  texture.storage().aspect == FormatAspect::Color ? format.internalFormat
-                                                                   : texture.storage().internalFormat,
-                  desc.Texture2D.MostDetailedMip, desc.Texture2D.MipLevels, ViewTexture::Use::Sampling) {}
+ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource, TextureStorage& texture,
+                                       const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo& format,
+                                       const ViewRange& range)
+    : TextureView(device, resource, texture, desc, format,
+                  texture.format().aspect == FormatAspect::Color ? format.internalFormat
+                                                                  : texture.format().internalFormat,
+                  range, ViewTexture::Use::Sampling) {}
 
 // Render-target views.
 
@@ -103,28 +138,38 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
                                  ID3D11RenderTargetView** view) {
     if (view) *view = nullptr;
     if (!resource) return E_INVALIDARG;
-    Texture2D* texture = asTexture2D(resource);
+    TextureStorage* texture = textureStorageOf(resource);
     if (!texture) return E_NOTIMPL;
-    if (!(texture->desc().BindFlags & D3D11_BIND_RENDER_TARGET)) return E_INVALIDARG;
+    if (!(texture->shape().bindFlags & D3D11_BIND_RENDER_TARGET)) return E_INVALIDARG;
 
     D3D11_RENDER_TARGET_VIEW_DESC resolved{};
-    resolved.Format = desc ? desc->Format : DXGI_FORMAT_UNKNOWN;
-    resolved.ViewDimension = D3D11_RTV_DIMENSION_TEXTURE2D;
     if (desc) {
-        if (desc->ViewDimension != D3D11_RTV_DIMENSION_TEXTURE2D) return E_INVALIDARG;
-        resolved.Texture2D = desc->Texture2D;
+        resolved = *desc;
+    } else {
+        resolved.ViewDimension = defaultRenderTargetDimension(texture->shape());
+        switch (resolved.ViewDimension) {
+        case D3D11_RTV_DIMENSION_TEXTURE1DARRAY: resolved.Texture1DArray = {0, 0, kAll}; break;
+        case D3D11_RTV_DIMENSION_TEXTURE2DARRAY: resolved.Texture2DArray = {0, 0, kAll}; break;
+        case D3D11_RTV_DIMENSION_TEXTURE3D: resolved.Texture3D = {0, 0, kAll}; break;
+        default: break;
+        }
     }
-    const FormatInfo* format = viewFormatOf(resolved.Format, *texture);
+    const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
     if (!format || !format->allows(FormatUse::RenderTarget)) return E_INVALIDARG;
     resolved.Format = format->format;
-    if (resolved.Texture2D.MipSlice >= texture->desc().MipLevels) return E_INVALIDARG;
+    ViewRange range;
+    const HRESULT valid = resolveRenderTargetRange(*texture, resolved, range);
+    if (FAILED(valid)) return valid;
+    // GL attaches one depth slice of a volume or all of them, not a run in between.
+    if (range.target == GL_TEXTURE_3D && range.sliceCount != 1 &&
+        range.sliceCount != texture->depthOf(range.firstLevel)) {
+        return E_NOTIMPL;
+    }
     if (!view) return S_FALSE;
-    return finish(new (std::nothrow) RenderTargetView(device, *texture, resolved, *format), view);
+    return finish(new (std::nothrow)
+                      RenderTargetView(device, resource, *texture, resolved, *format, format->internalFormat, range),
+                  view);
 }
-
-RenderTargetView::RenderTargetView(Device& device, Texture2D& texture, const D3D11_RENDER_TARGET_VIEW_DESC& desc,
-                                   const FormatInfo& format)
-    : TargetView(device, texture, desc, format, format.internalFormat) {}
 
 // Depth-stencil views.
 
@@ -132,29 +177,29 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
                                  ID3D11DepthStencilView** view) {
     if (view) *view = nullptr;
     if (!resource) return E_INVALIDARG;
-    Texture2D* texture = asTexture2D(resource);
+    TextureStorage* texture = textureStorageOf(resource);
     if (!texture) return E_INVALIDARG;
-    if (!(texture->desc().BindFlags & D3D11_BIND_DEPTH_STENCIL)) return E_INVALIDARG;
+    if (!(texture->shape().bindFlags & D3D11_BIND_DEPTH_STENCIL)) return E_INVALIDARG;
 
     D3D11_DEPTH_STENCIL_VIEW_DESC resolved{};
-    resolved.Format = desc ? desc->Format : DXGI_FORMAT_UNKNOWN;
-    resolved.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
     if (desc) {
-        if (desc->ViewDimension != D3D11_DSV_DIMENSION_TEXTURE2D) return E_INVALIDARG;
         if ((desc->Flags & ~UINT(D3D11_DSV_READ_ONLY_DEPTH | D3D11_DSV_READ_ONLY_STENCIL)) != 0) return E_INVALIDARG;
-        resolved.Flags = desc->Flags;
-        resolved.Texture2D = desc->Texture2D;
+        resolved = *desc;
+    } else {
+        resolved.ViewDimension = defaultDepthStencilDimension(texture->shape());
+        if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE1DARRAY) resolved.Texture1DArray = {0, 0, kAll};
+        if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DARRAY) resolved.Texture2DArray = {0, 0, kAll};
     }
-    const FormatInfo* format = viewFormatOf(resolved.Format, *texture);
+    const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
     if (!format || !format->allows(FormatUse::DepthTarget)) return E_INVALIDARG;
     resolved.Format = format->format;
-    if (resolved.Texture2D.MipSlice >= texture->desc().MipLevels) return E_INVALIDARG;
+    ViewRange range;
+    const HRESULT valid = resolveDepthStencilRange(*texture, resolved, range);
+    if (FAILED(valid)) return valid;
     if (!view) return S_FALSE;
-    return finish(new (std::nothrow) DepthStencilView(device, *texture, resolved, *format), view);
+    return finish(new (std::nothrow) DepthStencilView(device, resource, *texture, resolved, *format,
+                                                      texture->format().internalFormat, range),
+                  view);
 }
-
-DepthStencilView::DepthStencilView(Device& device, Texture2D& texture, const D3D11_DEPTH_STENCIL_VIEW_DESC& desc,
-                                   const FormatInfo& format)
-    : TargetView(device, texture, desc, format, texture.storage().internalFormat) {}
 
 }  // namespace platform::d3d11

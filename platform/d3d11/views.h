@@ -1,6 +1,7 @@
-// Shader-resource, render-target and depth-stencil views of 2D textures. A view uses its
-// texture's GL name directly when it reads the storage as it is, and a GL texture view when it
-// reinterprets the format (an sRGB view of typeless storage) or selects mip levels.
+// Shader-resource, render-target and depth-stencil views of 1D, 2D and 3D textures, their arrays
+// and cube maps. A view uses its texture's GL name directly when it sees the storage as it is,
+// and a GL texture view when it reinterprets the format (an sRGB view of typeless storage),
+// selects mip levels or array slices, or sees the slices as another target (a cube as an array).
 #pragma once
 
 #include <d3d11.h>
@@ -9,7 +10,8 @@
 #include "d3d11/device_child.h"
 #include "d3d11/formats.h"
 #include "d3d11/gl.h"
-#include "d3d11/texture.h"
+#include "d3d11/texture_storage.h"
+#include "d3d11/view_ranges.h"
 
 namespace platform::d3d11 {
 
@@ -19,7 +21,8 @@ class ImmediateContext;
 class ViewTexture {
 public:
     enum class Use { Sampling, Target };
-    ViewTexture(Texture2D& texture, GLenum internalFormat, UINT firstLevel, UINT levelCount, Use use);
+    ViewTexture(ImmediateContext& context, TextureStorage& texture, GLenum internalFormat, const ViewRange& range,
+                Use use);
     ViewTexture(const ViewTexture&) = delete;
     ViewTexture& operator=(const ViewTexture&) = delete;
     ~ViewTexture();
@@ -29,17 +32,20 @@ public:
     GLuint name() const { return borrowed ? borrowed->glName() : glName; }
     // The level of name() that holds the view's first level.
     GLint baseLevel() const { return level; }
+    // The one layer of name() a target attaches, or -1 to attach every layer it has.
+    GLint layer() const { return glLayer; }
 
 private:
     ImmediateContext& context;
-    Texture2D* borrowed = nullptr;
+    TextureStorage* borrowed = nullptr;
     GLuint glName = 0;
     GLint level = 0;
+    GLint glLayer = -1;
     bool owned = false;
 };
 
-// What every view shares: the texture it views, its resolved description, the format it reads
-// or writes and the GL texture that does so.
+// What every view shares: the resource it views, its images, its resolved description, the
+// format it reads or writes and the GL texture that does so.
 template <typename Interface, typename Description>
 class TextureView : public DeviceChild<Interface, ID3D11View> {
 public:
@@ -52,37 +58,44 @@ public:
         if (pDesc) *pDesc = description;
     }
 
-    Texture2D& texture() const { return *resource.get(); }
+    TextureStorage& texture() const { return images; }
     GLuint glTexture() const { return glView.name(); }
+    const ViewRange& range() const { return viewed; }
 
 protected:
-    TextureView(Device& device, Texture2D& texture, const Description& desc, const FormatInfo& format,
-                GLenum internalFormat, UINT firstLevel, UINT levelCount, ViewTexture::Use use)
+    TextureView(Device& device, ID3D11Resource* resource, TextureStorage& texture, const Description& desc,
+                const FormatInfo& format, GLenum internalFormat, const ViewRange& range, ViewTexture::Use use)
         : DeviceChild<Interface, ID3D11View>(device),
-          resource(ComRef<Texture2D>::share(&texture)),
+          resource(ComRef<ID3D11Resource>::share(resource)),
+          images(texture),
           description(desc),
           format(format),
-          glView(texture, internalFormat, firstLevel, levelCount, use) {}
+          viewed(range),
+          glView(device.immediateContext(), texture, internalFormat, range, use) {}
 
-    ComRef<Texture2D> resource;
+    ComRef<ID3D11Resource> resource;
+    TextureStorage& images;
     Description description;
     const FormatInfo& format;
+    ViewRange viewed;
     ViewTexture glView;
 };
 
-// A render-target or depth-stencil view: one level of its texture, attached to a framebuffer.
+// A render-target or depth-stencil view: one level of its texture (one slice, or several attached
+// as layers), attached to a framebuffer.
 template <typename Interface, typename Description>
 class TargetView : public TextureView<Interface, Description> {
 public:
     GLint glLevel() const { return this->glView.baseLevel(); }
-    UINT width() const { return this->resource->widthOf(this->description.Texture2D.MipSlice); }
-    UINT height() const { return this->resource->heightOf(this->description.Texture2D.MipSlice); }
+    GLint glLayer() const { return this->glView.layer(); }
+    UINT width() const { return this->images.widthOf(this->viewed.firstLevel); }
+    UINT height() const { return this->images.heightOf(this->viewed.firstLevel); }
 
 protected:
-    TargetView(Device& device, Texture2D& texture, const Description& desc, const FormatInfo& format,
-               GLenum internalFormat)
-        : TextureView<Interface, Description>(device, texture, desc, format, internalFormat,
-                                              desc.Texture2D.MipSlice, 1, ViewTexture::Use::Target) {}
+    TargetView(Device& device, ID3D11Resource* resource, TextureStorage& texture, const Description& desc,
+               const FormatInfo& format, GLenum internalFormat, const ViewRange& range)
+        : TextureView<Interface, Description>(device, resource, texture, desc, format, internalFormat, range,
+                                              ViewTexture::Use::Target) {}
 };
 
 class ShaderResourceView final : public TextureView<ID3D11ShaderResourceView, D3D11_SHADER_RESOURCE_VIEW_DESC> {
@@ -93,8 +106,8 @@ public:
     bool integer() const { return format.integer; }
 
 private:
-    ShaderResourceView(Device& device, Texture2D& texture, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
-                       const FormatInfo& format);
+    ShaderResourceView(Device& device, ID3D11Resource* resource, TextureStorage& texture,
+                       const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo& format, const ViewRange& range);
 };
 
 class RenderTargetView final : public TargetView<ID3D11RenderTargetView, D3D11_RENDER_TARGET_VIEW_DESC> {
@@ -105,8 +118,7 @@ public:
     const FormatInfo& viewFormat() const { return format; }
 
 private:
-    RenderTargetView(Device& device, Texture2D& texture, const D3D11_RENDER_TARGET_VIEW_DESC& desc,
-                     const FormatInfo& format);
+    using TargetView::TargetView;
 };
 
 class DepthStencilView final : public TargetView<ID3D11DepthStencilView, D3D11_DEPTH_STENCIL_VIEW_DESC> {
@@ -117,11 +129,7 @@ public:
     bool hasStencil() const { return format.aspect == FormatAspect::DepthStencil; }
 
 private:
-    DepthStencilView(Device& device, Texture2D& texture, const D3D11_DEPTH_STENCIL_VIEW_DESC& desc,
-                     const FormatInfo& format);
+    using TargetView::TargetView;
 };
-
-// The Texture2D behind a resource interface, or null for a buffer or a null pointer.
-Texture2D* asTexture2D(ID3D11Resource* resource);
 
 }  // namespace platform::d3d11

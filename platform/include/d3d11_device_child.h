@@ -24,10 +24,20 @@ struct ID3D11Buffer : public ID3D11Resource {
 };
 WIN32_DEFINE_INTERFACE_ID(ID3D11Buffer, 0x48570b85, 0xd1ee, 0x4fcd, 0xa2, 0x50, 0xeb, 0x35, 0x07, 0x22, 0xb0, 0x37);
 
+struct ID3D11Texture1D : public ID3D11Resource {
+    virtual void STDMETHODCALLTYPE GetDesc(D3D11_TEXTURE1D_DESC* pDesc) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11Texture1D, 0xf8fb5c27, 0xc6b3, 0x4f75, 0xa4, 0xc8, 0x43, 0x9a, 0xf2, 0xef, 0x56, 0x4c);
+
 struct ID3D11Texture2D : public ID3D11Resource {
     virtual void STDMETHODCALLTYPE GetDesc(D3D11_TEXTURE2D_DESC* pDesc) = 0;
 };
 WIN32_DEFINE_INTERFACE_ID(ID3D11Texture2D, 0x6f15aaf2, 0xd208, 0x4e89, 0x9a, 0xb4, 0x48, 0x95, 0x35, 0xd3, 0x4f, 0x9c);
+
+struct ID3D11Texture3D : public ID3D11Resource {
+    virtual void STDMETHODCALLTYPE GetDesc(D3D11_TEXTURE3D_DESC* pDesc) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11Texture3D, 0x037e866e, 0xf56d, 0x4357, 0xa8, 0xaf, 0x9d, 0xab, 0xbe, 0x6e, 0x25, 0x0e);
 
 struct ID3D11View : public ID3D11DeviceChild {
     virtual void STDMETHODCALLTYPE GetResource(ID3D11Resource** ppResource) = 0;

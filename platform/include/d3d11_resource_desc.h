@@ -14,6 +14,17 @@ typedef struct D3D11_BUFFER_DESC {
     UINT StructureByteStride;
 } D3D11_BUFFER_DESC;
 
+typedef struct D3D11_TEXTURE1D_DESC {
+    UINT Width;
+    UINT MipLevels;
+    UINT ArraySize;
+    DXGI_FORMAT Format;
+    D3D11_USAGE Usage;
+    UINT BindFlags;
+    UINT CPUAccessFlags;
+    UINT MiscFlags;
+} D3D11_TEXTURE1D_DESC;
+
 typedef struct D3D11_TEXTURE2D_DESC {
     UINT Width;
     UINT Height;
@@ -26,6 +37,18 @@ typedef struct D3D11_TEXTURE2D_DESC {
     UINT CPUAccessFlags;
     UINT MiscFlags;
 } D3D11_TEXTURE2D_DESC;
+
+typedef struct D3D11_TEXTURE3D_DESC {
+    UINT Width;
+    UINT Height;
+    UINT Depth;
+    UINT MipLevels;
+    DXGI_FORMAT Format;
+    D3D11_USAGE Usage;
+    UINT BindFlags;
+    UINT CPUAccessFlags;
+    UINT MiscFlags;
+} D3D11_TEXTURE3D_DESC;
 
 typedef struct D3D11_SUBRESOURCE_DATA {
     const void* pSysMem;

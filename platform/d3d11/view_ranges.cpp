@@ -1,0 +1,248 @@
+#include "d3d11/view_ranges.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr UINT kAll = UINT(-1);
+
+bool isArray(const TextureShape& shape) { return shape.arraySize > 1; }
+
+// A mip range: MipLevels of -1 takes every level from the first; the range stays inside the texture.
+bool resolveLevels(const TextureShape& shape, UINT first, UINT& count) {
+    if (first >= shape.mipLevels) return false;
+    if (count == kAll) count = shape.mipLevels - first;
+    return count != 0 && count <= shape.mipLevels - first;
+}
+
+// An array range: ArraySize of -1 takes every slice from the first (as the runtime accepts).
+bool resolveSlices(UINT total, UINT first, UINT& count) {
+    if (first >= total) return false;
+    if (count == kAll) count = total - first;
+    return count != 0 && count <= total - first;
+}
+
+// The target a render-target or depth-stencil view of array slices attaches: one slice as a plain
+// image, several as a layered attachment.
+GLenum targetSliceTarget(bool oneDimensional, UINT sliceCount) {
+    if (oneDimensional) return sliceCount == 1 ? GL_TEXTURE_1D : GL_TEXTURE_1D_ARRAY;
+    return sliceCount == 1 ? GL_TEXTURE_2D : GL_TEXTURE_2D_ARRAY;
+}
+
+}  // namespace
+
+bool rangesOverlap(const ViewRange& a, const ViewRange& b) {
+    const bool levels = a.firstLevel < b.firstLevel + b.levelCount && b.firstLevel < a.firstLevel + a.levelCount;
+    // A volume's depth slices all belong to one subresource per level.
+    if (a.target == GL_TEXTURE_3D || b.target == GL_TEXTURE_3D) return levels;
+    return levels && a.firstSlice < b.firstSlice + b.sliceCount && b.firstSlice < a.firstSlice + a.sliceCount;
+}
+
+D3D11_SRV_DIMENSION defaultShaderResourceDimension(const TextureShape& shape) {
+    switch (shape.dimension) {
+    case D3D11_RESOURCE_DIMENSION_TEXTURE1D:
+        return isArray(shape) ? D3D11_SRV_DIMENSION_TEXTURE1DARRAY : D3D11_SRV_DIMENSION_TEXTURE1D;
+    case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return D3D11_SRV_DIMENSION_TEXTURE3D;
+    default:
+        if (shape.cube) return shape.arraySize == 6 ? D3D11_SRV_DIMENSION_TEXTURECUBE : D3D11_SRV_DIMENSION_TEXTURECUBEARRAY;
+        return isArray(shape) ? D3D11_SRV_DIMENSION_TEXTURE2DARRAY : D3D11_SRV_DIMENSION_TEXTURE2D;
+    }
+}
+
+D3D11_RTV_DIMENSION defaultRenderTargetDimension(const TextureShape& shape) {
+    switch (shape.dimension) {
+    case D3D11_RESOURCE_DIMENSION_TEXTURE1D:
+        return isArray(shape) ? D3D11_RTV_DIMENSION_TEXTURE1DARRAY : D3D11_RTV_DIMENSION_TEXTURE1D;
+    case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return D3D11_RTV_DIMENSION_TEXTURE3D;
+    default: return isArray(shape) ? D3D11_RTV_DIMENSION_TEXTURE2DARRAY : D3D11_RTV_DIMENSION_TEXTURE2D;
+    }
+}
+
+D3D11_DSV_DIMENSION defaultDepthStencilDimension(const TextureShape& shape) {
+    if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D) {
+        return isArray(shape) ? D3D11_DSV_DIMENSION_TEXTURE1DARRAY : D3D11_DSV_DIMENSION_TEXTURE1D;
+    }
+    return isArray(shape) ? D3D11_DSV_DIMENSION_TEXTURE2DARRAY : D3D11_DSV_DIMENSION_TEXTURE2D;
+}
+
+HRESULT resolveShaderResourceRange(const TextureStorage& texture, D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
+                                   ViewRange& range) {
+    const TextureShape& shape = texture.shape();
+    const bool is1D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D;
+    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    UINT firstLevel = 0;
+    UINT levelCount = 0;
+    range.firstSlice = 0;
+    range.sliceCount = shape.arraySize;
+    switch (desc.ViewDimension) {
+    case D3D11_SRV_DIMENSION_TEXTURE1D:
+        if (!is1D || isArray(shape)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_1D;
+        firstLevel = desc.Texture1D.MostDetailedMip;
+        levelCount = desc.Texture1D.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        desc.Texture1D.MipLevels = levelCount;
+        break;
+    case D3D11_SRV_DIMENSION_TEXTURE1DARRAY: {
+        D3D11_TEX1D_ARRAY_SRV& view = desc.Texture1DArray;
+        if (!is1D || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_1D_ARRAY;
+        firstLevel = view.MostDetailedMip;
+        levelCount = view.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        view.MipLevels = levelCount;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
+    case D3D11_SRV_DIMENSION_TEXTURE2D:
+        if (!is2D || isArray(shape)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_2D;
+        firstLevel = desc.Texture2D.MostDetailedMip;
+        levelCount = desc.Texture2D.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        desc.Texture2D.MipLevels = levelCount;
+        break;
+    case D3D11_SRV_DIMENSION_TEXTURE2DARRAY: {
+        D3D11_TEX2D_ARRAY_SRV& view = desc.Texture2DArray;
+        if (!is2D || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_2D_ARRAY;
+        firstLevel = view.MostDetailedMip;
+        levelCount = view.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        view.MipLevels = levelCount;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
+    case D3D11_SRV_DIMENSION_TEXTURECUBE:
+        if (!shape.cube) return E_INVALIDARG;
+        range.target = GL_TEXTURE_CUBE_MAP;
+        firstLevel = desc.TextureCube.MostDetailedMip;
+        levelCount = desc.TextureCube.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        desc.TextureCube.MipLevels = levelCount;
+        range.sliceCount = 6;
+        break;
+    case D3D11_SRV_DIMENSION_TEXTURECUBEARRAY: {
+        D3D11_TEXCUBE_ARRAY_SRV& view = desc.TextureCubeArray;
+        if (!shape.cube || view.First2DArrayFace >= shape.arraySize) return E_INVALIDARG;
+        const UINT cubesLeft = (shape.arraySize - view.First2DArrayFace) / 6;
+        if (view.NumCubes == kAll) view.NumCubes = cubesLeft;
+        if (view.NumCubes == 0 || view.NumCubes > cubesLeft) return E_INVALIDARG;
+        range.target = GL_TEXTURE_CUBE_MAP_ARRAY;
+        firstLevel = view.MostDetailedMip;
+        levelCount = view.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        view.MipLevels = levelCount;
+        range.firstSlice = view.First2DArrayFace;
+        range.sliceCount = view.NumCubes * 6;
+        break;
+    }
+    case D3D11_SRV_DIMENSION_TEXTURE3D:
+        if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE3D) return E_INVALIDARG;
+        range.target = GL_TEXTURE_3D;
+        firstLevel = desc.Texture3D.MostDetailedMip;
+        levelCount = desc.Texture3D.MipLevels;
+        if (!resolveLevels(shape, firstLevel, levelCount)) return E_INVALIDARG;
+        desc.Texture3D.MipLevels = levelCount;
+        break;
+    default: return E_INVALIDARG;
+    }
+    range.firstLevel = firstLevel;
+    range.levelCount = levelCount;
+    return S_OK;
+}
+
+HRESULT resolveRenderTargetRange(const TextureStorage& texture, D3D11_RENDER_TARGET_VIEW_DESC& desc,
+                                 ViewRange& range) {
+    const TextureShape& shape = texture.shape();
+    const bool is1D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D;
+    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    range.levelCount = 1;
+    range.firstSlice = 0;
+    range.sliceCount = 1;
+    switch (desc.ViewDimension) {
+    case D3D11_RTV_DIMENSION_TEXTURE1D:
+        if (!is1D || isArray(shape)) return E_INVALIDARG;
+        range.firstLevel = desc.Texture1D.MipSlice;
+        break;
+    case D3D11_RTV_DIMENSION_TEXTURE1DARRAY: {
+        D3D11_TEX1D_ARRAY_RTV& view = desc.Texture1DArray;
+        if (!is1D || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.firstLevel = view.MipSlice;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
+    case D3D11_RTV_DIMENSION_TEXTURE2D:
+        if (!is2D || isArray(shape)) return E_INVALIDARG;
+        range.firstLevel = desc.Texture2D.MipSlice;
+        break;
+    case D3D11_RTV_DIMENSION_TEXTURE2DARRAY: {
+        D3D11_TEX2D_ARRAY_RTV& view = desc.Texture2DArray;
+        if (!is2D || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.firstLevel = view.MipSlice;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
+    case D3D11_RTV_DIMENSION_TEXTURE3D: {
+        D3D11_TEX3D_RTV& view = desc.Texture3D;
+        if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE3D || view.MipSlice >= shape.mipLevels) {
+            return E_INVALIDARG;
+        }
+        if (!resolveSlices(texture.depthOf(view.MipSlice), view.FirstWSlice, view.WSize)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_3D;
+        range.firstLevel = view.MipSlice;
+        range.firstSlice = view.FirstWSlice;
+        range.sliceCount = view.WSize;
+        return S_OK;
+    }
+    default: return E_INVALIDARG;
+    }
+    if (range.firstLevel >= shape.mipLevels) return E_INVALIDARG;
+    range.target = targetSliceTarget(is1D, range.sliceCount);
+    return S_OK;
+}
+
+HRESULT resolveDepthStencilRange(const TextureStorage& texture, D3D11_DEPTH_STENCIL_VIEW_DESC& desc,
+                                 ViewRange& range) {
+    const TextureShape& shape = texture.shape();
+    const bool is1D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D;
+    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    range.levelCount = 1;
+    range.firstSlice = 0;
+    range.sliceCount = 1;
+    switch (desc.ViewDimension) {
+    case D3D11_DSV_DIMENSION_TEXTURE1D:
+        if (!is1D || isArray(shape)) return E_INVALIDARG;
+        range.firstLevel = desc.Texture1D.MipSlice;
+        break;
+    case D3D11_DSV_DIMENSION_TEXTURE1DARRAY: {
+        D3D11_TEX1D_ARRAY_DSV& view = desc.Texture1DArray;
+        if (!is1D || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.firstLevel = view.MipSlice;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
+    case D3D11_DSV_DIMENSION_TEXTURE2D:
+        if (!is2D || isArray(shape)) return E_INVALIDARG;
+        range.firstLevel = desc.Texture2D.MipSlice;
+        break;
+    case D3D11_DSV_DIMENSION_TEXTURE2DARRAY: {
+        D3D11_TEX2D_ARRAY_DSV& view = desc.Texture2DArray;
+        if (!is2D || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.firstLevel = view.MipSlice;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
+    default: return E_INVALIDARG;
+    }
+    if (range.firstLevel >= shape.mipLevels) return E_INVALIDARG;
+    range.target = targetSliceTarget(is1D, range.sliceCount);
+    return S_OK;
+}
+
+}  // namespace platform::d3d11
