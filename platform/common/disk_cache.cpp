@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,8 @@ std::optional<CacheBytes> DiskCache::load(const CacheBytes& key) const {
     if (entry) payload = decodeEntry(*entry, key);
     if (payload) {
         ++counters().hits;
+        std::error_code error;
+        fs::last_write_time(entryPath(key), fs::file_time_type::clock::now(), error);
     } else {
         ++counters().misses;
         if (entry) ++counters().rejected;
@@ -158,6 +161,20 @@ void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
         return;
     }
     ++counters().stores;
+    trimToLimit();
+}
+
+void DiskCache::trimToLimit() const {
+    std::error_code error;
+    std::vector<std::pair<fs::file_time_type, fs::path>> entries;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const fs::file_time_type written = entry.last_write_time(error);
+        if (!error) entries.emplace_back(written, entry.path());
+    }
+    if (entries.size() <= kMaxEntries) return;
+    // The least recently used go first: a hit renews its entry's time.
+    std::sort(entries.begin(), entries.end());
+    for (std::size_t i = 0; i < entries.size() - kMaxEntries * 3 / 4; ++i) fs::remove(entries[i].second, error);
 }
 
 CacheWriter& CacheWriter::add(std::uint64_t value) {

@@ -2,7 +2,8 @@
 // directory: $XDG_CACHE_HOME/d3d11-gl/<kind>, or ~/.cache/d3d11-gl/<kind> without it. Setting
 // D3D11_GL_SHADER_CACHE=0 turns every cache off.
 //
-// An entry is one file named for a hash of its key. It starts with a versioned header, holds the
+// An entry is one file named for a hash of its key. Each kind keeps at most kMaxEntries: a store
+// that passes the limit removes the least recently used quarter. It starts with a versioned header, holds the
 // whole key (so entries whose names collide, or that another build or driver wrote, are told
 // apart from a hit) and a checksum of the payload. An entry that is damaged, of another format
 // version or of another key is treated as absent and replaced by the next store. Stores write a
@@ -10,6 +11,7 @@
 // writers leave one whole entry behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@ struct DiskCacheCounters {
 
 class DiskCache {
 public:
+    static constexpr std::size_t kMaxEntries = 512;
+
     // The cache of one kind of data ("hlsl", "gl-programs"); none when caching is turned off or
     // no cache directory can be named.
     static std::optional<DiskCache> open(const std::string& kind);
@@ -49,6 +53,7 @@ public:
 
 private:
     explicit DiskCache(std::string folder) : folder(std::move(folder)) {}
+    void trimToLimit() const;
 
     std::string folder;
 };
