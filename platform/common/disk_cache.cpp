@@ -95,9 +95,26 @@ std::uint64_t hash64(const void* data, std::size_t size, std::uint64_t seed) {
     return hash;
 }
 
-DiskCacheCounters& DiskCache::counters() {
-    static DiskCacheCounters counters;
+namespace {
+
+// Compiles may run on several threads at once.
+struct AtomicCounters {
+    std::atomic<unsigned long> hits{0};
+    std::atomic<unsigned long> misses{0};
+    std::atomic<unsigned long> rejected{0};
+    std::atomic<unsigned long> stores{0};
+};
+
+AtomicCounters& tally() {
+    static AtomicCounters counters;
     return counters;
+}
+
+}  // namespace
+
+DiskCacheCounters DiskCache::counters() {
+    const AtomicCounters& counted = tally();
+    return {counted.hits.load(), counted.misses.load(), counted.rejected.load(), counted.stores.load()};
 }
 
 std::optional<DiskCache> DiskCache::open(const std::string& kind) {
@@ -121,20 +138,20 @@ std::optional<CacheBytes> DiskCache::load(const CacheBytes& key) const {
     std::optional<CacheBytes> payload;
     if (entry) payload = decodeEntry(*entry, key);
     if (payload) {
-        ++counters().hits;
+        ++tally().hits;
         std::error_code error;
         fs::last_write_time(entryPath(key), fs::file_time_type::clock::now(), error);
     } else {
-        ++counters().misses;
-        if (entry) ++counters().rejected;
+        ++tally().misses;
+        if (entry) ++tally().rejected;
     }
     return payload;
 }
 
 void DiskCache::noteUnusable() const {
-    --counters().hits;
-    ++counters().misses;
-    ++counters().rejected;
+    --tally().hits;
+    ++tally().misses;
+    ++tally().rejected;
 }
 
 void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
@@ -160,7 +177,7 @@ void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
         fs::remove(temporary, error);
         return;
     }
-    ++counters().stores;
+    ++tally().stores;
     trimToLimit();
 }
 

@@ -49,7 +49,7 @@ public:
     std::string entryPath(const CacheBytes& key) const;
     const std::string& directory() const { return folder; }
 
-    static DiskCacheCounters& counters();
+    static DiskCacheCounters counters();
 
 private:
     explicit DiskCache(std::string folder) : folder(std::move(folder)) {}
