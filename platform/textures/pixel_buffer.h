@@ -23,8 +23,7 @@ public:
     const std::uint8_t* data() const { return bytes.get(); }
     std::size_t size() const { return length; }
     bool empty() const { return length == 0; }
-    std::uint8_t& operator[](std::size_t index) { return bytes.get()[index]; }
-    std::uint8_t operator[](std::size_t index) const { return bytes.get()[index]; }
+    const std::uint8_t& operator[](std::size_t index) const { return bytes.get()[index]; }
     const std::uint8_t* begin() const { return bytes.get(); }
     const std::uint8_t* end() const { return bytes.get() + length; }
 
