@@ -56,6 +56,11 @@ Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initia
     case D3D11_USAGE_DYNAMIC:
         cpuCopy.assign(desc.ByteWidth, 0);
         if (bytes) std::memcpy(cpuCopy.data(), bytes, desc.ByteWidth);
+        if (desc.BindFlags == D3D11_BIND_CONSTANT_BUFFER) {
+            ring.create(desc.ByteWidth, bytes);
+            ringed = true;
+            return;
+        }
         glCreateBuffers(1, &buffer);
         glNamedBufferData(buffer, desc.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
         return;
@@ -78,6 +83,7 @@ HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
     if (this->mapped || !mapTypeAllowed(description.Usage, description.CPUAccessFlags, mapType)) return E_INVALIDARG;
     this->mapped = true;
     mappedAs = mapType;
+    if (ringed && mapType == D3D11_MAP_WRITE_DISCARD) ring.discard();
     if (mapped) *mapped = D3D11_MAPPED_SUBRESOURCE{cpuCopy.data(), description.ByteWidth, description.ByteWidth};
     return S_OK;
 }
@@ -86,7 +92,9 @@ void Buffer::unmap() {
     if (!mapped) return;
     mapped = false;
     if (description.Usage != D3D11_USAGE_DYNAMIC) return;
-    if (mappedAs == D3D11_MAP_WRITE_DISCARD) {
+    if (ringed) {
+        glNamedBufferSubData(ring.glName(), 0, description.ByteWidth, cpuCopy.data());
+    } else if (mappedAs == D3D11_MAP_WRITE_DISCARD) {
         // Fresh storage: the GL buffer behind earlier draws is released only when they finish.
         glNamedBufferData(buffer, description.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
     } else {
@@ -109,15 +117,15 @@ void Buffer::update(const D3D11_BOX* box, const void* data) {
 
 void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
     if (sourceOffset + size > source.description.ByteWidth || offset + size > description.ByteWidth) return;
-    if (buffer && source.buffer) {
-        glCopyNamedBufferSubData(source.buffer, buffer, sourceOffset, offset, size);
-    } else if (buffer) {
-        glNamedBufferSubData(buffer, offset, size, source.cpuCopy.data() + sourceOffset);
+    if (glName() && source.glName()) {
+        glCopyNamedBufferSubData(source.glName(), glName(), sourceOffset, offset, size);
+    } else if (glName()) {
+        glNamedBufferSubData(glName(), offset, size, source.cpuCopy.data() + sourceOffset);
         if (description.Usage == D3D11_USAGE_DYNAMIC) {
             std::memcpy(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
         }
-    } else if (source.buffer) {
-        glGetNamedBufferSubData(source.buffer, sourceOffset, size, cpuCopy.data() + offset);
+    } else if (source.glName()) {
+        glGetNamedBufferSubData(source.glName(), sourceOffset, size, cpuCopy.data() + offset);
     } else {
         std::memmove(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
     }

@@ -1,12 +1,15 @@
 // ID3D11Buffer over a GL buffer object. STAGING buffers live in CPU memory only; DYNAMIC buffers
-// keep a CPU copy that Map hands out and Unmap uploads, orphaning the GL storage on
-// WRITE_DISCARD so draws already queued keep their data.
+// keep a CPU copy that Map hands out and Unmap uploads. A DYNAMIC constant buffer uploads into
+// the next GL buffer of its ring on WRITE_DISCARD (DiscardRing), so no frame creates GL storage
+// for it; other DYNAMIC buffers orphan their GL storage on WRITE_DISCARD. Either way the draws
+// already queued keep their data.
 #pragma once
 
 #include <d3d11.h>
 
 #include <vector>
 
+#include "d3d11/discard_ring.h"
 #include "d3d11/gl.h"
 #include "d3d11/resource.h"
 
@@ -19,7 +22,9 @@ public:
                           ID3D11Buffer** buffer);
 
     // The GL buffer; 0 for a STAGING buffer.
-    GLuint glName() const { return buffer; }
+    GLuint glName() const { return ringed ? ring.glName() : buffer; }
+    // A ring's GL buffer changes on every WRITE_DISCARD: the stages it is bound to bind it anew.
+    bool movesOnDiscard() const { return ringed; }
 
     HRESULT map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped);
     void unmap();
@@ -33,6 +38,8 @@ private:
     ~Buffer() override;
 
     GLuint buffer = 0;
+    DiscardRing ring;
+    bool ringed = false;
     std::vector<unsigned char> cpuCopy;  // STAGING contents, or the DYNAMIC map area
     bool mapped = false;
     D3D11_MAP mappedAs = D3D11_MAP_READ;

@@ -193,6 +193,10 @@ private:
     using BlendStateObject = StateObject<ID3D11BlendState, D3D11_BLEND_DESC, GlBlend>;
     using DepthStencilStateObject = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
 
+    // A DYNAMIC constant buffer moved on to the next GL buffer of its ring: every stage slot
+    // holding it binds it anew.
+    void rebindConstantBuffer(const Buffer* buffer);
+
     // Stage helpers behind the six groups of stage calls.
     void setShader(int stage, ID3D11DeviceChild* shader);
     void getShader(int stage, ID3D11DeviceChild** shader, UINT* classInstanceCount);

@@ -39,10 +39,23 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
     if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
     if (!pResource || !pMappedResource || (MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
     if (Buffer* buffer = asBuffer(pResource)) {
-        return Subresource == 0 ? buffer->map(MapType, pMappedResource) : E_INVALIDARG;
+        if (Subresource != 0) return E_INVALIDARG;
+        const HRESULT result = buffer->map(MapType, pMappedResource);
+        if (SUCCEEDED(result) && MapType == D3D11_MAP_WRITE_DISCARD && buffer->movesOnDiscard()) {
+            rebindConstantBuffer(buffer);
+        }
+        return result;
     }
     if (TextureStorage* texture = textureStorageOf(pResource)) return texture->map(Subresource, MapType, pMappedResource);
     return E_INVALIDARG;
+}
+
+void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
+    for (Stage& stage : stages) {
+        for (UINT slot = 0; slot < kConstantBufferSlots; ++slot) {
+            if (stage.constantBuffers[slot].get() == buffer) stage.dirtyConstantBuffers |= 1u << slot;
+        }
+    }
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {
