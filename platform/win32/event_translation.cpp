@@ -13,6 +13,7 @@
 #include "virtual_keys.h"
 #include "window_class.h"
 #include "window_focus.h"
+#include "window_paint.h"
 #include "window_table.h"
 
 namespace platform::win32 {
@@ -193,6 +194,13 @@ void translateWheel(const SDL_MouseWheelEvent& wheel) {
     postAxis(WM_MOUSEHWHEEL, wheel.preciseX);
 }
 
+// The procedure hears of the change when the program next asks for a message.
+void changeGeometry(HWND window, std::optional<ShowState> state) {
+    WindowRecord* record = findWindow(window);
+    if (state) record->state = *state;
+    record->geometryMayHaveChanged = true;
+}
+
 void translateWindowEvent(const SDL_WindowEvent& event) {
     const HWND window = windowOf(event.windowID);
     if (window == nullptr) return;
@@ -218,6 +226,13 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_LEAVE:
             if (takeMouseLeaveRequest(window)) post(window, WM_MOUSELEAVE, 0, 0, currentCursor());
             break;
+        case SDL_WINDOWEVENT_MINIMIZED: changeGeometry(window, ShowState::minimized); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: changeGeometry(window, ShowState::maximized); break;
+        case SDL_WINDOWEVENT_RESTORED: changeGeometry(window, ShowState::restored); break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: changeGeometry(window, std::nullopt); break;
+        case SDL_WINDOWEVENT_EXPOSED: invalidateWholeWindow(window); break;
         default:
             break;
     }

@@ -8,6 +8,8 @@
 #include "event_translation.h"
 #include "key_state.h"
 #include "video.h"
+#include "window_geometry.h"
+#include "window_paint.h"
 #include "window_table.h"
 
 namespace platform::win32 {
@@ -31,10 +33,13 @@ bool matchesWindow(const MSG& message, HWND filter) {
     return message.hwnd == filter;
 }
 
+bool rangeTakes(UINT message, UINT first, UINT last) {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
 // WM_QUIT is retrieved whatever the range.
 bool matchesRange(const MSG& message, UINT first, UINT last) {
-    if ((first == 0 && last == 0) || message.message == WM_QUIT) return true;
-    return message.message >= first && message.message <= last;
+    return message.message == WM_QUIT || rangeTakes(message.message, first, last);
 }
 
 bool isCursorPlacingMessage(UINT message) {
@@ -87,11 +92,17 @@ BOOL WINAPI PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filter
         return FALSE;
     }
     translatePendingEvents();
+    reportChangedGeometry();
     auto& messages = queue();
     const auto found = std::find_if(messages.begin(), messages.end(), [&](const MSG& m) {
         return matchesWindow(m, window) && matchesRange(m, filterMin, filterMax);
     });
-    if (found == messages.end()) return FALSE;
+    if (found == messages.end()) {
+        // WM_PAINT is made, not queued: it comes when nothing else is waiting.
+        const bool threadMessagesOnly = window == reinterpret_cast<HWND>(-1);
+        if (threadMessagesOnly || !rangeTakes(WM_PAINT, filterMin, filterMax)) return FALSE;
+        return pendingPaintMessage(window, *message) ? TRUE : FALSE;
+    }
     *message = *found;
     if (removeMessage & PM_REMOVE) {
         messages.erase(found);
@@ -110,6 +121,22 @@ BOOL WINAPI PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     translatePendingEvents();
     appendMessage(stampedMessage(window, message, wParam, lParam));
     return TRUE;
+}
+
+BOOL WINAPI GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
+    if (message == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    while (!PeekMessageW(message, window, filterMin, filterMax, PM_REMOVE)) {
+        // Sleep until the window system has something, or briefly when it is not running.
+        if (videoStarted()) {
+            SDL_WaitEventTimeout(nullptr, 10);
+        } else {
+            SDL_Delay(1);
+        }
+    }
+    return message->message == WM_QUIT ? FALSE : TRUE;
 }
 
 void WINAPI PostQuitMessage(int exitCode) {

@@ -10,6 +10,8 @@
 #include "window_class.h"
 #include "window_focus.h"
 #include "window_frame.h"
+#include "window_geometry.h"
+#include "window_paint.h"
 #include "window_registry.h"
 #include "window_table.h"
 #include "common/wide_string.h"
@@ -100,7 +102,13 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    const HWND window = addWindow(WindowRecord{nullptr, sdlWindow, SDL_GetWindowID(sdlWindow), windowClass, style, exStyle, false});
+    WindowRecord record{};
+    record.sdlWindow = sdlWindow;
+    record.sdlWindowId = SDL_GetWindowID(sdlWindow);
+    record.windowClass = windowClass;
+    record.style = style;
+    record.exStyle = exStyle;
+    const HWND window = addWindow(record);
 
     CREATESTRUCTW create{param, instance, menu, parent, height, width, y, x,
                          static_cast<LONG>(style), windowName, className, exStyle};
@@ -112,6 +120,8 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
         DestroyWindow(window);
         return nullptr;
     }
+    if (findWindow(window) == nullptr) return nullptr;
+    reportGeometry(window, true);
     if (findWindow(window) == nullptr) return nullptr;
 
     RECT outer;
@@ -158,6 +168,8 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
     const bool hide = command == SW_HIDE;
     if (!hide && !wasVisible) SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
     if (hide && wasVisible) SendMessageW(window, WM_SHOWWINDOW, FALSE, 0);
+    record = findWindow(window);
+    if (record == nullptr) return wasVisible ? TRUE : FALSE;
 
     switch (command) {
         case SW_HIDE:
@@ -169,46 +181,32 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         case SW_FORCEMINIMIZE:
             SDL_ShowWindow(sdlWindow);
             SDL_MinimizeWindow(sdlWindow);
+            record->state = ShowState::minimized;
             break;
         case SW_SHOWMAXIMIZED:
             SDL_ShowWindow(sdlWindow);
             SDL_MaximizeWindow(sdlWindow);
+            record->state = ShowState::maximized;
             break;
         case SW_SHOWNORMAL:
         case SW_RESTORE:
             SDL_ShowWindow(sdlWindow);
             SDL_RestoreWindow(sdlWindow);
+            record->state = ShowState::restored;
             break;
         default:
             SDL_ShowWindow(sdlWindow);
             break;
     }
+    // The first showing reports the window's size and place again and asks for its first paint.
+    const bool firstShowing = !hide && !record->shownBefore;
+    if (firstShowing) {
+        record->shownBefore = true;
+        invalidateWholeWindow(window);
+    }
+    reportGeometry(window, firstShowing);
     if (isActivatingShowCommand(command) && findWindow(window) != nullptr) SetForegroundWindow(window);
     return wasVisible ? TRUE : FALSE;
-}
-
-BOOL WINAPI GetClientRect(HWND window, LPRECT rect) {
-    const WindowRecord* record = validWindow(window);
-    if (record == nullptr || rect == nullptr) return FALSE;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(record->sdlWindow, &width, &height);
-    *rect = RECT{0, 0, width, height};
-    return TRUE;
-}
-
-BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
-    const WindowRecord* record = validWindow(window);
-    if (record == nullptr || rect == nullptr) return FALSE;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowPosition(record->sdlWindow, &x, &y);
-    SDL_GetWindowSize(record->sdlWindow, &width, &height);
-    const FrameInsets insets = frameInsetsOf(record->style, record->exStyle);
-    *rect = RECT{x - insets.left, y - insets.top, x + width + insets.right, y + height + insets.bottom};
-    return TRUE;
 }
 
 BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {

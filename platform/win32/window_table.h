@@ -13,6 +13,26 @@ namespace platform::win32 {
 
 struct WindowClass;
 
+// Minimised, maximised or neither, as WM_SIZE's wParam names it.
+enum class ShowState : WPARAM { restored = SIZE_RESTORED, minimized = SIZE_MINIMIZED, maximized = SIZE_MAXIMIZED };
+
+// The size and place the window procedure was last told of through WM_SIZE and WM_MOVE.
+struct ReportedGeometry {
+    bool reported = false;
+    ShowState state = ShowState::restored;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int clientX = 0;
+    int clientY = 0;
+};
+
+// The part of the client area that needs painting, and whether its background must be erased.
+struct UpdateRegion {
+    bool invalid = false;
+    bool erase = false;
+    RECT bounds{};
+};
+
 struct WindowRecord {
     HWND handle;
     SDL_Window* sdlWindow;
@@ -21,6 +41,11 @@ struct WindowRecord {
     DWORD style;
     DWORD exStyle;
     bool destroying;
+    bool shownBefore = false;
+    ShowState state = ShowState::restored;
+    ReportedGeometry reported;
+    bool geometryMayHaveChanged = false;  // the window system reported a change not yet sent on
+    UpdateRegion update;
 };
 
 // Adds a window and returns its new handle.

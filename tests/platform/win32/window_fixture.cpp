@@ -12,16 +12,18 @@ LRESULT CALLBACK recordingProcedure(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void drainQueue() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }
-}
+void drainQueue() { takeQueuedMessages(); }
 
 std::vector<MSG> takeQueuedMessages() {
     std::vector<MSG> messages;
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) messages.push_back(message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_PAINT) {
+            ValidateRect(message.hwnd, nullptr);
+        } else {
+            messages.push_back(message);
+        }
+    }
     return messages;
 }
 

@@ -29,7 +29,8 @@ LRESULT CALLBACK recordingProcedure(HWND window, UINT message, WPARAM wParam, LP
 // Removes every pending message (and the SDL events behind them).
 void drainQueue();
 
-// The messages PeekMessageW hands out until the queue is empty.
+// The messages PeekMessageW hands out until the queue is empty. WM_PAINT, which stays until
+// its window is validated, is answered by validating the window and left out.
 std::vector<MSG> takeQueuedMessages();
 
 class WindowTest : public ::testing::Test {
