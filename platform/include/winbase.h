@@ -30,8 +30,20 @@ HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
 FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
 BOOL WINAPI FreeLibrary(HMODULE module);
 
+// Milliseconds since the system started; the 32-bit count wraps after about 49.7 days.
+DWORD WINAPI GetTickCount();
+ULONGLONG WINAPI GetTickCount64();
+void WINAPI Sleep(DWORD milliseconds);
+
+// Text for a debugger; without one it goes to standard error, as written.
+void WINAPI OutputDebugStringA(LPCSTR text);
+void WINAPI OutputDebugStringW(LPCWSTR text);
+
 #define GetModuleHandle GetModuleHandleW
+#define OutputDebugString OutputDebugStringW
 #define LoadLibrary LoadLibraryW
 
-// Defined by the program; the layer's main calls it.
+// A program defines one of WinMain, wWinMain or its own main; the layer's main calls
+// whichever of the first two the program has.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLine, int showCommand);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sal.h"
+
 #define WINAPI
 #define CALLBACK
 #define APIENTRY

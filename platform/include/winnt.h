@@ -26,6 +26,16 @@ typedef LPCWSTR LPCTSTR;
 #define __TEXT(quote) L##quote
 #define TEXT(quote) __TEXT(quote)
 
+// Everyday helpers of the Windows headers.
+#define UNREFERENCED_PARAMETER(parameter) ((void)(parameter))
+#define DBG_UNREFERENCED_PARAMETER(parameter) ((void)(parameter))
+#define DBG_UNREFERENCED_LOCAL_VARIABLE(variable) ((void)(variable))
+#define ARRAYSIZE(array) (sizeof(array) / sizeof((array)[0]))
+#define RTL_NUMBER_OF(array) ARRAYSIZE(array)
+#ifndef _countof
+#define _countof(array) ARRAYSIZE(array)
+#endif
+
 typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef LONG* PLONG;
