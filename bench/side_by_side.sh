@@ -12,6 +12,8 @@ output=$(realpath -m "${3:-bench-results}")
 frames="${4:-100}"
 rounds="${5:-5}"
 mkdir -p "$output"
+# Both builds share the machine with whatever else runs: the load is kept beside the figures.
+uptime > "$output/load.txt"
 
 for state in default glow edges both; do
   for side in baseline current; do
@@ -25,3 +27,4 @@ done
 echo "== start-up benchmark"
 (cd "$current_dir" && ./startup_benchmark --rounds="$rounds" --baseline="$baseline_dir/engine" \
   --csv="$output/startup_summary.csv" --runs-csv="$output/startup_runs.csv")
+uptime >> "$output/load.txt"
