@@ -4,4 +4,7 @@
 #include "directxmath/types.h"
 #include "directxmath/convert.h"
 #include "directxmath/vector.h"
+#include "directxmath/comparison.h"
 #include "directxmath/matrix.h"
+#include "directxmath/right_handed.h"
+#include "directxmath/quaternion.h"

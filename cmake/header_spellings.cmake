@@ -1,0 +1,46 @@
+# Windows file names ignore case, so programs spell the SDK headers in many ways (Windows.h,
+# D3DCompiler.h, directxmath.h). Each common spelling becomes a small forwarding header in
+# the build tree; generated, not committed, so the source tree stays valid on file systems
+# that ignore case too.
+set(header_spellings
+  "windows.h:Windows.h,WINDOWS.H"
+  "windowsx.h:WindowsX.h,Windowsx.h"
+  "d3d11.h:D3D11.h,D3d11.h"
+  "dxgi.h:DXGI.h,Dxgi.h"
+  "d3dcompiler.h:D3Dcompiler.h,D3DCompiler.h,D3dcompiler.h,D3DCOMPILER.H"
+  "d3dcommon.h:D3DCommon.h,D3Dcommon.h"
+  "dxgiformat.h:DXGIFormat.h,DxgiFormat.h"
+  "DirectXMath.h:directxmath.h,DirectxMath.h,DirectXmath.h,directXMath.h"
+  "DirectXColors.h:directxcolors.h,DirectxColors.h,DirectXcolors.h"
+  "DDSTextureLoader.h:ddstextureloader.h,DDSTextureloader.h,DdsTextureLoader.h"
+  "WICTextureLoader.h:wictextureloader.h,WICTextureloader.h,WicTextureLoader.h"
+  "xinput.h:XInput.h,Xinput.h"
+  "dwmapi.h:DwmApi.h,Dwmapi.h"
+  "tchar.h:TChar.h"
+  "winerror.h:WinError.h"
+  "unknwn.h:Unknwn.h"
+  "windef.h:WinDef.h"
+  "winbase.h:WinBase.h"
+  "winuser.h:WinUser.h"
+  "wingdi.h:WinGDI.h,WinGdi.h"
+  "winnt.h:WinNT.h"
+  "sal.h:SAL.h,Sal.h")
+
+# Each entry is the canonical name, a colon, and its other spellings separated by commas.
+# Writes the forwarding headers of every canonical header that exists in include_dir into
+# output_dir.
+function(engine_write_header_spellings include_dir output_dir)
+  foreach(entry ${header_spellings})
+    string(REPLACE ":" ";" parts "${entry}")
+    string(REPLACE "," ";" parts "${parts}")
+    list(GET parts 0 canonical)
+    list(SUBLIST parts 1 -1 spellings)
+    if(NOT EXISTS ${include_dir}/${canonical})
+      continue()
+    endif()
+    foreach(spelling ${spellings})
+      file(CONFIGURE OUTPUT ${output_dir}/${spelling}
+           CONTENT "// ${spelling}: the header ${canonical} as Windows code may spell it.\n#pragma once\n#include <${canonical}>\n")
+    endforeach()
+  endforeach()
+endfunction()
