@@ -35,6 +35,31 @@ bool validDescription(const DXGI_SWAP_CHAIN_DESC& desc) {
            desc.BufferDesc.Height <= D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION;
 }
 
+// The immediate context's bindings are not references the program must release, as on
+// Windows: views of the back buffer still bound as render targets are unbound from it.
+void unbindTargetsOf(ImmediateContext& context, ID3D11Resource* backBuffer) {
+    ID3D11RenderTargetView* views[D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT] = {};
+    ID3D11DepthStencilView* depth = nullptr;
+    context.OMGetRenderTargets(D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT, views, &depth);
+    bool unbound = false;
+    for (ID3D11RenderTargetView*& view : views) {
+        if (view == nullptr) continue;
+        ID3D11Resource* resource = nullptr;
+        view->GetResource(&resource);
+        if (resource == backBuffer) {
+            view->Release();
+            view = nullptr;
+            unbound = true;
+        }
+        resource->Release();
+    }
+    if (unbound) context.OMSetRenderTargets(D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT, views, depth);
+    for (ID3D11RenderTargetView* view : views) {
+        if (view) view->Release();
+    }
+    if (depth) depth->Release();
+}
+
 }  // namespace
 
 HRESULT SwapChain::create(IDXGIFactory* factory, IUnknown* device, const DXGI_SWAP_CHAIN_DESC* desc,
@@ -173,6 +198,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::ResizeBuffers(UINT BufferCount, UINT Width,
                                                    UINT SwapChainFlags) {
     NAME_GL_WORK(device.glContext().debugOutput, "IDXGISwapChain");
     // Every reference to the back buffer (views included) must be released first.
+    unbindTargetsOf(device.immediateContext(), backBuffer.get());
     const ULONG references = backBuffer->AddRef() - 1;
     backBuffer->Release();
     if (references > 1) return DXGI_ERROR_INVALID_CALL;
