@@ -54,7 +54,7 @@ e2e_wait_frames 2
 e2e_shot start
 check_layout start "$CLIENT_WIDTH" "$CLIENT_HEIGHT"
 # E2E_SCREENSHOT_DIR keeps the first picture, for the README.
-[ -z "${E2E_SCREENSHOT_DIR:-}" ] || cp "$RUN_DIR/start.png" "$E2E_SCREENSHOT_DIR/imgui_example.png"
+[ -z "${E2E_SCREENSHOT_DIR:-}" ] || cp "$RUN_DIR/start.png" "$E2E_SCREENSHOT_DIR/imgui_win32_directx11_example.png"
 e2e_note "the demo window and \"Hello, world!\" are drawn over the clear colour"
 
 # The counter: the text beside the button changes once the click has been seen.
