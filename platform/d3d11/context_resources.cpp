@@ -23,7 +23,8 @@ bool copyCompatible(const TextureStorage& destination, const TextureStorage& sou
     const TextureShape& b = source.shape();
     return &destination != &source && a.usage != D3D11_USAGE_IMMUTABLE && a.dimension == b.dimension &&
            a.width == b.width && a.height == b.height && a.depth == b.depth && a.mipLevels == b.mipLevels &&
-           a.arraySize == b.arraySize && destination.format().family == source.format().family;
+           a.arraySize == b.arraySize && a.sampleCount == b.sampleCount &&
+           destination.format().family == source.format().family;
 }
 
 bool copyCompatible(const Buffer& destination, const Buffer& source) {

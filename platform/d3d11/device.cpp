@@ -7,6 +7,7 @@
 #include "d3d11/formats.h"
 #include "d3d11/gl_context.h"
 #include "d3d11/gl_debug.h"
+#include "d3d11/multisample.h"
 #include "d3d11/program_cache.h"
 #include "d3d11/state_objects.h"
 #include "d3d11/texture.h"
@@ -156,8 +157,13 @@ HRESULT STDMETHODCALLTYPE Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* p
     if (!format) return E_FAIL;
     UINT support = 0;
     if (format->allows(FormatUse::Texture) && !format->typeless) {
-        support |= D3D11_FORMAT_SUPPORT_TEXTURE2D | D3D11_FORMAT_SUPPORT_MIP | D3D11_FORMAT_SUPPORT_CPU_LOCKABLE;
+        support |= D3D11_FORMAT_SUPPORT_TEXTURE2D | D3D11_FORMAT_SUPPORT_TEXTURECUBE | D3D11_FORMAT_SUPPORT_MIP |
+                   D3D11_FORMAT_SUPPORT_CPU_LOCKABLE;
+        // Blocks are two-dimensional and GL keeps no depth volumes.
+        if (!format->compressed) support |= D3D11_FORMAT_SUPPORT_TEXTURE1D;
+        if (!format->compressed && format->aspect == FormatAspect::Color) support |= D3D11_FORMAT_SUPPORT_TEXTURE3D;
     }
+    support |= multisampleSupportOf(*format);
     if (format->allows(FormatUse::Sampled)) {
         support |= D3D11_FORMAT_SUPPORT_SHADER_LOAD;
         if (!format->integer) support |= D3D11_FORMAT_SUPPORT_SHADER_SAMPLE;

@@ -84,6 +84,8 @@ public:
 
     // ID3D11Device: capabilities and the immediate context.
     HRESULT STDMETHODCALLTYPE CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) override;
+    HRESULT STDMETHODCALLTYPE CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount,
+                                                            UINT* pNumQualityLevels) override;
     D3D_FEATURE_LEVEL STDMETHODCALLTYPE GetFeatureLevel() override;
     UINT STDMETHODCALLTYPE GetCreationFlags() override;
     void STDMETHODCALLTYPE GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) override;

@@ -29,8 +29,9 @@ bool isBackBufferFormat(DXGI_FORMAT format) {
 }
 
 bool validDescription(const DXGI_SWAP_CHAIN_DESC& desc) {
-    return desc.BufferCount >= 1 && desc.BufferCount <= 16 && desc.SampleDesc.Count == 1 &&
-           desc.SampleDesc.Quality == 0 && isBackBufferFormat(desc.BufferDesc.Format) &&
+    // Sample counts and qualities are checked by the creation of the back buffer.
+    return desc.BufferCount >= 1 && desc.BufferCount <= 16 && desc.SampleDesc.Count >= 1 &&
+           isBackBufferFormat(desc.BufferDesc.Format) &&
            desc.BufferDesc.Width <= D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION &&
            desc.BufferDesc.Height <= D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION;
 }
@@ -93,10 +94,13 @@ SwapChain::SwapChain(IDXGIFactory* factory, Device& device, SDL_Window* window, 
       window(window),
       description(desc) {
     glCreateFramebuffers(1, &readFramebuffer);
+    glCreateFramebuffers(1, &resolveFramebuffer);
 }
 
 SwapChain::~SwapChain() {
     glDeleteFramebuffers(1, &readFramebuffer);
+    glDeleteFramebuffers(1, &resolveFramebuffer);
+    if (resolveTexture) glDeleteTextures(1, &resolveTexture);
     backBuffer.reset();
 }
 
@@ -115,7 +119,7 @@ HRESULT SwapChain::createBackBuffer() {
     textureDesc.MipLevels = 1;
     textureDesc.ArraySize = 1;
     textureDesc.Format = description.BufferDesc.Format;
-    textureDesc.SampleDesc.Count = 1;
+    textureDesc.SampleDesc = description.SampleDesc;
     textureDesc.Usage = D3D11_USAGE_DEFAULT;
     textureDesc.BindFlags = D3D11_BIND_RENDER_TARGET;
     if (description.BufferUsage & DXGI_USAGE_SHADER_INPUT) textureDesc.BindFlags |= D3D11_BIND_SHADER_RESOURCE;
@@ -125,6 +129,19 @@ HRESULT SwapChain::createBackBuffer() {
     backBuffer = ComRef<Texture2D>::adopt(static_cast<Texture2D*>(texture));
     glNamedFramebufferTexture(readFramebuffer, GL_COLOR_ATTACHMENT0, backBuffer->glName(), 0);
     glNamedFramebufferReadBuffer(readFramebuffer, GL_COLOR_ATTACHMENT0);
+
+    // A multisampled back buffer is resolved into a single-sampled image first: GL blits samples
+    // only between rectangles of one size and orientation, and presenting flips.
+    if (resolveTexture) glDeleteTextures(1, &resolveTexture);
+    resolveTexture = 0;
+    if (description.SampleDesc.Count > 1) {
+        glCreateTextures(GL_TEXTURE_2D, 1, &resolveTexture);
+        glTextureStorage2D(resolveTexture, 1, backBuffer->storage().format().internalFormat,
+                           GLsizei(textureDesc.Width), GLsizei(textureDesc.Height));
+        glNamedFramebufferTexture(resolveFramebuffer, GL_COLOR_ATTACHMENT0, resolveTexture, 0);
+        glNamedFramebufferReadBuffer(resolveFramebuffer, GL_COLOR_ATTACHMENT0);
+        glNamedFramebufferDrawBuffer(resolveFramebuffer, GL_COLOR_ATTACHMENT0);
+    }
     return S_OK;
 }
 
@@ -158,7 +175,13 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     const GLint bufferWidth = GLint(description.BufferDesc.Width);
     const GLint bufferHeight = GLint(description.BufferDesc.Height);
     const GLenum filter = bufferWidth == width && bufferHeight == height ? GL_NEAREST : GL_LINEAR;
-    glBlitNamedFramebuffer(readFramebuffer, 0, 0, 0, bufferWidth, bufferHeight, 0, height, width, 0,
+    GLuint presented = readFramebuffer;
+    if (resolveTexture) {
+        glBlitNamedFramebuffer(readFramebuffer, resolveFramebuffer, 0, 0, bufferWidth, bufferHeight, 0, 0, bufferWidth,
+                               bufferHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        presented = resolveFramebuffer;
+    }
+    glBlitNamedFramebuffer(presented, 0, 0, 0, bufferWidth, bufferHeight, 0, height, width, 0,
                            GL_COLOR_BUFFER_BIT, filter);
     glEnable(GL_FRAMEBUFFER_SRGB);
     SDL_GL_SwapWindow(window);

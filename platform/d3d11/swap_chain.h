@@ -47,6 +47,8 @@ private:
     DXGI_SWAP_CHAIN_DESC description;
     ComRef<Texture2D> backBuffer;
     GLuint readFramebuffer = 0;
+    GLuint resolveTexture = 0;  // the samples of a multisampled back buffer, averaged
+    GLuint resolveFramebuffer = 0;
     int swapInterval = -1;  // last interval given to SDL
 };
 

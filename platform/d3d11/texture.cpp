@@ -2,11 +2,29 @@
 
 #include <new>
 
+#include "d3d11/multisample.h"
 #include "d3d11/texture_1d.h"
 #include "d3d11/texture_3d.h"
 #include "d3d11/texture_validation.h"
 
 namespace platform::d3d11 {
+namespace {
+
+// A multisampled texture is one level of DEFAULT storage, written by rendering only (no initial
+// data), never a cube, with a sample count and quality the device reports for its format.
+HRESULT validateSamples(const D3D11_TEXTURE2D_DESC& desc, const D3D11_SUBRESOURCE_DATA* initialData) {
+    const DXGI_SAMPLE_DESC& samples = desc.SampleDesc;
+    if (samples.Count == 0 || samples.Count > kMaxMultisampleCount) return E_INVALIDARG;
+    if (samples.Count > 1) {
+        if (desc.MipLevels != 1 || initialData || desc.Usage != D3D11_USAGE_DEFAULT) return E_INVALIDARG;
+        if (desc.MiscFlags & (D3D11_RESOURCE_MISC_TEXTURECUBE | D3D11_RESOURCE_MISC_GENERATE_MIPS)) return E_INVALIDARG;
+    }
+    const FormatInfo* format = findFormat(desc.Format);
+    if (!format) return E_INVALIDARG;
+    return samples.Quality < multisampleQualityLevels(*format, samples.Count) ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
 
 HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
                           ID3D11Texture2D** texture) {
@@ -17,7 +35,8 @@ HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, cons
         return E_INVALIDARG;
     }
     if (desc->ArraySize == 0 || desc->ArraySize > D3D11_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION) return E_INVALIDARG;
-    if (desc->SampleDesc.Count != 1 || desc->SampleDesc.Quality != 0) return E_INVALIDARG;
+    const HRESULT samples = validateSamples(*desc, initialData);
+    if (FAILED(samples)) return samples;
 
     TextureShape shape;
     shape.dimension = D3D11_RESOURCE_DIMENSION_TEXTURE2D;
@@ -25,6 +44,7 @@ HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, cons
     shape.height = desc->Height;
     shape.arraySize = desc->ArraySize;
     shape.mipLevels = desc->MipLevels;
+    shape.sampleCount = desc->SampleDesc.Count;
     shape.cube = (desc->MiscFlags & D3D11_RESOURCE_MISC_TEXTURECUBE) != 0;
     shape.usage = desc->Usage;
     shape.bindFlags = desc->BindFlags;

@@ -14,6 +14,7 @@ GLenum glTargetOf(const TextureShape& shape) {
     case D3D11_RESOURCE_DIMENSION_TEXTURE1D: return shape.arraySize > 1 ? GL_TEXTURE_1D_ARRAY : GL_TEXTURE_1D;
     case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return GL_TEXTURE_3D;
     default:
+        if (shape.sampleCount > 1) return shape.arraySize > 1 ? GL_TEXTURE_2D_MULTISAMPLE_ARRAY : GL_TEXTURE_2D_MULTISAMPLE;
         if (shape.cube) return shape.arraySize == 6 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_CUBE_MAP_ARRAY;
         return shape.arraySize > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
     }
@@ -31,6 +32,7 @@ GlRegion glRegionOf(GLenum target, UINT slice, const TexelBox& box) {
     switch (target) {
     case GL_TEXTURE_1D_ARRAY: return {GLint(box.x), GLint(slice), 0, GLsizei(box.width), 1, 1};
     case GL_TEXTURE_2D_ARRAY:
+    case GL_TEXTURE_2D_MULTISAMPLE_ARRAY:
     case GL_TEXTURE_CUBE_MAP:
     case GL_TEXTURE_CUBE_MAP_ARRAY:
         return {GLint(box.x), GLint(box.y), GLint(slice), GLsizei(box.width), GLsizei(box.height), 1};
@@ -108,6 +110,15 @@ GLuint TextureStorage::glName() {
     case GL_TEXTURE_CUBE_MAP: glTextureStorage2D(texture, levels, internalFormat, layout.width, layout.height); break;
     case GL_TEXTURE_3D:
         glTextureStorage3D(texture, levels, internalFormat, layout.width, layout.height, layout.depth);
+        break;
+    // Fixed sample locations, as D3D's standard patterns are.
+    case GL_TEXTURE_2D_MULTISAMPLE:
+        glTextureStorage2DMultisample(texture, GLsizei(layout.sampleCount), internalFormat, layout.width,
+                                      layout.height, GL_TRUE);
+        break;
+    case GL_TEXTURE_2D_MULTISAMPLE_ARRAY:
+        glTextureStorage3DMultisample(texture, GLsizei(layout.sampleCount), internalFormat, layout.width,
+                                      layout.height, layout.arraySize, GL_TRUE);
         break;
     default: glTextureStorage3D(texture, levels, internalFormat, layout.width, layout.height, layout.arraySize); break;
     }
@@ -229,6 +240,7 @@ void TextureStorage::unmap(UINT subresource) {
 void TextureStorage::update(UINT subresource, const D3D11_BOX* box, const void* data, UINT rowPitch,
                             UINT depthPitch) {
     if (!data || subresource >= subresourceCount() || layout.usage != D3D11_USAGE_DEFAULT) return;
+    if (layout.sampleCount > 1) return;  // samples are written by rendering only
     TexelBox texels;
     if (!boxOf(subresource, box, texels)) return;
     const size_t rowBytes = rowPitchOf(storageFormat, texels.width);
@@ -251,6 +263,9 @@ void TextureStorage::copyRegionFrom(UINT subresource, UINT x, UINT y, UINT z, Te
     if (subresource >= subresourceCount() || sourceSubresource >= source.subresourceCount()) return;
     TexelBox box;
     if (!source.boxOf(sourceSubresource, sourceBox, box)) return;
+    // Samples are copied as whole subresources between textures of one sample count.
+    if (layout.sampleCount != source.layout.sampleCount) return;
+    if (layout.sampleCount > 1 && (sourceBox || x != 0 || y != 0)) return;
     const UINT level = levelOf(subresource);
     if (x >= widthOf(level) || y >= heightOf(level) || z >= depthOf(level)) return;
     // The part of the box that lands inside the destination.

@@ -29,6 +29,7 @@ struct TextureShape {
     UINT depth = 1;      // 1 unless 3D
     UINT arraySize = 1;  // 1 for 3D textures; a multiple of 6 for cube maps
     UINT mipLevels = 1;  // never 0
+    UINT sampleCount = 1;  // above 1 only for 2D textures and arrays of one level
     bool cube = false;
     D3D11_USAGE usage = D3D11_USAGE_DEFAULT;
     UINT bindFlags = 0;

@@ -72,8 +72,8 @@ HRESULT validateTexture(const TextureShape& shape, DXGI_FORMAT formatName, const
     const FormatInfo* format = findFormat(formatName);
     if (!format || !format->allows(FormatUse::Texture)) return E_INVALIDARG;
     if (format->compressed) {
-        // Block-compressed images are 2D or 3D, in whole blocks.
-        if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D) return E_INVALIDARG;
+        // Block-compressed images are 2D, in whole blocks (GL keeps S3TC blocks out of volumes).
+        if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE2D) return E_INVALIDARG;
         if (shape.width % 4 != 0 || shape.height % 4 != 0) return E_INVALIDARG;
     }
     if (!bindingsAllowed(*format, shape.bindFlags)) return E_INVALIDARG;

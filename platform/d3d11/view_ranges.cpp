@@ -23,8 +23,9 @@ bool resolveSlices(UINT total, UINT first, UINT& count) {
 
 // The target a render-target or depth-stencil view of array slices attaches: one slice as a plain
 // image, several as a layered attachment.
-GLenum targetSliceTarget(bool oneDimensional, UINT sliceCount) {
+GLenum targetSliceTarget(bool oneDimensional, bool multisampled, UINT sliceCount) {
     if (oneDimensional) return sliceCount == 1 ? GL_TEXTURE_1D : GL_TEXTURE_1D_ARRAY;
+    if (multisampled) return sliceCount == 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D_MULTISAMPLE_ARRAY;
     return sliceCount == 1 ? GL_TEXTURE_2D : GL_TEXTURE_2D_ARRAY;
 }
 
@@ -43,6 +44,9 @@ D3D11_SRV_DIMENSION defaultShaderResourceDimension(const TextureShape& shape) {
         return isArray(shape) ? D3D11_SRV_DIMENSION_TEXTURE1DARRAY : D3D11_SRV_DIMENSION_TEXTURE1D;
     case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return D3D11_SRV_DIMENSION_TEXTURE3D;
     default:
+        if (shape.sampleCount > 1) {
+            return isArray(shape) ? D3D11_SRV_DIMENSION_TEXTURE2DMSARRAY : D3D11_SRV_DIMENSION_TEXTURE2DMS;
+        }
         if (shape.cube) return shape.arraySize == 6 ? D3D11_SRV_DIMENSION_TEXTURECUBE : D3D11_SRV_DIMENSION_TEXTURECUBEARRAY;
         return isArray(shape) ? D3D11_SRV_DIMENSION_TEXTURE2DARRAY : D3D11_SRV_DIMENSION_TEXTURE2D;
     }
@@ -53,13 +57,20 @@ D3D11_RTV_DIMENSION defaultRenderTargetDimension(const TextureShape& shape) {
     case D3D11_RESOURCE_DIMENSION_TEXTURE1D:
         return isArray(shape) ? D3D11_RTV_DIMENSION_TEXTURE1DARRAY : D3D11_RTV_DIMENSION_TEXTURE1D;
     case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return D3D11_RTV_DIMENSION_TEXTURE3D;
-    default: return isArray(shape) ? D3D11_RTV_DIMENSION_TEXTURE2DARRAY : D3D11_RTV_DIMENSION_TEXTURE2D;
+    default:
+        if (shape.sampleCount > 1) {
+            return isArray(shape) ? D3D11_RTV_DIMENSION_TEXTURE2DMSARRAY : D3D11_RTV_DIMENSION_TEXTURE2DMS;
+        }
+        return isArray(shape) ? D3D11_RTV_DIMENSION_TEXTURE2DARRAY : D3D11_RTV_DIMENSION_TEXTURE2D;
     }
 }
 
 D3D11_DSV_DIMENSION defaultDepthStencilDimension(const TextureShape& shape) {
     if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D) {
         return isArray(shape) ? D3D11_DSV_DIMENSION_TEXTURE1DARRAY : D3D11_DSV_DIMENSION_TEXTURE1D;
+    }
+    if (shape.sampleCount > 1) {
+        return isArray(shape) ? D3D11_DSV_DIMENSION_TEXTURE2DMSARRAY : D3D11_DSV_DIMENSION_TEXTURE2DMS;
     }
     return isArray(shape) ? D3D11_DSV_DIMENSION_TEXTURE2DARRAY : D3D11_DSV_DIMENSION_TEXTURE2D;
 }
@@ -68,7 +79,8 @@ HRESULT resolveShaderResourceRange(const TextureStorage& texture, D3D11_SHADER_R
                                    ViewRange& range) {
     const TextureShape& shape = texture.shape();
     const bool is1D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D;
-    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D && shape.sampleCount == 1;
+    const bool multisampled = shape.sampleCount > 1;
     UINT firstLevel = 0;
     UINT levelCount = 0;
     range.firstSlice = 0;
@@ -138,6 +150,20 @@ HRESULT resolveShaderResourceRange(const TextureStorage& texture, D3D11_SHADER_R
         range.sliceCount = view.NumCubes * 6;
         break;
     }
+    case D3D11_SRV_DIMENSION_TEXTURE2DMS:
+        if (!multisampled || isArray(shape)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_2D_MULTISAMPLE;
+        levelCount = 1;
+        break;
+    case D3D11_SRV_DIMENSION_TEXTURE2DMSARRAY: {
+        D3D11_TEX2DMS_ARRAY_SRV& view = desc.Texture2DMSArray;
+        if (!multisampled || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.target = GL_TEXTURE_2D_MULTISAMPLE_ARRAY;
+        levelCount = 1;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
     case D3D11_SRV_DIMENSION_TEXTURE3D:
         if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE3D) return E_INVALIDARG;
         range.target = GL_TEXTURE_3D;
@@ -157,7 +183,8 @@ HRESULT resolveRenderTargetRange(const TextureStorage& texture, D3D11_RENDER_TAR
                                  ViewRange& range) {
     const TextureShape& shape = texture.shape();
     const bool is1D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D;
-    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D && shape.sampleCount == 1;
+    const bool multisampled = shape.sampleCount > 1;
     range.levelCount = 1;
     range.firstSlice = 0;
     range.sliceCount = 1;
@@ -186,6 +213,18 @@ HRESULT resolveRenderTargetRange(const TextureStorage& texture, D3D11_RENDER_TAR
         range.sliceCount = view.ArraySize;
         break;
     }
+    case D3D11_RTV_DIMENSION_TEXTURE2DMS:
+        if (!multisampled || isArray(shape)) return E_INVALIDARG;
+        range.firstLevel = 0;
+        break;
+    case D3D11_RTV_DIMENSION_TEXTURE2DMSARRAY: {
+        D3D11_TEX2DMS_ARRAY_RTV& view = desc.Texture2DMSArray;
+        if (!multisampled || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.firstLevel = 0;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
     case D3D11_RTV_DIMENSION_TEXTURE3D: {
         D3D11_TEX3D_RTV& view = desc.Texture3D;
         if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE3D || view.MipSlice >= shape.mipLevels) {
@@ -201,7 +240,7 @@ HRESULT resolveRenderTargetRange(const TextureStorage& texture, D3D11_RENDER_TAR
     default: return E_INVALIDARG;
     }
     if (range.firstLevel >= shape.mipLevels) return E_INVALIDARG;
-    range.target = targetSliceTarget(is1D, range.sliceCount);
+    range.target = targetSliceTarget(is1D, multisampled, range.sliceCount);
     return S_OK;
 }
 
@@ -209,7 +248,8 @@ HRESULT resolveDepthStencilRange(const TextureStorage& texture, D3D11_DEPTH_STEN
                                  ViewRange& range) {
     const TextureShape& shape = texture.shape();
     const bool is1D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D;
-    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    const bool is2D = shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE2D && shape.sampleCount == 1;
+    const bool multisampled = shape.sampleCount > 1;
     range.levelCount = 1;
     range.firstSlice = 0;
     range.sliceCount = 1;
@@ -238,10 +278,22 @@ HRESULT resolveDepthStencilRange(const TextureStorage& texture, D3D11_DEPTH_STEN
         range.sliceCount = view.ArraySize;
         break;
     }
+    case D3D11_DSV_DIMENSION_TEXTURE2DMS:
+        if (!multisampled || isArray(shape)) return E_INVALIDARG;
+        range.firstLevel = 0;
+        break;
+    case D3D11_DSV_DIMENSION_TEXTURE2DMSARRAY: {
+        D3D11_TEX2DMS_ARRAY_DSV& view = desc.Texture2DMSArray;
+        if (!multisampled || !resolveSlices(shape.arraySize, view.FirstArraySlice, view.ArraySize)) return E_INVALIDARG;
+        range.firstLevel = 0;
+        range.firstSlice = view.FirstArraySlice;
+        range.sliceCount = view.ArraySize;
+        break;
+    }
     default: return E_INVALIDARG;
     }
     if (range.firstLevel >= shape.mipLevels) return E_INVALIDARG;
-    range.target = targetSliceTarget(is1D, range.sliceCount);
+    range.target = targetSliceTarget(is1D, multisampled, range.sliceCount);
     return S_OK;
 }
 

@@ -110,6 +110,8 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
         case D3D11_SRV_DIMENSION_TEXTURE1DARRAY: resolved.Texture1DArray = {0, kAll, 0, kAll}; break;
         case D3D11_SRV_DIMENSION_TEXTURE2DARRAY: resolved.Texture2DArray = {0, kAll, 0, kAll}; break;
         case D3D11_SRV_DIMENSION_TEXTURECUBEARRAY: resolved.TextureCubeArray = {0, kAll, 0, kAll}; break;
+        case D3D11_SRV_DIMENSION_TEXTURE2DMS: break;
+        case D3D11_SRV_DIMENSION_TEXTURE2DMSARRAY: resolved.Texture2DMSArray = {0, kAll}; break;
         default: resolved.Texture2D = {0, kAll}; break;  // 1D, 2D, 3D and cube share this layout
         }
     }
@@ -151,6 +153,7 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
         case D3D11_RTV_DIMENSION_TEXTURE1DARRAY: resolved.Texture1DArray = {0, 0, kAll}; break;
         case D3D11_RTV_DIMENSION_TEXTURE2DARRAY: resolved.Texture2DArray = {0, 0, kAll}; break;
         case D3D11_RTV_DIMENSION_TEXTURE3D: resolved.Texture3D = {0, 0, kAll}; break;
+        case D3D11_RTV_DIMENSION_TEXTURE2DMSARRAY: resolved.Texture2DMSArray = {0, kAll}; break;
         default: break;
         }
     }
@@ -189,6 +192,7 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
         resolved.ViewDimension = defaultDepthStencilDimension(texture->shape());
         if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE1DARRAY) resolved.Texture1DArray = {0, 0, kAll};
         if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DARRAY) resolved.Texture2DArray = {0, 0, kAll};
+        if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DMSARRAY) resolved.Texture2DMSArray = {0, kAll};
     }
     const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
     if (!format || !format->allows(FormatUse::DepthTarget)) return E_INVALIDARG;
