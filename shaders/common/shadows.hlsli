@@ -47,9 +47,10 @@ int axisFace(float3 direction)
 }
 
 // The order in which a group of pixels is served the six faces of an omnidirectional light: the
-// lights hang above the ground, so most of it lies in the -y view, the rest mostly in the side
-// views.
-static const int kFaceOrder[6] = { 3, 0, 1, 4, 5, 2 };
+// lights hang above the ground, so most of it lies in the -y view; the ground runs from the
+// origin towards +x and +z and the lights stand near its -x, -z corner, so the rest lies mostly
+// in the +x and +z views.
+static const int kFaceOrder[6] = { 3, 0, 4, 1, 5, 2 };
 
 // 1 where map `entry` sees the point, 0 where a caster stands in front of it.
 float visibilityInEntry(int entry, float3 worldPosition)
@@ -74,8 +75,10 @@ float lightVisibility(int light, int firstEntry, bool omnidirectional, float3 li
         const int face = kFaceOrder[round];
         if (face == wanted || !omnidirectional)
         {
-            const int entry = min(firstEntry + (omnidirectional ? face : 0), SHADOW_MAP_COUNT - 1);
-            const bool mapped = shadowEntries[entry].x != 0 && shadowEntries[entry].y == light;
+            // A light whose entries would run past the table has no map for them.
+            const int wantedEntry = firstEntry + (omnidirectional ? face : 0);
+            const int entry = min(wantedEntry, SHADOW_MAP_COUNT - 1);
+            const bool mapped = wantedEntry == entry && shadowEntries[entry].x != 0 && shadowEntries[entry].y == light;
             if (mapped) visibility = visibilityInEntry(entry, worldPosition);
             break;
         }
