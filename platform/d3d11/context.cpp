@@ -44,11 +44,12 @@ ImmediateContext::~ImmediateContext() {
 HRESULT STDMETHODCALLTYPE ImmediateContext::QueryInterface(REFIID riid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (riid != __uuidof(ID3D11DeviceContext) && riid != __uuidof(ID3D11DeviceChild) && riid != __uuidof(IUnknown)) {
+    if (riid != __uuidof(ID3D11DeviceContext) && riid != __uuidof(ID3D11DeviceContext1) &&
+        riid != __uuidof(ID3D11DeviceChild) && riid != __uuidof(IUnknown)) {
         return E_NOINTERFACE;
     }
     AddRef();
-    *object = static_cast<ID3D11DeviceContext*>(this);
+    *object = static_cast<ID3D11DeviceContext1*>(this);
     return S_OK;
 }
 

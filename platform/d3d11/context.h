@@ -3,7 +3,7 @@
 // It is part of the device: its reference count is the device's.
 #pragma once
 
-#include <d3d11.h>
+#include <d3d11_1.h>
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ class SamplerState;
 class TextureStorage;
 struct ViewRange;
 struct LinkedProgram;
-template <typename Interface, typename Description, typename Translation>
+template <typename Interface, typename Description, typename Translation, typename... AlsoAnswersTo>
 class StateObject;
 struct GlBlend;
 struct GlDepthStencil;
@@ -61,7 +61,17 @@ constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage
     void STDMETHODCALLTYPE Prefix##GetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
                                                ID3D11SamplerState** ppSamplers) override;
 
-class ImmediateContext final : public ID3D11DeviceContext {
+// One stage's Set/GetConstantBuffers1 calls of Direct3D 11.1, named by the stage's prefix.
+#define PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(Prefix)                                                             \
+    void STDMETHODCALLTYPE Prefix##SetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
+                                                       ID3D11Buffer* const* ppConstantBuffers,                       \
+                                                       const UINT* pFirstConstant, const UINT* pNumConstants)        \
+        override;                                                                                                    \
+    void STDMETHODCALLTYPE Prefix##GetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
+                                                       ID3D11Buffer** ppConstantBuffers, UINT* pFirstConstant,       \
+                                                       UINT* pNumConstants) override;
+
+class ImmediateContext final : public ID3D11DeviceContext1 {
 public:
     explicit ImmediateContext(Device& device);
     ImmediateContext(const ImmediateContext&) = delete;
@@ -155,6 +165,28 @@ public:
     void STDMETHODCALLTYPE Flush() override;
     D3D11_DEVICE_CONTEXT_TYPE STDMETHODCALLTYPE GetType() override;
 
+    // Direct3D 11.1 (context_11_1.cpp).
+    void STDMETHODCALLTYPE CopySubresourceRegion1(ID3D11Resource* pDstResource, UINT DstSubresource, UINT DstX,
+                                                  UINT DstY, UINT DstZ, ID3D11Resource* pSrcResource,
+                                                  UINT SrcSubresource, const D3D11_BOX* pSrcBox,
+                                                  UINT CopyFlags) override;
+    void STDMETHODCALLTYPE UpdateSubresource1(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                              const D3D11_BOX* pDstBox, const void* pSrcData, UINT SrcRowPitch,
+                                              UINT SrcDepthPitch, UINT CopyFlags) override;
+    void STDMETHODCALLTYPE DiscardResource(ID3D11Resource* pResource) override;
+    void STDMETHODCALLTYPE DiscardView(ID3D11View* pResourceView) override;
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(VS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(HS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(DS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(GS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(PS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(CS)
+    void STDMETHODCALLTYPE SwapDeviceContextState(ID3DDeviceContextState* pState,
+                                                  ID3DDeviceContextState** ppPreviousState) override;
+    void STDMETHODCALLTYPE ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
+                                     UINT NumRects) override;
+    void STDMETHODCALLTYPE DiscardView1(ID3D11View* pResourceView, const D3D11_RECT* pRects, UINT NumRects) override;
+
     // A GL texture or sampler is being deleted: drop the framebuffers and cached bindings that
     // name it, since GL may hand the name out again.
     void forgetTexture(GLuint texture);
@@ -193,8 +225,9 @@ private:
         kDirtyAll = 0x3FF,
     };
 
-    using RasterizerStateObject = StateObject<ID3D11RasterizerState, D3D11_RASTERIZER_DESC, GlRasterizer>;
-    using BlendStateObject = StateObject<ID3D11BlendState, D3D11_BLEND_DESC, GlBlend>;
+    using RasterizerStateObject =
+        StateObject<ID3D11RasterizerState1, D3D11_RASTERIZER_DESC, GlRasterizer, ID3D11RasterizerState>;
+    using BlendStateObject = StateObject<ID3D11BlendState1, D3D11_BLEND_DESC, GlBlend, ID3D11BlendState>;
     using DepthStencilStateObject = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
 
     // A DYNAMIC constant buffer moved on to the next GL buffer of its ring: every stage slot
@@ -280,5 +313,6 @@ private:
 };
 
 #undef PLATFORM_D3D11_DECLARE_STAGE_CALLS
+#undef PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1
 
 }  // namespace platform::d3d11

@@ -2,12 +2,14 @@
 
 #include "d3d11/buffer.h"
 #include "d3d11/context.h"
+#include "d3d11/device_debug.h"
 #include "d3d11/dxgi_adapter.h"
 #include "d3d11/dxgi_factory.h"
 #include "d3d11/formats.h"
 #include "d3d11/gl_context.h"
 #include "d3d11/gl_debug.h"
 #include "d3d11/multisample.h"
+#include "d3d11/info_queue.h"
 #include "d3d11/program_cache.h"
 #include "d3d11/state_objects.h"
 #include "d3d11/texture.h"
@@ -29,10 +31,16 @@ Device::Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAd
     stateObjects = std::make_unique<StateObjectCache>(*this);
     programs = std::make_unique<ProgramCache>();
     context = std::make_unique<ImmediateContext>(*this);
+    if (isDebug()) {
+        debugInterface = std::make_unique<DeviceDebug>(*this);
+        infoQueue = std::make_unique<InfoQueue>(*this);
+    }
 }
 
 Device::~Device() {
     // The context and the program cache delete GL objects, so they go before the GL context.
+    infoQueue.reset();
+    debugInterface.reset();
     context.reset();
     programs.reset();
     stateObjects.reset();
@@ -43,10 +51,14 @@ Device::~Device() {
 HRESULT STDMETHODCALLTYPE Device::QueryInterface(REFIID riid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (riid == __uuidof(ID3D11Device) || riid == __uuidof(IUnknown)) {
-        *object = static_cast<ID3D11Device*>(this);
-    } else if (riid == __uuidof(IDXGIDevice) || riid == __uuidof(IDXGIObject)) {
-        *object = static_cast<IDXGIDevice*>(this);
+    if (riid == __uuidof(ID3D11Device) || riid == __uuidof(ID3D11Device1) || riid == __uuidof(IUnknown)) {
+        *object = static_cast<ID3D11Device1*>(this);
+    } else if (riid == __uuidof(IDXGIDevice) || riid == __uuidof(IDXGIDevice1) || riid == __uuidof(IDXGIObject)) {
+        *object = static_cast<IDXGIDevice1*>(this);
+    } else if (riid == __uuidof(ID3D11Debug) && debugInterface) {
+        *object = static_cast<ID3D11Debug*>(debugInterface.get());
+    } else if (riid == __uuidof(ID3D11InfoQueue) && infoQueue) {
+        *object = static_cast<ID3D11InfoQueue*>(infoQueue.get());
     } else {
         return E_NOINTERFACE;
     }

@@ -3,17 +3,20 @@
 // owns the immediate context.
 #pragma once
 
-#include <d3d11.h>
+#include <d3d11_1.h>
 
 #include <memory>
 
 #include "common/com_object.h"
 #include "d3d11/debug_layer.h"
+#include "common/private_data.h"
 
 namespace platform::d3d11 {
 
+class DeviceDebug;
 class GlContext;
 class ImmediateContext;
+class InfoQueue;
 class ProgramCache;
 class StateObjectCache;
 
@@ -23,7 +26,7 @@ class StateObjectCache;
                                                    ID3D11ClassLinkage* pClassLinkage,                  \
                                                    ID3D11##Kind##Shader** ppShader) override;
 
-class Device final : public ID3D11Device, public IDXGIDevice {
+class Device final : public ID3D11Device1, public IDXGIDevice1 {
 public:
     // Takes over a GL context that is current on this thread. Without an adapter the device
     // makes its own, under a factory of its own.
@@ -31,7 +34,8 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // IUnknown, shared by the ID3D11Device and IDXGIDevice faces.
+    // IUnknown, shared by the ID3D11Device and IDXGIDevice faces. With the debug flag the device
+    // also answers ID3D11Debug and ID3D11InfoQueue.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
@@ -90,9 +94,36 @@ public:
     UINT STDMETHODCALLTYPE GetCreationFlags() override;
     void STDMETHODCALLTYPE GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) override;
 
+    // ID3D11Device1 (device_11_1.cpp).
+    void STDMETHODCALLTYPE GetImmediateContext1(ID3D11DeviceContext1** ppImmediateContext) override;
+    HRESULT STDMETHODCALLTYPE CreateDeferredContext1(UINT ContextFlags,
+                                                     ID3D11DeviceContext1** ppDeferredContext) override;
+    HRESULT STDMETHODCALLTYPE CreateBlendState1(const D3D11_BLEND_DESC1* pBlendStateDesc,
+                                                ID3D11BlendState1** ppBlendState) override;
+    HRESULT STDMETHODCALLTYPE CreateRasterizerState1(const D3D11_RASTERIZER_DESC1* pRasterizerDesc,
+                                                     ID3D11RasterizerState1** ppRasterizerState) override;
+    HRESULT STDMETHODCALLTYPE CreateDeviceContextState(UINT Flags, const D3D_FEATURE_LEVEL* pFeatureLevels,
+                                                       UINT FeatureLevels, UINT SDKVersion, REFIID EmulatedInterface,
+                                                       D3D_FEATURE_LEVEL* pChosenFeatureLevel,
+                                                       ID3DDeviceContextState** ppContextState) override;
+    HRESULT STDMETHODCALLTYPE OpenSharedResource1(HANDLE hResource, REFIID returnedInterface,
+                                                  void** ppResource) override;
+    HRESULT STDMETHODCALLTYPE OpenSharedResourceByName(LPCWSTR lpName, DWORD dwDesiredAccess, REFIID returnedInterface,
+                                                       void** ppResource) override;
+
     // IDXGIObject and IDXGIDevice: the parent of the device is its adapter.
     HRESULT STDMETHODCALLTYPE GetParent(REFIID riid, void** ppParent) override;
     HRESULT STDMETHODCALLTYPE GetAdapter(IDXGIAdapter** pAdapter) override;
+    // IDXGIObject, IDXGIDevice and IDXGIDevice1 (device_dxgi.cpp).
+    HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID Name, UINT DataSize, const void* pData) override;
+    HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID Name, const IUnknown* pUnknown) override;
+    HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID Name, UINT* pDataSize, void* pData) override;
+    HRESULT STDMETHODCALLTYPE QueryResourceResidency(IUnknown* const* ppResources, DXGI_RESIDENCY* pResidencyStatus,
+                                                     UINT NumResources) override;
+    HRESULT STDMETHODCALLTYPE SetGPUThreadPriority(INT Priority) override;
+    HRESULT STDMETHODCALLTYPE GetGPUThreadPriority(INT* pPriority) override;
+    HRESULT STDMETHODCALLTYPE SetMaximumFrameLatency(UINT MaxLatency) override;
+    HRESULT STDMETHODCALLTYPE GetMaximumFrameLatency(UINT* pMaxLatency) override;
 
     // Bookkeeping of device children: the device outlives every object it created, so their GL
     // names are deleted while the GL context still exists.
@@ -120,6 +151,12 @@ private:
     std::unique_ptr<StateObjectCache> stateObjects;
     std::unique_ptr<ProgramCache> programs;
     std::unique_ptr<ImmediateContext> context;
+    std::unique_ptr<DeviceDebug> debugInterface;
+    std::unique_ptr<InfoQueue> infoQueue;
+    PrivateDataStore privateData;
+    INT gpuThreadPriority = 0;
+    static constexpr UINT kDefaultFrameLatency = 3;
+    UINT maximumFrameLatency = kDefaultFrameLatency;
 };
 
 #undef PLATFORM_D3D11_DECLARE_CREATE_SHADER

@@ -1,6 +1,7 @@
 #include "d3d11/state_objects.h"
 
 #include <cmath>
+#include <iterator>
 #include <new>
 
 #include "d3d11/context.h"
@@ -321,9 +322,9 @@ void StateRegistry<Object>::remove(Object* object) {
     }
 }
 
-template class StateRegistry<BlendState>;
+template class StateRegistry<BlendStateBase>;
 template class StateRegistry<DepthStencilState>;
-template class StateRegistry<RasterizerState>;
+template class StateRegistry<RasterizerStateBase>;
 template class StateRegistry<SamplerStateBase>;
 
 SamplerState::~SamplerState() {
@@ -337,8 +338,39 @@ HRESULT StateObjectCache::createBlendState(const D3D11_BLEND_DESC* desc, ID3D11B
     GlBlend gl{};
     if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
     if (!state) return S_FALSE;
-    return findOrCreate(blendStates, *desc, state,
-                        [&] { return new (std::nothrow) BlendState(device, blendStates, *desc, gl); });
+    return findOrCreate(blendStates, *desc, state, [&]() -> BlendStateBase* {
+        return new (std::nothrow) BlendState(device, blendStates, *desc, gl);
+    });
+}
+
+HRESULT StateObjectCache::createBlendState1(const D3D11_BLEND_DESC1* desc, ID3D11BlendState1** state) {
+    if (state) *state = nullptr;
+    if (!desc) return E_INVALIDARG;
+    D3D11_BLEND_DESC plain{desc->AlphaToCoverageEnable, desc->IndependentBlendEnable, {}};
+    for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
+        const D3D11_RENDER_TARGET_BLEND_DESC1& target = desc->RenderTarget[i];
+        if (target.LogicOpEnable) return E_INVALIDARG;
+        plain.RenderTarget[i] = {target.BlendEnable,    target.SrcBlend,       target.DestBlend,
+                                 target.BlendOp,        target.SrcBlendAlpha,  target.DestBlendAlpha,
+                                 target.BlendOpAlpha,   target.RenderTargetWriteMask};
+    }
+    ID3D11BlendState* created = nullptr;
+    const HRESULT result = createBlendState(&plain, state ? &created : nullptr);
+    if (created) *state = static_cast<BlendState*>(static_cast<BlendStateBase*>(created));
+    return result;
+}
+
+void STDMETHODCALLTYPE BlendState::GetDesc1(D3D11_BLEND_DESC1* pDesc) {
+    if (!pDesc) return;
+    const D3D11_BLEND_DESC& plain = desc();
+    *pDesc = D3D11_BLEND_DESC1{plain.AlphaToCoverageEnable, plain.IndependentBlendEnable, {}};
+    for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
+        const D3D11_RENDER_TARGET_BLEND_DESC& target = plain.RenderTarget[i];
+        pDesc->RenderTarget[i] = {target.BlendEnable,   FALSE,          target.SrcBlend,
+                                  target.DestBlend,     target.BlendOp, target.SrcBlendAlpha,
+                                  target.DestBlendAlpha, target.BlendOpAlpha, D3D11_LOGIC_OP_NOOP,
+                                  target.RenderTargetWriteMask};
+    }
 }
 
 HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* desc,
@@ -356,8 +388,32 @@ HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* des
     GlRasterizer gl{};
     if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
     if (!state) return S_FALSE;
-    return findOrCreate(rasterizerStates, *desc, state,
-                        [&] { return new (std::nothrow) RasterizerState(device, rasterizerStates, *desc, gl); });
+    return findOrCreate(rasterizerStates, *desc, state, [&]() -> RasterizerStateBase* {
+        return new (std::nothrow) RasterizerState(device, rasterizerStates, *desc, gl);
+    });
+}
+
+HRESULT StateObjectCache::createRasterizerState1(const D3D11_RASTERIZER_DESC1* desc,
+                                                 ID3D11RasterizerState1** state) {
+    if (state) *state = nullptr;
+    if (!desc || desc->ForcedSampleCount != 0) return E_INVALIDARG;
+    const D3D11_RASTERIZER_DESC plain{desc->FillMode,          desc->CullMode,        desc->FrontCounterClockwise,
+                                      desc->DepthBias,         desc->DepthBiasClamp,  desc->SlopeScaledDepthBias,
+                                      desc->DepthClipEnable,   desc->ScissorEnable,   desc->MultisampleEnable,
+                                      desc->AntialiasedLineEnable};
+    ID3D11RasterizerState* created = nullptr;
+    const HRESULT result = createRasterizerState(&plain, state ? &created : nullptr);
+    if (created) *state = static_cast<RasterizerState*>(static_cast<RasterizerStateBase*>(created));
+    return result;
+}
+
+void STDMETHODCALLTYPE RasterizerState::GetDesc1(D3D11_RASTERIZER_DESC1* pDesc) {
+    if (!pDesc) return;
+    const D3D11_RASTERIZER_DESC& plain = desc();
+    *pDesc = D3D11_RASTERIZER_DESC1{plain.FillMode,        plain.CullMode,       plain.FrontCounterClockwise,
+                                    plain.DepthBias,       plain.DepthBiasClamp, plain.SlopeScaledDepthBias,
+                                    plain.DepthClipEnable, plain.ScissorEnable,  plain.MultisampleEnable,
+                                    plain.AntialiasedLineEnable, 0};
 }
 
 HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state) {

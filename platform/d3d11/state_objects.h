@@ -3,7 +3,7 @@
 // equal description again returns the existing object with a new reference), as the runtime does.
 #pragma once
 
-#include <d3d11.h>
+#include <d3d11_1.h>
 
 #include <vector>
 
@@ -52,13 +52,13 @@ class StateRegistry;
 
 // The parts every state object shares: its description, its GL translation and its place in
 // the device's registry, which it leaves when released for the last time.
-template <typename Interface, typename Description, typename Translation>
-class StateObject : public DeviceChild<Interface> {
+template <typename Interface, typename Description, typename Translation, typename... AlsoAnswersTo>
+class StateObject : public DeviceChild<Interface, AlsoAnswersTo...> {
 public:
     using Desc = Description;
 
     StateObject(Device& device, StateRegistry<StateObject>& registry, const Desc& desc, const Translation& gl)
-        : DeviceChild<Interface>(device), registry(registry), description(desc), translation(gl) {}
+        : DeviceChild<Interface, AlsoAnswersTo...>(device), registry(registry), description(desc), translation(gl) {}
 
     void STDMETHODCALLTYPE GetDesc(Desc* pDesc) override {
         if (pDesc) *pDesc = description;
@@ -76,9 +76,25 @@ private:
     Translation translation;
 };
 
-using BlendState = StateObject<ID3D11BlendState, D3D11_BLEND_DESC, GlBlend>;
 using DepthStencilState = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
-using RasterizerState = StateObject<ID3D11RasterizerState, D3D11_RASTERIZER_DESC, GlRasterizer>;
+
+// Blend and rasterizer states answer their Direct3D 11.1 interfaces too. The 11.1 descriptions
+// add only what every state made here leaves at its default: no logic operation, no forced
+// sample count.
+using BlendStateBase = StateObject<ID3D11BlendState1, D3D11_BLEND_DESC, GlBlend, ID3D11BlendState>;
+class BlendState final : public BlendStateBase {
+public:
+    using BlendStateBase::BlendStateBase;
+    void STDMETHODCALLTYPE GetDesc1(D3D11_BLEND_DESC1* pDesc) override;
+};
+
+using RasterizerStateBase =
+    StateObject<ID3D11RasterizerState1, D3D11_RASTERIZER_DESC, GlRasterizer, ID3D11RasterizerState>;
+class RasterizerState final : public RasterizerStateBase {
+public:
+    using RasterizerStateBase::RasterizerStateBase;
+    void STDMETHODCALLTYPE GetDesc1(D3D11_RASTERIZER_DESC1* pDesc) override;
+};
 
 struct GlSampler {
     GLuint sampler;
@@ -114,12 +130,16 @@ public:
     HRESULT createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* desc, ID3D11DepthStencilState** state);
     HRESULT createRasterizerState(const D3D11_RASTERIZER_DESC* desc, ID3D11RasterizerState** state);
     HRESULT createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state);
+    // The Direct3D 11.1 forms: E_INVALIDARG for a logic operation or a forced sample count, which
+    // a feature level 11_0 device does not offer; otherwise the 11.0 state of the same description.
+    HRESULT createBlendState1(const D3D11_BLEND_DESC1* desc, ID3D11BlendState1** state);
+    HRESULT createRasterizerState1(const D3D11_RASTERIZER_DESC1* desc, ID3D11RasterizerState1** state);
 
 private:
     Device& device;
-    StateRegistry<BlendState> blendStates;
+    StateRegistry<BlendStateBase> blendStates;
     StateRegistry<DepthStencilState> depthStencilStates;
-    StateRegistry<RasterizerState> rasterizerStates;
+    StateRegistry<RasterizerStateBase> rasterizerStates;
     StateRegistry<SamplerStateBase> samplerStates;
 };
 

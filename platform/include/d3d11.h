@@ -12,6 +12,7 @@
 #include "d3d11_query_desc.h"
 #include "d3d11_device_child.h"
 #include "d3d11_context.h"
+#include "d3d11sdklayers.h"
 
 struct ID3D11Device : public IUnknown {
     // Resources and views.

@@ -40,6 +40,12 @@ typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef LONG* PLONG;
 
+// A locally unique identifier: unique on this machine until it restarts.
+typedef struct _LUID {
+    DWORD LowPart;
+    LONG HighPart;
+} LUID, *PLUID;
+
 typedef struct _OSVERSIONINFOEXW {
     DWORD dwOSVersionInfoSize;
     DWORD dwMajorVersion;

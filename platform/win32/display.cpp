@@ -57,6 +57,8 @@ HMONITOR monitorHandle(int displayIndex) {
 
 }  // namespace
 
+HMONITOR monitorOfDisplay(int displayIndex) { return monitorHandle(displayIndex); }
+
 void applyDisplayModeTo(SDL_Window* window, const RECT& outer) {
     if (!changedMode) return;
     if (outer.left > 0 || outer.top > 0 || outer.right < changedMode->w || outer.bottom < changedMode->h) return;

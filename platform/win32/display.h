@@ -11,4 +11,7 @@ namespace platform::win32 {
 // screen is shown full screen in that mode, as it would cover the changed display on Windows.
 void applyDisplayModeTo(SDL_Window* window, const RECT& outer);
 
+// The monitor handle of the SDL display, as MonitorFromWindow hands it out.
+HMONITOR monitorOfDisplay(int displayIndex);
+
 }  // namespace platform::win32

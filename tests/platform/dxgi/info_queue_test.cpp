@@ -1,0 +1,138 @@
+// A debug device's info queue stores the messages its storage filter lets through, up to its
+// count limit, and hands out those its retrieval filter lets through by the two-call protocol.
+#include <string>
+#include <vector>
+
+#include "dxgi_fixture.h"
+
+namespace dxgi_test {
+namespace {
+
+class InfoQueueTest : public DxgiTest {
+protected:
+    void SetUp() override {
+        DxgiTest::SetUp();
+        createDevice(D3D11_CREATE_DEVICE_DEBUG);
+        queue = query<ID3D11InfoQueue>(device.get());
+        ASSERT_TRUE(queue);
+        queue->SetMuteDebugOutput(TRUE);
+    }
+    void TearDown() override {
+        queue.reset();
+        DxgiTest::TearDown();
+    }
+
+    // The text of every retrievable message, in order.
+    std::vector<std::string> texts() {
+        std::vector<std::string> found;
+        for (UINT64 i = 0; i < queue->GetNumStoredMessagesAllowedByRetrievalFilter(); ++i) {
+            SIZE_T length = 0;
+            EXPECT_EQ(queue->GetMessage(i, nullptr, &length), S_OK);
+            std::vector<char> block(length);
+            auto* message = reinterpret_cast<D3D11_MESSAGE*>(block.data());
+            EXPECT_EQ(queue->GetMessage(i, message, &length), S_OK);
+            EXPECT_EQ(message->DescriptionByteLength, std::string(message->pDescription).size() + 1);
+            found.emplace_back(message->pDescription);
+        }
+        return found;
+    }
+
+    ComRef<ID3D11InfoQueue> queue;
+};
+
+TEST_F(InfoQueueTest, ApplicationMessagesAreStoredAndRetrieved) {
+    ASSERT_EQ(queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "first"), S_OK);
+    ASSERT_EQ(queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, "second"), S_OK);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"first", "second"}));
+
+    SIZE_T length = 0;
+    ASSERT_EQ(queue->GetMessage(1, nullptr, &length), S_OK);
+    std::vector<char> block(length);
+    auto* message = reinterpret_cast<D3D11_MESSAGE*>(block.data());
+    ASSERT_EQ(queue->GetMessage(1, message, &length), S_OK);
+    EXPECT_EQ(message->Category, D3D11_MESSAGE_CATEGORY_APPLICATION_DEFINED);
+    EXPECT_EQ(message->Severity, D3D11_MESSAGE_SEVERITY_ERROR);
+    EXPECT_EQ(message->ID, D3D11_MESSAGE_ID_STRING_FROM_APPLICATION);
+    length -= 1;
+    EXPECT_EQ(queue->GetMessage(1, message, &length), E_INVALIDARG) << "a block too small";
+    EXPECT_EQ(queue->GetMessage(2, nullptr, &length), E_INVALIDARG) << "beyond the stored messages";
+    EXPECT_EQ(queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, nullptr), E_INVALIDARG);
+
+    queue->ClearStoredMessages();
+    EXPECT_EQ(queue->GetNumStoredMessages(), 0u);
+}
+
+TEST_F(InfoQueueTest, StorageFilterDeniesAndRetrievalFilterHides) {
+    D3D11_MESSAGE_SEVERITY infoOnly[] = {D3D11_MESSAGE_SEVERITY_INFO};
+    D3D11_INFO_QUEUE_FILTER denyInfo{};
+    denyInfo.DenyList.NumSeverities = 1;
+    denyInfo.DenyList.pSeverityList = infoOnly;
+    ASSERT_EQ(queue->AddStorageFilterEntries(&denyInfo), S_OK);
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_INFO, "chatter");
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, "problem");
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "concern");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 2u);
+    EXPECT_EQ(queue->GetNumMessagesDeniedByStorageFilter(), 1u);
+    EXPECT_EQ(queue->GetNumMessagesAllowedByStorageFilter(), 2u);
+
+    SIZE_T length = 0;
+    ASSERT_EQ(queue->GetStorageFilter(nullptr, &length), S_OK);
+    std::vector<char> block(length);
+    auto* filter = reinterpret_cast<D3D11_INFO_QUEUE_FILTER*>(block.data());
+    ASSERT_EQ(queue->GetStorageFilter(filter, &length), S_OK);
+    ASSERT_EQ(filter->DenyList.NumSeverities, 1u);
+    EXPECT_EQ(filter->DenyList.pSeverityList[0], D3D11_MESSAGE_SEVERITY_INFO);
+    EXPECT_EQ(filter->AllowList.NumSeverities, 0u);
+
+    D3D11_MESSAGE_SEVERITY errorsOnly[] = {D3D11_MESSAGE_SEVERITY_ERROR};
+    D3D11_INFO_QUEUE_FILTER allowErrors{};
+    allowErrors.AllowList.NumSeverities = 1;
+    allowErrors.AllowList.pSeverityList = errorsOnly;
+    ASSERT_EQ(queue->PushRetrievalFilter(&allowErrors), S_OK);
+    EXPECT_EQ(queue->GetRetrievalFilterStackSize(), 2u);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"problem"}));
+    queue->PopRetrievalFilter();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"problem", "concern"}));
+
+    D3D11_INFO_QUEUE_FILTER missingList{};
+    missingList.DenyList.NumIDs = 2;
+    EXPECT_EQ(queue->AddStorageFilterEntries(&missingList), E_INVALIDARG);
+}
+
+TEST_F(InfoQueueTest, CountLimitPushesTheOldestOut) {
+    EXPECT_EQ(queue->GetMessageCountLimit(), UINT64(D3D11_INFO_QUEUE_DEFAULT_MESSAGE_COUNT_LIMIT));
+    ASSERT_EQ(queue->SetMessageCountLimit(2), S_OK);
+    for (const char* text : {"one", "two", "three"}) queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_INFO, text);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"two", "three"}));
+    EXPECT_EQ(queue->GetNumMessagesDiscardedByMessageCountLimit(), 1u);
+}
+
+TEST_F(InfoQueueTest, BreakSettingsAreKeptPerSeverityCategoryAndId) {
+    EXPECT_FALSE(queue->GetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_CORRUPTION));
+    EXPECT_EQ(queue->SetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_CORRUPTION, TRUE), S_OK);
+    EXPECT_EQ(queue->SetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_ERROR, TRUE), S_OK);
+    EXPECT_TRUE(queue->GetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_CORRUPTION));
+    EXPECT_TRUE(queue->GetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_ERROR));
+    EXPECT_FALSE(queue->GetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_WARNING));
+    EXPECT_EQ(queue->SetBreakOnSeverity(D3D11_MESSAGE_SEVERITY(9), TRUE), E_INVALIDARG);
+    EXPECT_EQ(queue->SetBreakOnCategory(D3D11_MESSAGE_CATEGORY_EXECUTION, TRUE), S_OK);
+    EXPECT_TRUE(queue->GetBreakOnCategory(D3D11_MESSAGE_CATEGORY_EXECUTION));
+    EXPECT_EQ(queue->SetBreakOnID(D3D11_MESSAGE_ID_SETPRIVATEDATA_CHANGINGPARAMS, TRUE), S_OK);
+    EXPECT_TRUE(queue->GetBreakOnID(D3D11_MESSAGE_ID_SETPRIVATEDATA_CHANGINGPARAMS));
+    // A message of a break severity is stored; no breakpoint stops the program.
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, "still running");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 1u);
+}
+
+TEST_F(InfoQueueTest, DebugInterfaceKeepsItsSettings) {
+    const ComRef<ID3D11Debug> debug = query<ID3D11Debug>(device.get());
+    ASSERT_TRUE(debug);
+    EXPECT_EQ(debug->SetFeatureMask(D3D11_DEBUG_FEATURE_FLUSH_PER_RENDER_OP), S_OK);
+    EXPECT_EQ(debug->GetFeatureMask(), UINT(D3D11_DEBUG_FEATURE_FLUSH_PER_RENDER_OP));
+    EXPECT_EQ(debug->SetFeatureMask(0x20), E_INVALIDARG);
+    EXPECT_EQ(debug->ValidateContext(context.get()), S_OK);
+    EXPECT_EQ(debug->ReportLiveDeviceObjects(D3D11_RLDO_SUMMARY), S_OK);
+}
+
+}  // namespace
+}  // namespace dxgi_test

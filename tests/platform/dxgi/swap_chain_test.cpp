@@ -1,0 +1,237 @@
+// CreateSwapChainForHwnd accepts the descriptions the runtime accepts and hands them back
+// through GetDesc1, GetFullscreenDesc and GetDesc; ResizeBuffers gives the back buffer a new
+// size once every reference to the old one is gone.
+#include <cstring>
+#include <functional>
+
+#include "dxgi_fixture.h"
+
+namespace dxgi_test {
+namespace {
+
+bool sameDescription(const DXGI_SWAP_CHAIN_DESC1& a, const DXGI_SWAP_CHAIN_DESC1& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+D3D11_TEXTURE2D_DESC backBufferDesc(IDXGISwapChain* swapChain) {
+    ID3D11Texture2D* buffer = nullptr;
+    D3D11_TEXTURE2D_DESC desc{};
+    EXPECT_EQ(swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer)), S_OK);
+    if (buffer) {
+        buffer->GetDesc(&desc);
+        buffer->Release();
+    }
+    return desc;
+}
+
+class SwapChainTest : public DxgiTest {
+protected:
+    void SetUp() override {
+        DxgiTest::SetUp();
+        createDevice();
+    }
+};
+
+TEST_F(SwapChainTest, DescriptionsTheRuntimeRejectsFailWithInvalidCall) {
+    struct Case {
+        const char* name;
+        std::function<void(DXGI_SWAP_CHAIN_DESC1&)> change;
+    };
+    const Case cases[] = {
+        {"sRGB format with the flip model", [](auto& d) { d.Format = DXGI_FORMAT_R8G8B8A8_UNORM_SRGB; }},
+        {"one buffer with the flip model", [](auto& d) { d.BufferCount = 1; }},
+        {"seventeen buffers", [](auto& d) { d.BufferCount = 17; }},
+        {"no buffers", [](auto& d) { d.BufferCount = 0; }},
+        {"multisampled flip model", [](auto& d) { d.SampleDesc.Count = 4; }},
+        {"a format the display cannot show", [](auto& d) { d.Format = DXGI_FORMAT_R32_FLOAT; }},
+        {"unknown format", [](auto& d) { d.Format = DXGI_FORMAT_UNKNOWN; }},
+        {"no scaling with the blit model",
+         [](auto& d) {
+             d.SwapEffect = DXGI_SWAP_EFFECT_DISCARD;
+             d.Scaling = DXGI_SCALING_NONE;
+         }},
+        {"aspect-ratio stretch on a window", [](auto& d) { d.Scaling = DXGI_SCALING_ASPECT_RATIO_STRETCH; }},
+        {"premultiplied alpha on a window", [](auto& d) { d.AlphaMode = DXGI_ALPHA_MODE_PREMULTIPLIED; }},
+        {"straight alpha on a window", [](auto& d) { d.AlphaMode = DXGI_ALPHA_MODE_STRAIGHT; }},
+        {"stereo while windowed stereo is off", [](auto& d) { d.Stereo = TRUE; }},
+        {"unknown swap effect", [](auto& d) { d.SwapEffect = DXGI_SWAP_EFFECT(2); }},
+        {"wider than a texture may be", [](auto& d) { d.Width = D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION + 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DXGI_SWAP_CHAIN_DESC1 desc = flipDescription();
+        c.change(desc);
+        ComRef<IDXGISwapChain1> swapChain;
+        EXPECT_EQ(createSwapChain(desc, &swapChain), DXGI_ERROR_INVALID_CALL);
+    }
+
+    const DXGI_SWAP_CHAIN_DESC1 valid = flipDescription();
+    IDXGISwapChain1* swapChain = reinterpret_cast<IDXGISwapChain1*>(1);
+    EXPECT_EQ(factory->CreateSwapChainForHwnd(device.get(), nullptr, &valid, nullptr, nullptr, &swapChain),
+              DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(swapChain, nullptr);
+    EXPECT_EQ(factory->CreateSwapChainForHwnd(nullptr, window, &valid, nullptr, nullptr, &swapChain),
+              DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(factory->CreateSwapChainForHwnd(device.get(), window, nullptr, nullptr, nullptr, &swapChain),
+              DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(factory->CreateSwapChainForHwnd(context.get(), window, &valid, nullptr, nullptr, &swapChain),
+              DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(factory->CreateSwapChainForHwnd(device.get(), window, &valid, nullptr, nullptr, nullptr),
+              DXGI_ERROR_INVALID_CALL);
+}
+
+TEST_F(SwapChainTest, AcceptedDescriptionsComeBackThroughGetDesc1) {
+    struct Case {
+        const char* name;
+        std::function<void(DXGI_SWAP_CHAIN_DESC1&)> change;
+    };
+    const Case cases[] = {
+        {"flip discard", [](auto&) {}},
+        {"flip sequential, no scaling, sixteen float buffers",
+         [](auto& d) {
+             d.SwapEffect = DXGI_SWAP_EFFECT_FLIP_SEQUENTIAL;
+             d.Scaling = DXGI_SCALING_NONE;
+             d.Format = DXGI_FORMAT_R16G16B16A16_FLOAT;
+             d.BufferCount = 16;
+         }},
+        {"blit discard, one sRGB buffer",
+         [](auto& d) {
+             d.SwapEffect = DXGI_SWAP_EFFECT_DISCARD;
+             d.Format = DXGI_FORMAT_B8G8R8A8_UNORM_SRGB;
+             d.BufferCount = 1;
+         }},
+        {"alpha ignored, shader input",
+         [](auto& d) {
+             d.AlphaMode = DXGI_ALPHA_MODE_IGNORE;
+             d.BufferUsage |= DXGI_USAGE_SHADER_INPUT;
+             d.Format = DXGI_FORMAT_R10G10B10A2_UNORM;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DXGI_SWAP_CHAIN_DESC1 desc = flipDescription();
+        c.change(desc);
+        ComRef<IDXGISwapChain1> swapChain;
+        ASSERT_EQ(createSwapChain(desc, &swapChain), S_OK);
+        DXGI_SWAP_CHAIN_DESC1 returned{};
+        ASSERT_EQ(swapChain->GetDesc1(&returned), S_OK);
+        EXPECT_TRUE(sameDescription(returned, desc));
+        const D3D11_TEXTURE2D_DESC buffer = backBufferDesc(swapChain.get());
+        EXPECT_EQ(buffer.Width, desc.Width);
+        EXPECT_EQ(buffer.Height, desc.Height);
+        EXPECT_EQ(buffer.Format, desc.Format);
+        HWND hwnd = nullptr;
+        EXPECT_EQ(swapChain->GetHwnd(&hwnd), S_OK);
+        EXPECT_EQ(hwnd, window);
+    }
+}
+
+TEST_F(SwapChainTest, ZeroSizeTakesTheClientAreaAndTheLegacyDescriptionJoinsBothParts) {
+    DXGI_SWAP_CHAIN_DESC1 desc = flipDescription(0, 0);
+    DXGI_SWAP_CHAIN_FULLSCREEN_DESC fullscreen{};
+    fullscreen.RefreshRate = DXGI_RATIONAL{60, 1};
+    fullscreen.ScanlineOrdering = DXGI_MODE_SCANLINE_ORDER_PROGRESSIVE;
+    fullscreen.Windowed = TRUE;
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(desc, &swapChain, &fullscreen), S_OK);
+
+    DXGI_SWAP_CHAIN_DESC1 returned{};
+    ASSERT_EQ(swapChain->GetDesc1(&returned), S_OK);
+    EXPECT_EQ(returned.Width, UINT(kClientWidth));
+    EXPECT_EQ(returned.Height, UINT(kClientHeight));
+
+    DXGI_SWAP_CHAIN_FULLSCREEN_DESC returnedFullscreen{};
+    ASSERT_EQ(swapChain->GetFullscreenDesc(&returnedFullscreen), S_OK);
+    EXPECT_EQ(std::memcmp(&returnedFullscreen, &fullscreen, sizeof fullscreen), 0);
+
+    DXGI_SWAP_CHAIN_DESC legacy{};
+    ASSERT_EQ(swapChain->GetDesc(&legacy), S_OK);
+    EXPECT_EQ(legacy.BufferDesc.Width, UINT(kClientWidth));
+    EXPECT_EQ(legacy.BufferDesc.RefreshRate.Numerator, 60u);
+    EXPECT_EQ(legacy.BufferDesc.ScanlineOrdering, DXGI_MODE_SCANLINE_ORDER_PROGRESSIVE);
+    EXPECT_EQ(legacy.OutputWindow, window);
+    EXPECT_EQ(legacy.Windowed, TRUE);
+    EXPECT_EQ(legacy.SwapEffect, DXGI_SWAP_EFFECT_FLIP_DISCARD);
+    EXPECT_EQ(legacy.BufferCount, 2u);
+
+    BOOL fullscreenState = TRUE;
+    EXPECT_EQ(swapChain->GetFullscreenState(&fullscreenState, nullptr), S_OK);
+    EXPECT_EQ(fullscreenState, FALSE);
+}
+
+TEST_F(SwapChainTest, ResizeBuffersNeedsTheOldBufferReleasedAndKeepsWhatItIsNotGiven) {
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(flipDescription(64, 48), &swapChain), S_OK);
+
+    ID3D11Texture2D* buffer = nullptr;
+    ASSERT_EQ(swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer)), S_OK);
+    ID3D11RenderTargetView* view = nullptr;
+    ASSERT_EQ(device->CreateRenderTargetView(buffer, nullptr, &view), S_OK);
+    buffer->Release();
+    EXPECT_EQ(swapChain->ResizeBuffers(0, 32, 24, DXGI_FORMAT_UNKNOWN, 0), DXGI_ERROR_INVALID_CALL)
+        << "a view still holds the back buffer";
+    view->Release();
+
+    ASSERT_EQ(swapChain->ResizeBuffers(0, 32, 24, DXGI_FORMAT_UNKNOWN, 0), S_OK);
+    D3D11_TEXTURE2D_DESC resized = backBufferDesc(swapChain.get());
+    EXPECT_EQ(resized.Width, 32u);
+    EXPECT_EQ(resized.Height, 24u);
+    EXPECT_EQ(resized.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
+    DXGI_SWAP_CHAIN_DESC1 desc{};
+    swapChain->GetDesc1(&desc);
+    EXPECT_EQ(desc.BufferCount, 2u);
+
+    // Zero takes the client area; a new format and count replace the old ones.
+    ASSERT_EQ(swapChain->ResizeBuffers(3, 0, 0, DXGI_FORMAT_B8G8R8A8_UNORM, 0), S_OK);
+    resized = backBufferDesc(swapChain.get());
+    EXPECT_EQ(resized.Width, UINT(kClientWidth));
+    EXPECT_EQ(resized.Height, UINT(kClientHeight));
+    EXPECT_EQ(resized.Format, DXGI_FORMAT_B8G8R8A8_UNORM);
+    swapChain->GetDesc1(&desc);
+    EXPECT_EQ(desc.BufferCount, 3u);
+
+    EXPECT_EQ(swapChain->ResizeBuffers(1, 32, 24, DXGI_FORMAT_UNKNOWN, 0), DXGI_ERROR_INVALID_CALL)
+        << "the flip model needs two buffers";
+    EXPECT_EQ(swapChain->ResizeBuffers(0, 32, 24, DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, 0), DXGI_ERROR_INVALID_CALL);
+    resized = backBufferDesc(swapChain.get());
+    EXPECT_EQ(resized.Width, UINT(kClientWidth)) << "a refused resize keeps the buffer";
+}
+
+TEST_F(SwapChainTest, AResizedBackBufferIsDrawnAtItsNewSize) {
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(flipDescription(16, 16), &swapChain), S_OK);
+    ASSERT_EQ(swapChain->ResizeBuffers(0, 40, 30, DXGI_FORMAT_UNKNOWN, 0), S_OK);
+
+    ID3D11Texture2D* buffer = nullptr;
+    ASSERT_EQ(swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer)), S_OK);
+    const ComRef<ID3D11Texture2D> backBuffer = adopt(buffer);
+    ID3D11RenderTargetView* view = nullptr;
+    ASSERT_EQ(device->CreateRenderTargetView(buffer, nullptr, &view), S_OK);
+    const float green[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    context->ClearRenderTargetView(view, green);
+    view->Release();
+
+    D3D11_TEXTURE2D_DESC stagingDesc = backBufferDesc(swapChain.get());
+    stagingDesc.Usage = D3D11_USAGE_STAGING;
+    stagingDesc.BindFlags = 0;
+    stagingDesc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* staging = nullptr;
+    ASSERT_EQ(device->CreateTexture2D(&stagingDesc, nullptr, &staging), S_OK);
+    const ComRef<ID3D11Texture2D> stagingRef = adopt(staging);
+    context->CopyResource(staging, buffer);
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    ASSERT_EQ(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped), S_OK);
+    const auto* lastRow = static_cast<const unsigned char*>(mapped.pData) + 29 * mapped.RowPitch;
+    const unsigned char* lastPixel = lastRow + 39 * 4;
+    EXPECT_EQ(lastPixel[0], 0);
+    EXPECT_EQ(lastPixel[1], 255);
+    EXPECT_EQ(lastPixel[3], 255);
+    context->Unmap(staging, 0);
+    EXPECT_EQ(swapChain->Present(0, 0), S_OK);
+    UINT presents = 0;
+    EXPECT_EQ(swapChain->GetLastPresentCount(&presents), S_OK);
+    EXPECT_EQ(presents, 1u);
+}
+
+}  // namespace
+}  // namespace dxgi_test
