@@ -170,6 +170,50 @@ TEST_F(D3DCompilerTest, CompileFromFileNamesTheFileInErrors) {
               HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
 }
 
+TEST_F(D3DCompilerTest, CompileFromFileTakesEveryProfileNamedEntryPointsIncludesAndDebugFlags) {
+    const TemporaryFile header("lighting.fxh", "float4 tint(float4 c) { return c * 0.5; }\n");
+    const TemporaryFile effect("effect.fx",
+                               "#include \"lighting.fxh\"\n"
+                               "float4 VS(float4 p : POSITION) : SV_POSITION { return p; }\n"
+                               "float4 PS(float4 p : SV_POSITION) : SV_Target { return tint(float4(1, 1, 1, 1)); }\n");
+    struct Case {
+        const char* entry;
+        const char* profile;
+    };
+    const Case cases[] = {{"VS", "vs_4_0"}, {"VS", "vs_4_1"}, {"VS", "vs_5_0"},
+                          {"PS", "ps_4_0"}, {"PS", "ps_4_1"}, {"PS", "ps_5_0"}};
+    for (const Case& c : cases) {
+        for (UINT flags : {0u, UINT(D3DCOMPILE_DEBUG | D3DCOMPILE_SKIP_OPTIMIZATION)}) {
+            SCOPED_TRACE(std::string(c.entry) + " " + c.profile + " flags " + std::to_string(flags));
+            ID3DBlob* code = nullptr;
+            ID3DBlob* errors = nullptr;
+            EXPECT_EQ(D3DCompileFromFile(effect.widePath.c_str(), nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, c.entry,
+                                         c.profile, flags, 0, &code, &errors),
+                      S_OK)
+                << blobText(errors);
+            ComRef<ID3DBlob>::adopt(code);
+            ComRef<ID3DBlob>::adopt(errors);
+        }
+    }
+}
+
+TEST_F(D3DCompilerTest, AnErrorInAnIncludedFileNamesThatFileAndItsLine) {
+    const TemporaryFile header("broken.fxh", "float4 tint(float4 c) {\n  return c * undefinedScale;\n}\n");
+    const TemporaryFile effect("uses_broken.fx",
+                               "#include \"broken.fxh\"\n"
+                               "float4 PS() : SV_Target { return tint(float4(1, 1, 1, 1)); }\n");
+    ID3DBlob* code = nullptr;
+    ID3DBlob* errors = nullptr;
+    EXPECT_EQ(D3DCompileFromFile(effect.widePath.c_str(), nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "PS", "ps_4_0", 0,
+                                 0, &code, &errors),
+              E_FAIL);
+    EXPECT_EQ(code, nullptr);
+    ASSERT_NE(errors, nullptr);
+    const std::string text = blobText(errors);
+    errors->Release();
+    EXPECT_NE(text.find("broken.fxh(2): error"), std::string::npos) << text;
+}
+
 TEST_F(D3DCompilerTest, CreateBlobAllocatesTheSizeAsked) {
     ID3DBlob* blob = nullptr;
     ASSERT_EQ(D3DCreateBlob(256, &blob), S_OK);
