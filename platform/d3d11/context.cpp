@@ -44,12 +44,15 @@ ImmediateContext::~ImmediateContext() {
 HRESULT STDMETHODCALLTYPE ImmediateContext::QueryInterface(REFIID riid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (riid != __uuidof(ID3D11DeviceContext) && riid != __uuidof(ID3D11DeviceContext1) &&
-        riid != __uuidof(ID3D11DeviceChild) && riid != __uuidof(IUnknown)) {
+    if (riid == __uuidof(ID3DUserDefinedAnnotation)) {
+        *object = static_cast<ID3DUserDefinedAnnotation*>(this);
+    } else if (riid == __uuidof(ID3D11DeviceContext) || riid == __uuidof(ID3D11DeviceContext1) ||
+               riid == __uuidof(ID3D11DeviceChild) || riid == __uuidof(IUnknown)) {
+        *object = static_cast<ID3D11DeviceContext1*>(this);
+    } else {
         return E_NOINTERFACE;
     }
     AddRef();
-    *object = static_cast<ID3D11DeviceContext1*>(this);
     return S_OK;
 }
 

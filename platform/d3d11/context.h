@@ -71,7 +71,8 @@ constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage
                                                        ID3D11Buffer** ppConstantBuffers, UINT* pFirstConstant,       \
                                                        UINT* pNumConstants) override;
 
-class ImmediateContext final : public ID3D11DeviceContext1 {
+// The context also answers ID3DUserDefinedAnnotation, as the runtime's does.
+class ImmediateContext final : public ID3D11DeviceContext1, public ID3DUserDefinedAnnotation {
 public:
     explicit ImmediateContext(Device& device);
     ImmediateContext(const ImmediateContext&) = delete;
@@ -186,6 +187,12 @@ public:
     void STDMETHODCALLTYPE ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
                                      UINT NumRects) override;
     void STDMETHODCALLTYPE DiscardView1(ID3D11View* pResourceView, const D3D11_RECT* pRects, UINT NumRects) override;
+
+    // ID3DUserDefinedAnnotation (context_11_1.cpp): no graphics debugging tool watches the layer.
+    INT STDMETHODCALLTYPE BeginEvent(LPCWSTR Name) override;
+    INT STDMETHODCALLTYPE EndEvent() override;
+    void STDMETHODCALLTYPE SetMarker(LPCWSTR Name) override;
+    BOOL STDMETHODCALLTYPE GetStatus() override;
 
     // A GL texture or sampler is being deleted: drop the framebuffers and cached bindings that
     // name it, since GL may hand the name out again.

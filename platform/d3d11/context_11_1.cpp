@@ -27,14 +27,26 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion1(ID3D11Resource* 
                                                                UINT DstX, UINT DstY, UINT DstZ,
                                                                ID3D11Resource* pSrcResource, UINT SrcSubresource,
                                                                const D3D11_BOX* pSrcBox, UINT CopyFlags) {
-    if (!validCopyFlags(CopyFlags)) return;
+    if (!validCopyFlags(CopyFlags)) {
+        device.debugLayer().report(DebugSeverity::Error,
+                                   "CopySubresourceRegion1: CopyFlags 0x%x dropped; at most one of "
+                                   "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
+                                   CopyFlags);
+        return;
+    }
     CopySubresourceRegion(pDstResource, DstSubresource, DstX, DstY, DstZ, pSrcResource, SrcSubresource, pSrcBox);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource1(ID3D11Resource* pDstResource, UINT DstSubresource,
                                                            const D3D11_BOX* pDstBox, const void* pSrcData,
                                                            UINT SrcRowPitch, UINT SrcDepthPitch, UINT CopyFlags) {
-    if (!validCopyFlags(CopyFlags)) return;
+    if (!validCopyFlags(CopyFlags)) {
+        device.debugLayer().report(DebugSeverity::Error,
+                                   "UpdateSubresource1: CopyFlags 0x%x dropped; at most one of "
+                                   "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
+                                   CopyFlags);
+        return;
+    }
     UpdateSubresource(pDstResource, DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
 }
 
@@ -53,13 +65,24 @@ void STDMETHODCALLTYPE ImmediateContext::ClearView(ID3D11View* pView, const FLOA
                                                   UINT NumRects) {
     if (!pView || !Color) return;
     // The whole view is cleared; clearing only some rectangles is left to the caller's drawing.
-    if (NumRects != 0 || pRect) return;
+    if (NumRects != 0 || pRect) {
+        device.debugLayer().report(DebugSeverity::Warning,
+                                   "ClearView: %u rectangles dropped; the layer clears whole views only", NumRects);
+        return;
+    }
     ID3D11RenderTargetView* target = nullptr;
     if (SUCCEEDED(pView->QueryInterface(__uuidof(ID3D11RenderTargetView), reinterpret_cast<void**>(&target)))) {
         ClearRenderTargetView(target, Color);
         target->Release();
     }
 }
+
+// Without a profiling tool attached, the runtime documents -1 from BeginEvent and EndEvent and
+// FALSE from GetStatus; markers go nowhere.
+INT STDMETHODCALLTYPE ImmediateContext::BeginEvent(LPCWSTR) { return -1; }
+INT STDMETHODCALLTYPE ImmediateContext::EndEvent() { return -1; }
+void STDMETHODCALLTYPE ImmediateContext::SetMarker(LPCWSTR) {}
+BOOL STDMETHODCALLTYPE ImmediateContext::GetStatus() { return FALSE; }
 
 // Offsets into a constant buffer need ID3D11DeviceContext1 binding ranges the device does not
 // report (ConstantBufferOffsetting is a feature level 11_1 option): a call whose ranges start
@@ -69,7 +92,12 @@ void STDMETHODCALLTYPE ImmediateContext::ClearView(ID3D11View* pView, const FLOA
         UINT start, UINT count, ID3D11Buffer* const* buffers, const UINT* firstConstant, const UINT* numConstants) { \
         if ((firstConstant == nullptr) != (numConstants == nullptr)) return;                                          \
         for (UINT i = 0; firstConstant && i < count; ++i) {                                                          \
-            if (firstConstant[i] != 0) return;                                                                       \
+            if (firstConstant[i] == 0) continue;                                                                     \
+            device.debugLayer().report(DebugSeverity::Error,                                                         \
+                                       #Prefix "SetConstantBuffers1: pFirstConstant[%u] = %u dropped; the device "    \
+                                       "offers no constant-buffer offsetting",                                       \
+                                       i, firstConstant[i]);                                                         \
+            return;                                                                                                  \
         }                                                                                                            \
         Prefix##SetConstantBuffers(start, count, buffers);                                                           \
     }                                                                                                                \

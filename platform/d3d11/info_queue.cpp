@@ -26,7 +26,16 @@ bool knownCategory(D3D11_MESSAGE_CATEGORY category) {
 
 }  // namespace
 
-InfoQueue::InfoQueue(Device& device) : DeviceFace(device) {}
+InfoQueue::InfoQueue(Device& device) : DeviceFace(device) {
+    // The layer's own reports (rejected and dropped calls, GL errors) arrive through its sink,
+    // which has already printed them.
+    sinkObserver = device.debugLayer().addObserver([this](const DebugMessage& message) {
+        store(D3D11_MESSAGE_CATEGORY_MISCELLANEOUS, D3D11_MESSAGE_SEVERITY(message.severity), D3D11_MESSAGE_ID_UNKNOWN,
+              message.text);
+    });
+}
+
+InfoQueue::~InfoQueue() { device().debugLayer().removeObserver(sinkObserver); }
 
 HRESULT InfoQueue::FilterStack::push(const D3D11_INFO_QUEUE_FILTER* filter) {
     MessageFilter entry;

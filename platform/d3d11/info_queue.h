@@ -1,5 +1,6 @@
 // ID3D11InfoQueue of a device created with D3D11_CREATE_DEVICE_DEBUG: stores the messages that
-// pass its storage filter (the application's own and the layer's), up to a count limit beyond
+// pass its storage filter (the application's own, and the layer's from the device's debug-layer
+// sink, which it observes), up to a count limit beyond
 // which the oldest go, and hands out those that pass its retrieval filter. Break settings are
 // recorded; no breakpoint is ever raised.
 #pragma once
@@ -20,6 +21,7 @@ namespace platform::d3d11 {
 class InfoQueue final : public DeviceFace<ID3D11InfoQueue> {
 public:
     explicit InfoQueue(Device& device);
+    ~InfoQueue() override;
 
     // Offers a message to the queue, as the layer reports one; it is stored if it passes the
     // storage filter.
@@ -98,6 +100,7 @@ private:
     FilterStack retrievalFilters;
     std::map<int, bool> breakOnCategory, breakOnSeverity, breakOnId;
     bool muted = false;
+    int sinkObserver = 0;
 };
 
 }  // namespace platform::d3d11

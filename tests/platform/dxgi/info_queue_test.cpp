@@ -124,6 +124,27 @@ TEST_F(InfoQueueTest, BreakSettingsAreKeptPerSeverityCategoryAndId) {
     EXPECT_EQ(queue->GetNumStoredMessages(), 1u);
 }
 
+TEST_F(InfoQueueTest, CallsTheLayerDropsAreStoredAsErrors) {
+    const ComRef<ID3D11DeviceContext1> context1 = query<ID3D11DeviceContext1>(context.get());
+    D3D11_BUFFER_DESC desc{512, D3D11_USAGE_DEFAULT, D3D11_BIND_CONSTANT_BUFFER, 0, 0, 0};
+    ID3D11Buffer* buffer = nullptr;
+    ASSERT_EQ(device->CreateBuffer(&desc, nullptr, &buffer), S_OK);
+    const ComRef<ID3D11Buffer> bufferRef = adopt(buffer);
+    const UINT first[] = {16};
+    const UINT count[] = {16};
+    context1->PSSetConstantBuffers1(0, 1, &buffer, first, count);
+
+    ASSERT_EQ(queue->GetNumStoredMessages(), 1u);
+    SIZE_T length = 0;
+    ASSERT_EQ(queue->GetMessage(0, nullptr, &length), S_OK);
+    std::vector<char> block(length);
+    auto* message = reinterpret_cast<D3D11_MESSAGE*>(block.data());
+    ASSERT_EQ(queue->GetMessage(0, message, &length), S_OK);
+    EXPECT_EQ(message->Severity, D3D11_MESSAGE_SEVERITY_ERROR);
+    EXPECT_NE(std::string(message->pDescription).find("PSSetConstantBuffers1"), std::string::npos)
+        << message->pDescription;
+}
+
 TEST_F(InfoQueueTest, DebugInterfaceKeepsItsSettings) {
     const ComRef<ID3D11Debug> debug = query<ID3D11Debug>(device.get());
     ASSERT_TRUE(debug);

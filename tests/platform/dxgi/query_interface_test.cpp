@@ -91,7 +91,11 @@ TEST_F(QueryInterfaceTest, ContextAnswersContextAndContext1) {
     createDevice();
     expectAnswers("context", context.get(),
                   {ANSWERS(IUnknown), ANSWERS(ID3D11DeviceChild), ANSWERS(ID3D11DeviceContext),
-                   ANSWERS(ID3D11DeviceContext1), REFUSES(ID3D11Device), REFUSES(IDXGIObject)});
+                   ANSWERS(ID3D11DeviceContext1), ANSWERS(ID3DUserDefinedAnnotation), REFUSES(ID3D11Device),
+                   REFUSES(IDXGIObject)});
+    const ComRef<ID3DUserDefinedAnnotation> annotation = query<ID3DUserDefinedAnnotation>(context.get());
+    EXPECT_EQ(annotation->BeginEvent(L"frame"), -1) << "no profiling tool watches";
+    EXPECT_FALSE(annotation->GetStatus());
     ID3D11DeviceContext1* context1 = nullptr;
     const ComRef<ID3D11Device1> device1 = query<ID3D11Device1>(device.get());
     device1->GetImmediateContext1(&context1);
