@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""check_picture.py <example> <picture.ppm> [<earlier picture.ppm>]: checks a screenshot of an
+example's client area against what the example draws, and with an earlier screenshot, that a
+resized window was drawn at its new size rather than stretched. Prints what it finds and exits
+with 1 when a check fails."""
+import sys
+
+MIDNIGHT_BLUE = (25, 25, 112)
+YELLOW = (255, 255, 0)
+
+
+class Picture:
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            if data[position:position + 1] == b"#":
+                position = data.index(b"\n", position)
+                continue
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        assert fields[0] == b"P6" and fields[3] == b"255", "an 8-bit binary PPM"
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[position + 1:]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def run_through(self, y, x, inside):
+        """The width of the run of pixels on row y around x that satisfy inside()."""
+        left = x
+        while left > 0 and inside(self.at(left - 1, y)):
+            left -= 1
+        right = x
+        while right + 1 < self.width and inside(self.at(right + 1, y)):
+            right += 1
+        return right - left + 1
+
+
+def near(a, b, tolerance=6):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+failures = []
+
+
+def expect(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def corners_are_background(picture):
+    w, h = picture.width, picture.height
+    for x, y in ((4, 4), (w - 5, 4), (4, h - 5), (w - 5, h - 5)):
+        expect(near(picture.at(x, y), MIDNIGHT_BLUE), f"corner ({x}, {y}) is midnight blue: {picture.at(x, y)}")
+
+
+def check_triangle(picture, earlier):
+    w, h = picture.width, picture.height
+    corners_are_background(picture)
+    centre = picture.at(w // 2, h // 2)
+    expect(near(centre, YELLOW), f"the centre is yellow: {centre}")
+    # The apex is at (w/2, h/4) and the base runs from (w/4, 3h/4) to (3w/4, 3h/4).
+    inside = picture.at(int(0.3 * w), int(0.7 * h))
+    outside = picture.at(int(0.2 * w), int(0.7 * h))
+    expect(near(inside, YELLOW), f"a point near the lower left corner is yellow: {inside}")
+    expect(near(outside, MIDNIGHT_BLUE), f"a point left of the triangle is blue: {outside}")
+    above = picture.at(w // 2, int(0.2 * h))
+    expect(near(above, MIDNIGHT_BLUE), f"a point above the apex is blue: {above}")
+    # Drawn at the window's own size, an edge is a hard step from blue to yellow; a picture
+    # stretched to the window would blend the two along it.
+    y = int(0.6 * h)
+    row = [picture.at(x, y) for x in range(w // 8, w // 2)]
+    blends = [p for p in row if not near(p, YELLOW, 2) and not near(p, MIDNIGHT_BLUE, 2)]
+    expect(not blends, f"the left edge on row {y} is a hard step ({len(blends)} blended pixels)")
+
+
+def is_background(pixel):
+    return near(pixel, MIDNIGHT_BLUE, 3)
+
+
+def drawn_width_per_height(picture):
+    """The width of the object under the centre of the picture, over the picture's height. A
+    projection that follows the window keeps it; a picture stretched to the window does not."""
+    run = picture.run_through(picture.height // 2, picture.width // 2, lambda p: not is_background(p))
+    return run / picture.height
+
+
+def check_cube(picture, earlier, spins):
+    corners_are_background(picture)
+    centre = picture.at(picture.width // 2, picture.height // 2)
+    expect(not is_background(centre), f"a cube covers the centre: {centre}")
+    if earlier is not None:
+        before = drawn_width_per_height(earlier)
+        after = drawn_width_per_height(picture)
+        # A spinning cube's width changes with its angle, by up to the square root of two.
+        limit = 1.5 if spins else 1.1
+        ratio = after / before
+        expect(1 / limit < ratio < limit,
+               f"the cube keeps its width for its height after the resize ({before:.3f} then {after:.3f})")
+
+
+def check_textured_cube(picture, earlier):
+    check_cube(picture, earlier, spins=False)
+    # The texture is orange and cream squares; lit, every face keeps red above green above blue.
+    w, h = picture.width, picture.height
+    centre = picture.at(w // 2, h // 2)
+    expect(centre[0] >= centre[1] >= centre[2] and centre[0] > 60, f"the centre is a lit texel: {centre}")
+    texels = set()
+    for dx in range(-w // 10, w // 10, 3):
+        p = picture.at(w // 2 + dx, h // 2)
+        texels.add("orange" if p[0] - p[2] > 0.5 * p[0] else "cream")
+    expect(texels == {"orange", "cream"}, f"both colours of the checkerboard show across the centre: {texels}")
+
+
+def main():
+    example = sys.argv[1]
+    picture = Picture(sys.argv[2])
+    earlier = Picture(sys.argv[3]) if len(sys.argv) > 3 else None
+    print(f"{example}: {picture.width}x{picture.height}")
+    if example == "triangle":
+        check_triangle(picture, earlier)
+    elif example == "spinning_cubes":
+        check_cube(picture, earlier, spins=True)
+    elif example == "textured_cube":
+        check_textured_cube(picture, earlier)
+    else:
+        raise SystemExit(f"no checks for {example}")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
