@@ -2,8 +2,8 @@
 // textured_cube.cpp
 //
 // A cube whose faces carry a checkerboard texture loaded from checker.dds, lit by one
-// directional light from the upper left. It stands still, turned so that three faces show, each
-// in its own light. On WM_SIZE the swap chain, the depth buffer and the projection follow the
+// directional light from the upper left. It stands still, turned so that the front and the right
+// face show, each in its own light. On WM_SIZE the swap chain, the depth buffer and the projection follow the
 // client area.
 //--------------------------------------------------------------------------------------
 #include <windows.h>
@@ -417,7 +417,7 @@ HRESULT InitDevice()
     if( FAILED( hr ) )
         return hr;
 
-    // Turned so that the front, the top and the left face show
+    // Turned so that the front and the right face show
     gWorld = XMMatrixRotationX( XM_PI / 9.0f ) * XMMatrixRotationY( XM_PI / 6.0f );
     XMVECTOR Eye = XMVectorSet( 0.0f, 1.5f, -5.0f, 0.0f );
     XMVECTOR At = XMVectorSet( 0.0f, 0.0f, 0.0f, 0.0f );
