@@ -3,8 +3,8 @@
 //
 // A cube whose faces carry a checkerboard texture loaded from checker.dds, lit by one
 // directional light from the upper left. It stands still, turned so that the front and the right
-// face show, each in its own light. On WM_SIZE the swap chain, the depth buffer and the projection follow the
-// client area.
+// face show, each in its own light. On WM_SIZE the swap chain, the depth buffer and the
+// projection follow the client area.
 //--------------------------------------------------------------------------------------
 #include <windows.h>
 #include <d3d11_1.h>
