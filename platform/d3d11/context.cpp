@@ -18,6 +18,8 @@ ImmediateContext::ImmediateContext(Device& device) : device(device) {
     glEnable(GL_FRAMEBUFFER_SRGB);
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     glEnable(GL_PRIMITIVE_RESTART_FIXED_INDEX);
+    // Attributes that are not interpolated take the first vertex of each primitive, as in D3D.
+    glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     glCreateVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
 

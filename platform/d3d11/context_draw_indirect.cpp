@@ -1,0 +1,61 @@
+// DrawInstancedIndirect and DrawIndexedInstancedIndirect. GL's indirect commands lay their
+// arguments out as D3D does (counts, first vertex or index, base vertex, first instance), so the
+// arguments stay in the buffer and are read where the draw runs.
+#include <cstdint>
+
+#include "d3d11/buffer.h"
+#include "d3d11/context.h"
+#include "d3d11/device.h"
+#include "d3d11/gl_context.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr UINT kInstancedArgumentBytes = 4 * sizeof(UINT);
+constexpr UINT kIndexedArgumentBytes = 5 * sizeof(UINT);
+
+// The buffer holding the arguments, or null when the draw is dropped: it must have been created
+// for draw arguments, and the arguments must lie inside it at a four-byte aligned offset.
+Buffer* argumentBufferOf(ID3D11Buffer* buffer, UINT offset, UINT size) {
+    auto* arguments = static_cast<Buffer*>(buffer);
+    if (!arguments || !(arguments->desc().MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS)) return nullptr;
+    const UINT byteWidth = arguments->desc().ByteWidth;
+    if (offset % 4 != 0 || offset > byteWidth || size > byteWidth - offset) return nullptr;
+    return arguments->glName() ? arguments : nullptr;
+}
+
+const void* byteOffset(UINT offset) { return reinterpret_cast<const void*>(std::uintptr_t(offset)); }
+
+}  // namespace
+
+void STDMETHODCALLTYPE ImmediateContext::DrawInstancedIndirect(ID3D11Buffer* pBufferForArgs,
+                                                               UINT AlignedByteOffsetForArgs) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    Buffer* arguments = argumentBufferOf(pBufferForArgs, AlignedByteOffsetForArgs, kInstancedArgumentBytes);
+    if (!arguments || !prepareDraw()) return;
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->glName());
+    glDrawArraysIndirect(*glTopology(), byteOffset(AlignedByteOffsetForArgs));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buffer* pBufferForArgs,
+                                                                      UINT AlignedByteOffsetForArgs) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    Buffer* arguments = argumentBufferOf(pBufferForArgs, AlignedByteOffsetForArgs, kIndexedArgumentBytes);
+    if (!arguments || !indexBuffer || !indexBuffer->glName()) return;
+    if (indexOffset != 0) {
+        // GL's element buffer has no byte offset of its own: the arguments are read back and the
+        // draw is made directly, where the offset applies.
+        UINT values[5] = {};
+        glGetNamedBufferSubData(arguments->glName(), AlignedByteOffsetForArgs, kIndexedArgumentBytes, values);
+        DrawIndexedInstanced(values[0], values[1], values[2], INT(values[3]), values[4]);
+        return;
+    }
+    if (!prepareDraw()) return;
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->glName());
+    glDrawElementsIndirect(*glTopology(), indexFormat == DXGI_FORMAT_R16_UINT ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           byteOffset(AlignedByteOffsetForArgs));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+}
+
+}  // namespace platform::d3d11
