@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "d3d11/byte_ranges.h"
 #include "d3d11/device.h"
 #include "d3d11/resource_usage.h"
 
@@ -15,20 +16,46 @@ constexpr UINT kKnownBindings = D3D11_BIND_VERTEX_BUFFER | D3D11_BIND_INDEX_BUFF
                                 D3D11_BIND_UNORDERED_ACCESS;
 constexpr UINT kMaxConstantBufferBytes = D3D11_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
 
-HRESULT validate(const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData) {
-    if (!desc || desc->ByteWidth == 0) return E_INVALIDARG;
-    if ((desc->BindFlags & ~kKnownBindings) != 0) return E_INVALIDARG;
-    if (initialData && !initialData->pSysMem) return E_INVALIDARG;
+constexpr const char* kCreateBuffer = "ID3D11Device::CreateBuffer";
+constexpr const char* kMap = "ID3D11DeviceContext::Map";
+
+HRESULT validate(DebugLayer& debug, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData) {
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreateBuffer);
+    if (desc->ByteWidth == 0) return debug.fail(E_INVALIDARG, "%s: ByteWidth is 0", kCreateBuffer);
+    if (desc->ByteWidth > kMaxResourceBytes) {
+        return debug.fail(E_INVALIDARG, "%s: ByteWidth %u exceeds the maximum resource size of %llu bytes",
+                          kCreateBuffer, desc->ByteWidth, static_cast<unsigned long long>(kMaxResourceBytes));
+    }
+    if ((desc->BindFlags & ~kKnownBindings) != 0) {
+        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X has flags a buffer cannot have", kCreateBuffer,
+                          desc->BindFlags);
+    }
+    if (initialData && !initialData->pSysMem) {
+        return debug.fail(E_INVALIDARG, "%s: pInitialData->pSysMem is null", kCreateBuffer);
+    }
     if (desc->BindFlags & D3D11_BIND_CONSTANT_BUFFER) {
         // A constant buffer is bound as nothing else, in whole float4 registers.
-        if (desc->BindFlags != D3D11_BIND_CONSTANT_BUFFER) return E_INVALIDARG;
-        if (desc->ByteWidth % 16 != 0 || desc->ByteWidth > kMaxConstantBufferBytes) return E_INVALIDARG;
+        if (desc->BindFlags != D3D11_BIND_CONSTANT_BUFFER) {
+            return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_CONSTANT_BUFFER cannot be combined with other bind flags",
+                              kCreateBuffer);
+        }
+        if (desc->ByteWidth % 16 != 0 || desc->ByteWidth > kMaxConstantBufferBytes) {
+            return debug.fail(E_INVALIDARG, "%s: a constant buffer's ByteWidth %u must be a multiple of 16 up to %u",
+                              kCreateBuffer, desc->ByteWidth, kMaxConstantBufferBytes);
+        }
     }
     if ((desc->MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED) &&
         (desc->StructureByteStride == 0 || desc->ByteWidth % desc->StructureByteStride != 0)) {
-        return E_INVALIDARG;
+        return debug.fail(E_INVALIDARG, "%s: StructureByteStride %u does not divide ByteWidth %u", kCreateBuffer,
+                          desc->StructureByteStride, desc->ByteWidth);
     }
-    return validateUsage(desc->Usage, desc->CPUAccessFlags, desc->BindFlags, initialData != nullptr);
+    const HRESULT usage = validateUsage(desc->Usage, desc->CPUAccessFlags, desc->BindFlags, initialData != nullptr);
+    if (FAILED(usage)) {
+        return debug.fail(usage, "%s: Usage %d does not allow CPUAccessFlags 0x%X, BindFlags 0x%X%s", kCreateBuffer,
+                          int(desc->Usage), desc->CPUAccessFlags, desc->BindFlags,
+                          initialData ? "" : " without initial data");
+    }
+    return S_OK;
 }
 
 }  // namespace
@@ -36,7 +63,7 @@ HRESULT validate(const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* in
 HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
                        ID3D11Buffer** buffer) {
     if (buffer) *buffer = nullptr;
-    const HRESULT valid = validate(desc, initialData);
+    const HRESULT valid = validate(device.debugLayer(), desc, initialData);
     if (FAILED(valid)) return valid;
     if (!buffer) return S_FALSE;
     Buffer* created = new (std::nothrow) Buffer(device, *desc, initialData ? initialData->pSysMem : nullptr);
@@ -80,7 +107,11 @@ Buffer::~Buffer() {
 }
 
 HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
-    if (this->mapped || !mapTypeAllowed(description.Usage, description.CPUAccessFlags, mapType)) return E_INVALIDARG;
+    if (this->mapped) return device().debugLayer().fail(E_INVALIDARG, "%s: the buffer is already mapped", kMap);
+    if (!mapTypeAllowed(description.Usage, description.CPUAccessFlags, mapType)) {
+        return device().debugLayer().fail(E_INVALIDARG, "%s: MapType %d is not allowed for Usage %d with CPUAccessFlags 0x%X",
+                                          kMap, int(mapType), int(description.Usage), description.CPUAccessFlags);
+    }
     this->mapped = true;
     mappedAs = mapType;
     if (ringed && mapType == D3D11_MAP_WRITE_DISCARD) ring.discard();
@@ -103,20 +134,33 @@ void Buffer::unmap() {
 }
 
 void Buffer::update(const D3D11_BOX* box, const void* data) {
+    constexpr const char* kUpdate = "ID3D11DeviceContext::UpdateSubresource";
+    DebugLayer& debug = device().debugLayer();
+    if (!data) return debug.report(DebugSeverity::Error, "%s: pSrcData is null; call dropped", kUpdate);
     // UpdateSubresource is for DEFAULT resources; the runtime drops it for other usages.
-    if (!data || description.Usage != D3D11_USAGE_DEFAULT) return;
+    if (description.Usage != D3D11_USAGE_DEFAULT) {
+        return debug.report(DebugSeverity::Error, "%s: the buffer's Usage %d is not D3D11_USAGE_DEFAULT; call dropped",
+                            kUpdate, int(description.Usage));
+    }
     UINT begin = 0;
     UINT end = description.ByteWidth;
     if (box) {
-        if (box->left >= box->right || box->right > description.ByteWidth) return;
+        if (box->left >= box->right) return;  // an empty box updates nothing
+        if (box->right > description.ByteWidth) {
+            return debug.report(DebugSeverity::Error, "%s: box right %u is past ByteWidth %u; call dropped", kUpdate,
+                                box->right, description.ByteWidth);
+        }
         begin = box->left;
         end = box->right;
     }
     glNamedBufferSubData(buffer, begin, end - begin, data);
 }
 
-void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
-    if (sourceOffset + size > source.description.ByteWidth || offset + size > description.ByteWidth) return;
+bool Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
+    if (!rangeWithin(sourceOffset, size, source.description.ByteWidth) ||
+        !rangeWithin(offset, size, description.ByteWidth)) {
+        return false;
+    }
     if (glName() && source.glName()) {
         glCopyNamedBufferSubData(source.glName(), glName(), sourceOffset, offset, size);
     } else if (glName()) {
@@ -129,6 +173,7 @@ void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size)
     } else {
         std::memmove(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
     }
+    return true;
 }
 
 }  // namespace platform::d3d11

@@ -31,7 +31,8 @@ public:
     // UpdateSubresource: a null box replaces the whole buffer.
     void update(const D3D11_BOX* box, const void* data);
     // CopyResource and CopySubresourceRegion: size bytes from source at sourceOffset to offset.
-    void copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size);
+    // False, copying nothing, when either range runs past its buffer.
+    bool copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size);
 
 private:
     Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);

@@ -33,6 +33,18 @@ void drawInBatches(UINT count, UINT batch, DrawBatch drawBatch) {
     }
 }
 
+// GL takes first vertices and counts as signed 32-bit integers: a draw whose range does not fit
+// them is dropped rather than wrapped onto other vertices.
+bool fitsGlDraw(DebugLayer& debug, const char* call, UINT start, UINT count, UINT instances) {
+    constexpr std::uint64_t kLimit = std::numeric_limits<GLint>::max();
+    if (std::uint64_t(start) + count <= kLimit && instances <= kLimit) return true;
+    debug.report(DebugSeverity::Error,
+                 "ID3D11DeviceContext::%s: start %u, count %u and %u instances are past what one draw can address; "
+                 "call dropped",
+                 call, start, count, instances);
+    return false;
+}
+
 }  // namespace
 
 std::optional<GLenum> ImmediateContext::glTopology() const {
@@ -254,7 +266,12 @@ void ImmediateContext::applyTextures(int stage, const LinkedProgram& linked) {
 
 bool ImmediateContext::prepareDraw() {
     if (dirty & kDirtyProgram) applyProgram();
-    if (!program || !glTopology()) return false;
+    if (!program || !glTopology()) {
+        device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::Draw: %s; draw dropped",
+                                   !program ? "the bound shaders do not make a program (is a vertex shader set?)"
+                                            : "no primitive topology GL can draw is set");
+        return false;
+    }
     if (dirty & kDirtyRenderTargets) {
         drawTargetsBound = applyRenderTargets();
         dirty &= ~kDirtyRenderTargets;
@@ -282,7 +299,8 @@ UINT ImmediateContext::verticesPerGlDraw() const {
 
 void STDMETHODCALLTYPE ImmediateContext::Draw(UINT VertexCount, UINT StartVertexLocation) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    if (VertexCount == 0 || !prepareDraw()) return;
+    if (VertexCount == 0 || !fitsGlDraw(device.debugLayer(), "Draw", StartVertexLocation, VertexCount, 1)) return;
+    if (!prepareDraw()) return;
     const GLenum mode = *glTopology();
     drawInBatches(VertexCount, verticesPerGlDraw(), [&](UINT first, UINT count) {
         glDrawArrays(mode, GLint(StartVertexLocation + first), GLsizei(count));
@@ -297,7 +315,11 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT Start
 void STDMETHODCALLTYPE ImmediateContext::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount,
                                                        UINT StartVertexLocation, UINT StartInstanceLocation) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    if (VertexCountPerInstance == 0 || InstanceCount == 0 || !prepareDraw()) return;
+    if (VertexCountPerInstance == 0 || InstanceCount == 0) return;
+    if (!fitsGlDraw(device.debugLayer(), "DrawInstanced", StartVertexLocation, VertexCountPerInstance, InstanceCount) ||
+        !prepareDraw()) {
+        return;
+    }
     const GLenum mode = *glTopology();
     drawInBatches(VertexCountPerInstance, verticesPerGlDraw(), [&](UINT first, UINT count) {
         glDrawArraysInstancedBaseInstance(mode, GLint(StartVertexLocation + first), GLsizei(count),
@@ -310,7 +332,13 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
                                                               UINT StartInstanceLocation) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (IndexCountPerInstance == 0 || InstanceCount == 0) return;
-    if (!indexBuffer || !indexBuffer->glName() || !prepareDraw()) return;
+    if (!fitsGlDraw(device.debugLayer(), "DrawIndexedInstanced", 0, IndexCountPerInstance, InstanceCount)) return;
+    if (!indexBuffer || !indexBuffer->glName()) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::DrawIndexedInstanced: no index buffer is bound; "
+                                          "call dropped");
+    }
+    if (!prepareDraw()) return;
     const GLenum mode = *glTopology();
     drawInBatches(IndexCountPerInstance, verticesPerGlDraw(), [&](UINT first, UINT count) {
         const size_t firstIndexByte = indexOffset + (size_t(StartIndexLocation) + first) * indexSizeOf(indexFormat);

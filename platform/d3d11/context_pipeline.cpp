@@ -11,6 +11,17 @@
 namespace platform::d3d11 {
 namespace {
 
+// D3D11_REQ_MULTI_ELEMENT_STRUCTURE_SIZE_IN_BYTES: the largest vertex a buffer slot may step over.
+constexpr UINT kMaxVertexStride = 2048;
+
+bool knownTopology(D3D11_PRIMITIVE_TOPOLOGY topology) {
+    const int value = topology;
+    return (value >= D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED && value <= D3D11_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP) ||
+           (value >= D3D11_PRIMITIVE_TOPOLOGY_LINELIST_ADJ && value <= D3D11_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ) ||
+           (value >= D3D11_PRIMITIVE_TOPOLOGY_1_CONTROL_POINT_PATCHLIST &&
+            value <= D3D11_PRIMITIVE_TOPOLOGY_32_CONTROL_POINT_PATCHLIST);
+}
+
 template <typename T>
 T* shared(const ComRef<T>& ref) {
     return ComRef<T>(ref).detach();
@@ -33,12 +44,28 @@ void STDMETHODCALLTYPE ImmediateContext::IAGetInputLayout(ID3D11InputLayout** pp
 void STDMETHODCALLTYPE ImmediateContext::IASetVertexBuffers(UINT StartSlot, UINT NumBuffers,
                                                             ID3D11Buffer* const* ppVertexBuffers, const UINT* pStrides,
                                                             const UINT* pOffsets) {
-    if (StartSlot >= kVertexBufferSlots || NumBuffers > kVertexBufferSlots - StartSlot) return;
+    constexpr const char* kCall = "ID3D11DeviceContext::IASetVertexBuffers";
+    DebugLayer& debug = device.debugLayer();
+    if (StartSlot >= kVertexBufferSlots || NumBuffers > kVertexBufferSlots - StartSlot) {
+        return debug.report(DebugSeverity::Error, "%s: StartSlot %u and NumBuffers %u go past the %u slots; call dropped",
+                            kCall, StartSlot, NumBuffers, kVertexBufferSlots);
+    }
     for (UINT i = 0; i < NumBuffers; ++i) {
         auto* buffer = ppVertexBuffers ? static_cast<Buffer*>(ppVertexBuffers[i]) : nullptr;
+        const UINT slot = StartSlot + i;
+        if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_VERTEX_BUFFER)) {
+            debug.report(DebugSeverity::Error, "%s: buffer in slot %u lacks D3D11_BIND_VERTEX_BUFFER; binding dropped",
+                         kCall, slot);
+            buffer = nullptr;
+        }
+        if (buffer && pStrides && pStrides[i] > kMaxVertexStride) {
+            debug.report(DebugSeverity::Error, "%s: stride %u in slot %u is over the %u-byte maximum; binding dropped",
+                         kCall, pStrides[i], slot, kMaxVertexStride);
+            buffer = nullptr;
+        }
         const UINT stride = buffer && pStrides ? pStrides[i] : 0;
         const UINT offset = buffer && pOffsets ? pOffsets[i] : 0;
-        VertexBufferBinding& binding = vertexBuffers[StartSlot + i];
+        VertexBufferBinding& binding = vertexBuffers[slot];
         if (binding.buffer.get() == buffer && binding.stride == stride && binding.offset == offset) continue;
         binding = VertexBufferBinding{ComRef<Buffer>::share(buffer), stride, offset};
         dirty |= kDirtyVertexBuffers;
@@ -60,9 +87,24 @@ void STDMETHODCALLTYPE ImmediateContext::IAGetVertexBuffers(UINT StartSlot, UINT
 
 void STDMETHODCALLTYPE ImmediateContext::IASetIndexBuffer(ID3D11Buffer* pIndexBuffer, DXGI_FORMAT Format,
                                                           UINT Offset) {
+    constexpr const char* kCall = "ID3D11DeviceContext::IASetIndexBuffer";
     auto* buffer = static_cast<Buffer*>(pIndexBuffer);
     // Only 16- and 32-bit unsigned indices exist.
-    if (buffer && Format != DXGI_FORMAT_R16_UINT && Format != DXGI_FORMAT_R32_UINT) return;
+    if (buffer && Format != DXGI_FORMAT_R16_UINT && Format != DXGI_FORMAT_R32_UINT) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: Format %u is neither DXGI_FORMAT_R16_UINT nor DXGI_FORMAT_R32_UINT; "
+                                          "call dropped",
+                                          kCall, unsigned(Format));
+    }
+    if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_INDEX_BUFFER)) {
+        device.debugLayer().report(DebugSeverity::Error, "%s: buffer lacks D3D11_BIND_INDEX_BUFFER; binding dropped",
+                                   kCall);
+        buffer = nullptr;
+    }
+    if (!buffer) {
+        Format = DXGI_FORMAT_UNKNOWN;
+        Offset = 0;
+    }
     if (indexBuffer.get() == buffer && indexFormat == Format && indexOffset == Offset) return;
     indexBuffer = ComRef<Buffer>::share(buffer);
     indexFormat = Format;
@@ -78,6 +120,12 @@ void STDMETHODCALLTYPE ImmediateContext::IAGetIndexBuffer(ID3D11Buffer** pIndexB
 }
 
 void STDMETHODCALLTYPE ImmediateContext::IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) {
+    if (!knownTopology(Topology)) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::IASetPrimitiveTopology: Topology %d is not a "
+                                          "D3D11_PRIMITIVE_TOPOLOGY; call dropped",
+                                          int(Topology));
+    }
     topology = Topology;
 }
 
@@ -99,7 +147,12 @@ void STDMETHODCALLTYPE ImmediateContext::RSGetState(ID3D11RasterizerState** ppRa
 }
 
 void STDMETHODCALLTYPE ImmediateContext::RSSetViewports(UINT NumViewports, const D3D11_VIEWPORT* pViewports) {
-    if (NumViewports > kViewportSlots || (NumViewports > 0 && !pViewports)) return;
+    if (NumViewports > kViewportSlots || (NumViewports > 0 && !pViewports)) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::RSSetViewports: NumViewports %u is over %u or "
+                                          "pViewports is null; call dropped",
+                                          NumViewports, kViewportSlots);
+    }
     if (NumViewports == viewportCount &&
         std::memcmp(viewports.data(), pViewports, NumViewports * sizeof(D3D11_VIEWPORT)) == 0) {
         return;
@@ -119,7 +172,12 @@ void STDMETHODCALLTYPE ImmediateContext::RSGetViewports(UINT* pNumViewports, D3D
 }
 
 void STDMETHODCALLTYPE ImmediateContext::RSSetScissorRects(UINT NumRects, const D3D11_RECT* pRects) {
-    if (NumRects > kViewportSlots || (NumRects > 0 && !pRects)) return;
+    if (NumRects > kViewportSlots || (NumRects > 0 && !pRects)) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::RSSetScissorRects: NumRects %u is over %u or pRects "
+                                          "is null; call dropped",
+                                          NumRects, kViewportSlots);
+    }
     if (NumRects == scissorRectCount && std::memcmp(scissorRects.data(), pRects, NumRects * sizeof(D3D11_RECT)) == 0) {
         return;
     }
@@ -142,7 +200,11 @@ void STDMETHODCALLTYPE ImmediateContext::RSGetScissorRects(UINT* pNumRects, D3D1
 void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargets(UINT NumViews,
                                                             ID3D11RenderTargetView* const* ppRenderTargetViews,
                                                             ID3D11DepthStencilView* pDepthStencilView) {
-    if (NumViews > kRenderTargetSlots) return;
+    if (NumViews > kRenderTargetSlots) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::OMSetRenderTargets: NumViews %u is over %u; call dropped",
+                                          NumViews, kRenderTargetSlots);
+    }
     for (UINT slot = 0; slot < kRenderTargetSlots; ++slot) {
         auto* view = slot < NumViews && ppRenderTargetViews ? static_cast<RenderTargetView*>(ppRenderTargetViews[slot])
                                                             : nullptr;

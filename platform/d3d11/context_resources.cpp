@@ -37,10 +37,16 @@ bool copyCompatible(const Buffer& destination, const Buffer& source) {
 HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType,
                                                 UINT MapFlags, D3D11_MAPPED_SUBRESOURCE* pMappedResource) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kMap = "ID3D11DeviceContext::Map";
+    DebugLayer& debug = device.debugLayer();
     if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
-    if (!pResource || !pMappedResource || (MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
+    if (!pResource) return debug.fail(E_INVALIDARG, "%s: pResource is null", kMap);
+    if (!pMappedResource) return debug.fail(E_INVALIDARG, "%s: pMappedResource is null", kMap);
+    if ((MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) {
+        return debug.fail(E_INVALIDARG, "%s: MapFlags 0x%X has unknown flags", kMap, MapFlags);
+    }
     if (Buffer* buffer = asBuffer(pResource)) {
-        if (Subresource != 0) return E_INVALIDARG;
+        if (Subresource != 0) return debug.fail(E_INVALIDARG, "%s: Subresource %u of a buffer", kMap, Subresource);
         const HRESULT result = buffer->map(MapType, pMappedResource);
         if (SUCCEEDED(result) && MapType == D3D11_MAP_WRITE_DISCARD && buffer->movesOnDiscard()) {
             rebindConstantBuffer(buffer);
@@ -48,7 +54,7 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
         return result;
     }
     if (TextureStorage* texture = textureStorageOf(pResource)) return texture->map(Subresource, MapType, pMappedResource);
-    return E_INVALIDARG;
+    return debug.fail(E_INVALIDARG, "%s: pResource is not a resource this device can map", kMap);
 }
 
 void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
@@ -73,7 +79,13 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
                                                            UINT SrcRowPitch, UINT SrcDepthPitch) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (Buffer* buffer = asBuffer(pDstResource)) {
-        if (DstSubresource == 0) buffer->update(pDstBox, pSrcData);
+        if (DstSubresource != 0) {
+            return device.debugLayer().report(DebugSeverity::Error,
+                                              "ID3D11DeviceContext::UpdateSubresource: DstSubresource %u of a buffer; "
+                                              "call dropped",
+                                              DstSubresource);
+        }
+        buffer->update(pDstBox, pSrcData);
     } else if (TextureStorage* texture = textureStorageOf(pDstResource)) {
         texture->update(DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
     }
@@ -83,15 +95,23 @@ void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResour
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
+    bool copied = false;
     if (destinationBuffer && sourceBuffer) {
-        if (copyCompatible(*destinationBuffer, *sourceBuffer)) {
-            destinationBuffer->copyFrom(*sourceBuffer, 0, 0, sourceBuffer->desc().ByteWidth);
+        copied = copyCompatible(*destinationBuffer, *sourceBuffer) &&
+                 destinationBuffer->copyFrom(*sourceBuffer, 0, 0, sourceBuffer->desc().ByteWidth);
+    } else {
+        TextureStorage* destination = textureStorageOf(pDstResource);
+        TextureStorage* source = textureStorageOf(pSrcResource);
+        if (destination && source && copyCompatible(*destination, *source)) {
+            destination->copyFrom(*source);
+            copied = true;
         }
-        return;
     }
-    TextureStorage* destination = textureStorageOf(pDstResource);
-    TextureStorage* source = textureStorageOf(pSrcResource);
-    if (destination && source && copyCompatible(*destination, *source)) destination->copyFrom(*source);
+    if (!copied) {
+        device.debugLayer().report(DebugSeverity::Error,
+                                   "ID3D11DeviceContext::CopyResource: the resources are not two distinct resources "
+                                   "of one kind, size and format family, or the destination is immutable; call dropped");
+    }
 }
 
 void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource,
@@ -99,25 +119,50 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
                                                                ID3D11Resource* pSrcResource,
                                                                UINT SrcSubresource, const D3D11_BOX* pSrcBox) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kCopy = "ID3D11DeviceContext::CopySubresourceRegion";
+    DebugLayer& debug = device.debugLayer();
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
     if (destinationBuffer && sourceBuffer) {
-        if (DstSubresource != 0 || SrcSubresource != 0 || destinationBuffer->desc().Usage == D3D11_USAGE_IMMUTABLE) {
-            return;
+        if (DstSubresource != 0 || SrcSubresource != 0) {
+            return debug.report(DebugSeverity::Error, "%s: subresource %u of a buffer; call dropped", kCopy,
+                                DstSubresource != 0 ? DstSubresource : SrcSubresource);
+        }
+        if (destinationBuffer->desc().Usage == D3D11_USAGE_IMMUTABLE) {
+            return debug.report(DebugSeverity::Error, "%s: the destination is immutable; call dropped", kCopy);
         }
         const UINT begin = pSrcBox ? pSrcBox->left : 0;
         const UINT end = pSrcBox ? pSrcBox->right : sourceBuffer->desc().ByteWidth;
-        if (begin < end) destinationBuffer->copyFrom(*sourceBuffer, begin, DstX, end - begin);
+        if (begin >= end) return;  // an empty box copies nothing
+        if (!destinationBuffer->copyFrom(*sourceBuffer, begin, DstX, end - begin)) {
+            debug.report(DebugSeverity::Error,
+                         "%s: %u bytes from source offset %u to DstX %u run past a buffer (source %u, destination %u "
+                         "bytes); call dropped",
+                         kCopy, end - begin, begin, DstX, sourceBuffer->desc().ByteWidth,
+                         destinationBuffer->desc().ByteWidth);
+        }
         return;
     }
     TextureStorage* destination = textureStorageOf(pDstResource);
     TextureStorage* source = textureStorageOf(pSrcResource);
-    if (!destination || !source || destination->shape().usage == D3D11_USAGE_IMMUTABLE) return;
-    if (destination->format().family != source->format().family) return;
+    if (!destination || !source) {
+        return debug.report(DebugSeverity::Error, "%s: the resources are not two buffers or two textures; call dropped",
+                            kCopy);
+    }
+    if (destination->shape().usage == D3D11_USAGE_IMMUTABLE) {
+        return debug.report(DebugSeverity::Error, "%s: the destination is immutable; call dropped", kCopy);
+    }
+    if (destination->format().family != source->format().family) {
+        return debug.report(DebugSeverity::Error, "%s: the formats are of different families; call dropped", kCopy);
+    }
     // A region is copied between subresources of one dimensionality; a copy onto itself needs
     // two different subresources.
-    if (destination->shape().dimension != source->shape().dimension) return;
-    if (destination == source && DstSubresource == SrcSubresource) return;
+    if (destination->shape().dimension != source->shape().dimension) {
+        return debug.report(DebugSeverity::Error, "%s: the textures are of different dimensions; call dropped", kCopy);
+    }
+    if (destination == source && DstSubresource == SrcSubresource) {
+        return debug.report(DebugSeverity::Error, "%s: source and destination are one subresource; call dropped", kCopy);
+    }
     destination->copyRegionFrom(DstSubresource, DstX, DstY, DstZ, *source, SrcSubresource, pSrcBox);
 }
 

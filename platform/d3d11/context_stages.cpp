@@ -12,6 +12,8 @@
 namespace platform::d3d11 {
 namespace {
 
+constexpr const char* kStagePrefixes[kStageCount] = {"VS", "HS", "DS", "GS", "PS", "CS"};
+
 // A range of slots the runtime accepts; calls outside the slot count are dropped as a whole.
 bool validRange(UINT start, UINT count, UINT slots) { return start < slots && count <= slots - start; }
 
@@ -39,11 +41,23 @@ void ImmediateContext::getShader(int stage, ID3D11DeviceChild** shader, UINT* cl
 }
 
 void ImmediateContext::setConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    if (!validRange(start, count, kConstantBufferSlots)) return;
+    DebugLayer& debug = device.debugLayer();
+    if (!validRange(start, count, kConstantBufferSlots)) {
+        return debug.report(DebugSeverity::Error,
+                            "ID3D11DeviceContext::%sSetConstantBuffers: StartSlot %u and NumBuffers %u go past the %u "
+                            "slots; call dropped",
+                            kStagePrefixes[stage], start, count, kConstantBufferSlots);
+    }
     Stage& state = stages[stage];
     for (UINT i = 0; i < count; ++i) {
         Buffer* buffer = buffers ? static_cast<Buffer*>(buffers[i]) : nullptr;
-        if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_CONSTANT_BUFFER)) buffer = nullptr;
+        if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_CONSTANT_BUFFER)) {
+            debug.report(DebugSeverity::Error,
+                         "ID3D11DeviceContext::%sSetConstantBuffers: buffer in slot %u lacks "
+                         "D3D11_BIND_CONSTANT_BUFFER; binding dropped",
+                         kStagePrefixes[stage], start + i);
+            buffer = nullptr;
+        }
         ComRef<Buffer>& slot = state.constantBuffers[start + i];
         if (slot.get() == buffer) continue;
         slot = ComRef<Buffer>::share(buffer);
@@ -52,12 +66,24 @@ void ImmediateContext::setConstantBuffers(int stage, UINT start, UINT count, ID3
 }
 
 void ImmediateContext::setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views) {
-    if (!validRange(start, count, kResourceSlots)) return;
+    DebugLayer& debug = device.debugLayer();
+    if (!validRange(start, count, kResourceSlots)) {
+        return debug.report(DebugSeverity::Error,
+                            "ID3D11DeviceContext::%sSetShaderResources: StartSlot %u and NumViews %u go past the %u "
+                            "slots; call dropped",
+                            kStagePrefixes[stage], start, count, kResourceSlots);
+    }
     Stage& state = stages[stage];
     for (UINT i = 0; i < count; ++i) {
         auto* view = views ? static_cast<ShaderResourceView*>(views[i]) : nullptr;
         // A texture bound for output cannot be read in the same pass; the runtime binds null instead.
-        if (view && boundAsTarget(view->texture(), view->range())) view = nullptr;
+        if (view && boundAsTarget(view->texture(), view->range())) {
+            debug.report(DebugSeverity::Warning,
+                         "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound "
+                         "as an output; binding null",
+                         kStagePrefixes[stage], start + i);
+            view = nullptr;
+        }
         ComRef<ShaderResourceView>& slot = state.resources[start + i];
         if (slot.get() == view) continue;
         slot = ComRef<ShaderResourceView>::share(view);
@@ -70,7 +96,12 @@ void ImmediateContext::setShaderResources(int stage, UINT start, UINT count, ID3
 }
 
 void ImmediateContext::setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers) {
-    if (!validRange(start, count, kSamplerSlots)) return;
+    if (!validRange(start, count, kSamplerSlots)) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::%sSetSamplers: StartSlot %u and NumSamplers %u go past "
+                                          "the %u slots; call dropped",
+                                          kStagePrefixes[stage], start, count, kSamplerSlots);
+    }
     Stage& state = stages[stage];
     for (UINT i = 0; i < count; ++i) {
         auto* sampler = samplers ? static_cast<SamplerState*>(samplers[i]) : nullptr;

@@ -3,7 +3,26 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <winerror.h>
+
 namespace platform::d3d11 {
+namespace {
+
+std::string codeName(HRESULT code) {
+    switch (code) {
+    case E_INVALIDARG: return "E_INVALIDARG";
+    case E_NOTIMPL: return "E_NOTIMPL";
+    case E_OUTOFMEMORY: return "E_OUTOFMEMORY";
+    case E_FAIL: return "E_FAIL";
+    default: {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+        return hex;
+    }
+    }
+}
+
+}  // namespace
 
 void DebugLayer::report(DebugSeverity severity, const char* format, ...) {
     if (!on) return;
@@ -26,6 +45,16 @@ void DebugLayer::reportV(DebugSeverity severity, const char* format, va_list arg
     std::fprintf(stderr, "%s\n", message.text.c_str());
     std::lock_guard<std::mutex> hold(observersLock);
     for (const auto& [id, observer] : observers) observer(message);
+}
+
+HRESULT DebugLayer::fail(HRESULT code, const char* format, ...) {
+    if (!on) return code;
+    const std::string withCode = std::string(format) + "; returning " + codeName(code);
+    va_list arguments;
+    va_start(arguments, format);
+    reportV(DebugSeverity::Error, withCode.c_str(), arguments);
+    va_end(arguments);
+    return code;
 }
 
 int DebugLayer::addObserver(Observer observer) {

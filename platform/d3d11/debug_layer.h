@@ -4,6 +4,8 @@
 // A device created without the flag owns a disabled sink, which says nothing.
 #pragma once
 
+#include <windef.h>
+
 #include <cstdarg>
 #include <functional>
 #include <mutex>
@@ -34,6 +36,9 @@ public:
     // layer is off.
     void report(DebugSeverity severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void reportV(DebugSeverity severity, const char* format, va_list arguments);
+    // Reports why a call fails, as an error ending in "; returning <code>", and returns the code,
+    // so a rejection reads `return debug.fail(E_INVALIDARG, "...")`.
+    HRESULT fail(HRESULT code, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     // An observer sees every message reported from then on, after it is printed. The returned
     // number removes it again.

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cstdint>
 #include <new>
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr UINT kMaxElements = 32;  // D3D11_IA_VERTEX_INPUT_STRUCTURE_ELEMENT_COUNT
 constexpr UINT kMaxInputSlots = 32;  // D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT
+constexpr std::uint64_t kMaxVertexBytes = 2048;
+constexpr const char* kCreateInputLayout = "ID3D11Device::CreateInputLayout";
 
 struct VertexFormat {
     GLint components;
@@ -88,6 +91,8 @@ bool resolveElements(const D3D11_INPUT_ELEMENT_DESC* elements, UINT count, std::
         }
         const UINT offset = e.AlignedByteOffset == D3D11_APPEND_ALIGNED_ELEMENT ? slotEnd[e.InputSlot] : e.AlignedByteOffset;
         if (offset % 4 != 0 && format->size >= 4) return false;
+        // A vertex is at most D3D11_REQ_MULTI_ELEMENT_STRUCTURE_SIZE_IN_BYTES long.
+        if (std::uint64_t(offset) + format->size > kMaxVertexBytes) return false;
         for (const ResolvedElement& earlier : resolved) {
             if (earlier.desc->SemanticIndex == e.SemanticIndex &&
                 strcasecmp(earlier.desc->SemanticName, e.SemanticName) == 0) {
@@ -105,13 +110,25 @@ bool resolveElements(const D3D11_INPUT_ELEMENT_DESC* elements, UINT count, std::
 HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elements, UINT elementCount,
                           const void* bytecode, SIZE_T length, ID3D11InputLayout** layout) {
     if (layout) *layout = nullptr;
-    if ((elementCount > 0 && !elements) || elementCount > kMaxElements || !bytecode || length == 0) return E_INVALIDARG;
+    DebugLayer& debug = device.debugLayer();
+    if ((elementCount > 0 && !elements) || elementCount > kMaxElements) {
+        return debug.fail(E_INVALIDARG, "%s: NumElements %u is over %u or pInputElementDescs is null",
+                          kCreateInputLayout, elementCount, kMaxElements);
+    }
+    if (!bytecode || length == 0) return debug.fail(E_INVALIDARG, "%s: no shader bytecode", kCreateInputLayout);
     const std::optional<hlsl::CompiledShader> shader = hlsl::readContainer(bytecode, length);
-    if (!shader || shader->stage != hlsl::ShaderStage::Vertex) return E_INVALIDARG;
+    if (!shader || shader->stage != hlsl::ShaderStage::Vertex) {
+        return debug.fail(E_INVALIDARG, "%s: the bytecode is not a compiled vertex shader", kCreateInputLayout);
+    }
 
     try {
         std::vector<ResolvedElement> resolved;
-        if (!resolveElements(elements, elementCount, resolved)) return E_INVALIDARG;
+        if (!resolveElements(elements, elementCount, resolved)) {
+            return debug.fail(E_INVALIDARG,
+                              "%s: an element has no semantic name, an unknown format, slot or class, a repeated "
+                              "semantic, or an offset that is misaligned or past the %u-byte vertex",
+                              kCreateInputLayout, unsigned(kMaxVertexBytes));
+        }
 
         std::vector<VertexAttribute> attributes;
         for (const hlsl::SignatureElement& input : shader->reflection.inputs) {
@@ -125,7 +142,9 @@ HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elemen
             }
             // Integer inputs need integer data and float inputs float or normalized data.
             if (!match || match->format.integer != (input.componentType != hlsl::ComponentType::Float)) {
-                return E_INVALIDARG;
+                return debug.fail(E_INVALIDARG, "%s: the shader input %s%u has %s", kCreateInputLayout,
+                                  input.semanticName.c_str(), input.semanticIndex,
+                                  match ? "an element of the wrong numeric kind" : "no element");
             }
             attributes.push_back({input.location, match->format.components, match->format.type, match->format.normalized,
                                   match->format.integer, match->desc->InputSlot, match->offset,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "d3d11/byte_ranges.h"
 #include "d3d11/resource_usage.h"
 
 namespace platform::d3d11 {
@@ -55,6 +56,16 @@ bool initialDataValid(const TextureShape& shape, UINT levels, const FormatInfo& 
     return true;
 }
 
+// The bytes of every subresource, summed in 64 bits so that no size wraps before it is capped.
+std::uint64_t resourceBytes(const TextureShape& shape, UINT levels, const FormatInfo& format) {
+    std::uint64_t bytes = 0;
+    for (UINT level = 0; level < levels; ++level) {
+        bytes += std::uint64_t(rowPitchOf(format, std::max(1u, shape.width >> level))) *
+                 rowCountOf(format, std::max(1u, shape.height >> level)) * std::max(1u, shape.depth >> level);
+    }
+    return bytes * shape.arraySize;
+}
+
 }  // namespace
 
 UINT fullMipChain(UINT width, UINT height, UINT depth) {
@@ -95,6 +106,9 @@ HRESULT validateTexture(const TextureShape& shape, DXGI_FORMAT formatName, const
     const HRESULT usage = validateUsage(shape.usage, shape.cpuAccessFlags, shape.bindFlags, initialData != nullptr);
     if (FAILED(usage)) return usage;
     if (shape.usage == D3D11_USAGE_DYNAMIC && shape.mipLevels != 1) return E_INVALIDARG;
+    if (resourceBytes(shape, shape.mipLevels ? shape.mipLevels : fullChain, *format) > kMaxResourceBytes) {
+        return E_INVALIDARG;
+    }
     if (initialData && !initialDataValid(shape, shape.mipLevels ? shape.mipLevels : fullChain, *format, initialData)) {
         return E_INVALIDARG;
     }

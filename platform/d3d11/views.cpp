@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "d3d11/buffer.h"
 #include "d3d11/context.h"
 #include "d3d11/device.h"
 #include "d3d11/texture_resource.h"
@@ -41,6 +42,27 @@ DXGI_FORMAT createdFormatOf(ID3D11Resource* resource) {
         return desc.Format;
     }
     }
+}
+
+constexpr const char* kCreateSrv = "ID3D11Device::CreateShaderResourceView";
+constexpr const char* kCreateRtv = "ID3D11Device::CreateRenderTargetView";
+constexpr const char* kCreateDsv = "ID3D11Device::CreateDepthStencilView";
+
+// The bind flags the resource was created with; 0 for a resource of no kind this device makes.
+UINT bindFlagsOf(ID3D11Resource* resource) {
+    D3D11_RESOURCE_DIMENSION dimension = D3D11_RESOURCE_DIMENSION_UNKNOWN;
+    resource->GetType(&dimension);
+    if (dimension == D3D11_RESOURCE_DIMENSION_BUFFER) return static_cast<Buffer*>(resource)->desc().BindFlags;
+    const TextureStorage* texture = textureStorageOf(resource);
+    return texture ? texture->shape().bindFlags : 0;
+}
+
+// Every view needs its resource and the bind flag of its kind, whatever else it asks for.
+HRESULT checkResource(DebugLayer& debug, const char* call, ID3D11Resource* resource, UINT bindFlag,
+                      const char* bindFlagName) {
+    if (!resource) return debug.fail(E_INVALIDARG, "%s: pResource is null", call);
+    if (!(bindFlagsOf(resource) & bindFlag)) return debug.fail(E_INVALIDARG, "%s: pResource lacks %s", call, bindFlagName);
+    return S_OK;
 }
 
 template <typename View, typename Interface>
@@ -95,10 +117,11 @@ ViewTexture::~ViewTexture() {
 HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
                                    const D3D11_SHADER_RESOURCE_VIEW_DESC* desc, ID3D11ShaderResourceView** view) {
     if (view) *view = nullptr;
-    if (!resource) return E_INVALIDARG;
+    DebugLayer& debug = device.debugLayer();
+    const HRESULT bindable = checkResource(debug, kCreateSrv, resource, D3D11_BIND_SHADER_RESOURCE, "D3D11_BIND_SHADER_RESOURCE");
+    if (FAILED(bindable)) return bindable;
     TextureStorage* texture = textureStorageOf(resource);
-    if (!texture) return E_NOTIMPL;  // buffer views are not offered
-    if (!(texture->shape().bindFlags & D3D11_BIND_SHADER_RESOURCE)) return E_INVALIDARG;
+    if (!texture) return debug.fail(E_NOTIMPL, "%s: views of buffers are not offered", kCreateSrv);
 
     D3D11_SHADER_RESOURCE_VIEW_DESC resolved{};
     if (desc) {
@@ -116,11 +139,17 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
         }
     }
     const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
-    if (!format || !format->allows(FormatUse::Sampled)) return E_INVALIDARG;
+    if (!format || !format->allows(FormatUse::Sampled)) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u does not suit this view of a texture of format %u", kCreateSrv,
+                          unsigned(resolved.Format), unsigned(createdFormatOf(resource)));
+    }
     resolved.Format = format->format;
     ViewRange range;
     const HRESULT valid = resolveShaderResourceRange(*texture, resolved, range);
-    if (FAILED(valid)) return valid;
+    if (FAILED(valid)) {
+        return debug.fail(valid, "%s: the levels or slices of ViewDimension %d do not fit the resource", kCreateSrv,
+                          int(resolved.ViewDimension));
+    }
     if (!view) return S_FALSE;
     return finish(new (std::nothrow) ShaderResourceView(device, resource, *texture, resolved, *format, range), view);
 }
@@ -139,10 +168,11 @@ ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource,
 HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const D3D11_RENDER_TARGET_VIEW_DESC* desc,
                                  ID3D11RenderTargetView** view) {
     if (view) *view = nullptr;
-    if (!resource) return E_INVALIDARG;
+    DebugLayer& debug = device.debugLayer();
+    const HRESULT bindable = checkResource(debug, kCreateRtv, resource, D3D11_BIND_RENDER_TARGET, "D3D11_BIND_RENDER_TARGET");
+    if (FAILED(bindable)) return bindable;
     TextureStorage* texture = textureStorageOf(resource);
-    if (!texture) return E_NOTIMPL;
-    if (!(texture->shape().bindFlags & D3D11_BIND_RENDER_TARGET)) return E_INVALIDARG;
+    if (!texture) return debug.fail(E_NOTIMPL, "%s: views of buffers are not offered", kCreateRtv);
 
     D3D11_RENDER_TARGET_VIEW_DESC resolved{};
     if (desc) {
@@ -158,15 +188,21 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
         }
     }
     const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
-    if (!format || !format->allows(FormatUse::RenderTarget)) return E_INVALIDARG;
+    if (!format || !format->allows(FormatUse::RenderTarget)) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u does not suit this view of a texture of format %u", kCreateRtv,
+                          unsigned(resolved.Format), unsigned(createdFormatOf(resource)));
+    }
     resolved.Format = format->format;
     ViewRange range;
     const HRESULT valid = resolveRenderTargetRange(*texture, resolved, range);
-    if (FAILED(valid)) return valid;
+    if (FAILED(valid)) {
+        return debug.fail(valid, "%s: the levels or slices of ViewDimension %d do not fit the resource", kCreateRtv,
+                          int(resolved.ViewDimension));
+    }
     // GL attaches one depth slice of a volume or all of them, not a run in between.
     if (range.target == GL_TEXTURE_3D && range.sliceCount != 1 &&
         range.sliceCount != texture->depthOf(range.firstLevel)) {
-        return E_NOTIMPL;
+        return debug.fail(E_NOTIMPL, "%s: a run of depth slices that is neither one nor all of them", kCreateRtv);
     }
     if (!view) return S_FALSE;
     return finish(new (std::nothrow)
@@ -179,14 +215,17 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
 HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const D3D11_DEPTH_STENCIL_VIEW_DESC* desc,
                                  ID3D11DepthStencilView** view) {
     if (view) *view = nullptr;
-    if (!resource) return E_INVALIDARG;
+    DebugLayer& debug = device.debugLayer();
+    const HRESULT bindable = checkResource(debug, kCreateDsv, resource, D3D11_BIND_DEPTH_STENCIL, "D3D11_BIND_DEPTH_STENCIL");
+    if (FAILED(bindable)) return bindable;
     TextureStorage* texture = textureStorageOf(resource);
-    if (!texture) return E_INVALIDARG;
-    if (!(texture->shape().bindFlags & D3D11_BIND_DEPTH_STENCIL)) return E_INVALIDARG;
+    if (!texture) return debug.fail(E_INVALIDARG, "%s: pResource is not a texture", kCreateDsv);
 
     D3D11_DEPTH_STENCIL_VIEW_DESC resolved{};
     if (desc) {
-        if ((desc->Flags & ~UINT(D3D11_DSV_READ_ONLY_DEPTH | D3D11_DSV_READ_ONLY_STENCIL)) != 0) return E_INVALIDARG;
+        if ((desc->Flags & ~UINT(D3D11_DSV_READ_ONLY_DEPTH | D3D11_DSV_READ_ONLY_STENCIL)) != 0) {
+            return debug.fail(E_INVALIDARG, "%s: Flags 0x%X has unknown flags", kCreateDsv, desc->Flags);
+        }
         resolved = *desc;
     } else {
         resolved.ViewDimension = defaultDepthStencilDimension(texture->shape());
@@ -195,11 +234,17 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
         if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DMSARRAY) resolved.Texture2DMSArray = {0, kAll};
     }
     const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
-    if (!format || !format->allows(FormatUse::DepthTarget)) return E_INVALIDARG;
+    if (!format || !format->allows(FormatUse::DepthTarget)) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u does not suit this view of a texture of format %u", kCreateDsv,
+                          unsigned(resolved.Format), unsigned(createdFormatOf(resource)));
+    }
     resolved.Format = format->format;
     ViewRange range;
     const HRESULT valid = resolveDepthStencilRange(*texture, resolved, range);
-    if (FAILED(valid)) return valid;
+    if (FAILED(valid)) {
+        return debug.fail(valid, "%s: the levels or slices of ViewDimension %d do not fit the resource", kCreateDsv,
+                          int(resolved.ViewDimension));
+    }
     if (!view) return S_FALSE;
     return finish(new (std::nothrow) DepthStencilView(device, resource, *texture, resolved, *format,
                                                       texture->format().internalFormat, range),

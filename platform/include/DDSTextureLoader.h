@@ -8,7 +8,7 @@
 
 namespace DirectX {
 
-enum DDS_ALPHA_MODE {
+enum DDS_ALPHA_MODE : int {
     DDS_ALPHA_MODE_UNKNOWN = 0,
     DDS_ALPHA_MODE_STRAIGHT = 1,
     DDS_ALPHA_MODE_PREMULTIPLIED = 2,

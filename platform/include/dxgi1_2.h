@@ -4,13 +4,13 @@
 
 #include "dxgi.h"
 
-typedef enum DXGI_SCALING {
+typedef enum DXGI_SCALING : int {
     DXGI_SCALING_STRETCH = 0,
     DXGI_SCALING_NONE = 1,
     DXGI_SCALING_ASPECT_RATIO_STRETCH = 2
 } DXGI_SCALING;
 
-typedef enum DXGI_ALPHA_MODE {
+typedef enum DXGI_ALPHA_MODE : unsigned int {
     DXGI_ALPHA_MODE_UNSPECIFIED = 0,
     DXGI_ALPHA_MODE_PREMULTIPLIED = 1,
     DXGI_ALPHA_MODE_STRAIGHT = 2,

@@ -1,7 +1,7 @@
 // Every DXGI_FORMAT with its documented value.
 #pragma once
 
-typedef enum DXGI_FORMAT {
+typedef enum DXGI_FORMAT : unsigned int {
     DXGI_FORMAT_UNKNOWN = 0,
     DXGI_FORMAT_R32G32B32A32_TYPELESS = 1,
     DXGI_FORMAT_R32G32B32A32_FLOAT = 2,
