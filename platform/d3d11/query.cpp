@@ -55,15 +55,23 @@ void copyOut(void* destination, const T& value) {
 
 HRESULT Query::create(Device& device, const D3D11_QUERY_DESC* desc, ID3D11Query** query) {
     if (query) *query = nullptr;
-    if (!desc || UINT(desc->Query) > UINT(D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3)) return E_INVALIDARG;
+    constexpr const char* kCreateQuery = "ID3D11Device::CreateQuery";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pQueryDesc is null", kCreateQuery);
+    if (UINT(desc->Query) > UINT(D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3)) {
+        return debug.fail(E_INVALIDARG, "%s: Query %d is not a D3D11_QUERY", kCreateQuery, int(desc->Query));
+    }
     const bool predicate = desc->Query == D3D11_QUERY_OCCLUSION_PREDICATE || isOverflowPredicate(desc->Query);
     if ((desc->MiscFlags & ~UINT(D3D11_QUERY_MISC_PREDICATEHINT)) != 0 ||
         ((desc->MiscFlags & D3D11_QUERY_MISC_PREDICATEHINT) != 0 && !predicate)) {
-        return E_INVALIDARG;
+        return debug.fail(E_INVALIDARG, "%s: MiscFlags 0x%X is not allowed for Query %d", kCreateQuery,
+                          desc->MiscFlags, int(desc->Query));
     }
-    if (isOverflowPredicate(desc->Query)) return E_NOTIMPL;
+    if (isOverflowPredicate(desc->Query)) {
+        return debug.fail(E_NOTIMPL, "%s: stream-output overflow predicates are not offered", kCreateQuery);
+    }
     if (desc->Query == D3D11_QUERY_PIPELINE_STATISTICS && !device.glContext().pipelineStatisticsQueries) {
-        return E_NOTIMPL;
+        return debug.fail(E_NOTIMPL, "%s: the GL driver has no pipeline statistics queries", kCreateQuery);
     }
     if (!query) return S_FALSE;
     try {

@@ -21,14 +21,29 @@ ShaderCode::ShaderCode(Device& device, hlsl::CompiledShader code)
 
 ShaderCode::~ShaderCode() { owner.programCache().forget(uniqueId); }
 
+// The kind in ID3D11Device::Create<Kind>Shader, by stage.
+constexpr const char* kStageKinds[hlsl::kShaderStageCount] = {"Vertex", "Hull", "Domain", "Geometry", "Pixel",
+                                                              "Compute"};
+
 template <typename Interface>
 HRESULT createShader(Device& device, hlsl::ShaderStage stage, const void* bytecode, SIZE_T length,
                      ID3D11ClassLinkage* classLinkage, Interface** shader) {
     if (shader) *shader = nullptr;
     // No class linkage object can exist: dynamic linkage is not offered.
-    if (!bytecode || length == 0 || classLinkage) return E_INVALIDARG;
+    DebugLayer& debug = device.debugLayer();
+    const char* kind = kStageKinds[std::uint32_t(stage)];
+    if (!bytecode || length == 0) {
+        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty", kind);
+    }
+    if (classLinkage) {
+        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: pClassLinkage is set; class linkage is not offered",
+                          kind);
+    }
     std::optional<hlsl::CompiledShader> code = hlsl::readContainer(bytecode, length);
-    if (!code || code->stage != stage) return E_INVALIDARG;
+    if (!code || code->stage != stage) {
+        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: the %zu bytes are not a compiled %s shader", kind,
+                          size_t(length), kind);
+    }
     if (!shader) return S_FALSE;
     try {
         *shader = new Shader<Interface>(device, std::move(*code));

@@ -336,7 +336,11 @@ SamplerState::~SamplerState() {
 HRESULT StateObjectCache::createBlendState(const D3D11_BLEND_DESC* desc, ID3D11BlendState** state) {
     if (state) *state = nullptr;
     GlBlend gl{};
-    if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
+    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateBlendState: the description is null");
+    if (!translate(*desc, gl)) {
+        return device.debugLayer().fail(E_INVALIDARG,
+                                        "ID3D11Device::CreateBlendState: a member of the D3D11_BLEND_DESC is not a value it allows");
+    }
     if (!state) return S_FALSE;
     return findOrCreate(blendStates, *desc, state, [&]() -> BlendStateBase* {
         return new (std::nothrow) BlendState(device, blendStates, *desc, gl);
@@ -377,7 +381,11 @@ HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC
                                                   ID3D11DepthStencilState** state) {
     if (state) *state = nullptr;
     GlDepthStencil gl{};
-    if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
+    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateDepthStencilState: the description is null");
+    if (!translate(*desc, gl)) {
+        return device.debugLayer().fail(E_INVALIDARG,
+                                        "ID3D11Device::CreateDepthStencilState: a member of the D3D11_DEPTH_STENCIL_DESC is not a value it allows");
+    }
     if (!state) return S_FALSE;
     return findOrCreate(depthStencilStates, *desc, state,
                         [&] { return new (std::nothrow) DepthStencilState(device, depthStencilStates, *desc, gl); });
@@ -386,7 +394,11 @@ HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC
 HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* desc, ID3D11RasterizerState** state) {
     if (state) *state = nullptr;
     GlRasterizer gl{};
-    if (!desc || !translate(*desc, gl)) return E_INVALIDARG;
+    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateRasterizerState: the description is null");
+    if (!translate(*desc, gl)) {
+        return device.debugLayer().fail(E_INVALIDARG,
+                                        "ID3D11Device::CreateRasterizerState: a member of the D3D11_RASTERIZER_DESC is not a value it allows");
+    }
     if (!state) return S_FALSE;
     return findOrCreate(rasterizerStates, *desc, state, [&]() -> RasterizerStateBase* {
         return new (std::nothrow) RasterizerState(device, rasterizerStates, *desc, gl);
@@ -418,7 +430,13 @@ void STDMETHODCALLTYPE RasterizerState::GetDesc1(D3D11_RASTERIZER_DESC1* pDesc) 
 
 HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state) {
     if (state) *state = nullptr;
-    if (!desc || !validSampler(*desc)) return E_INVALIDARG;
+    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateSamplerState: pSamplerDesc is null");
+    if (!validSampler(*desc)) {
+        return device.debugLayer().fail(E_INVALIDARG,
+                                        "ID3D11Device::CreateSamplerState: Filter 0x%X, an address mode, "
+                                        "MaxAnisotropy %u, ComparisonFunc or MipLODBias is not a value it allows",
+                                        unsigned(desc->Filter), desc->MaxAnisotropy);
+    }
     if (!state) return S_FALSE;
     return findOrCreate(samplerStates, *desc, state, [&]() -> SamplerStateBase* {
         return new (std::nothrow) SamplerState(device, samplerStates, *desc, GlSampler{createGlSampler(*desc)});

@@ -1,0 +1,590 @@
+// The misuse table: invalid calls of every kind a client program can make. Each case checks the
+// documented return code (and that a creation call nulled its out-pointer) or, for a call that
+// returns nothing, the state the Get* calls read back afterwards. The suite runs under
+// AddressSanitizer and UndefinedBehaviorSanitizer as well, so no case may touch memory it does
+// not own or load an enumeration outside its range.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "misuse_checks.h"
+
+namespace d3d11_test::misuse {
+namespace {
+
+const std::vector<Misuse>& misuses() {
+    static const std::vector<Misuse> table = {
+        // CreateBuffer.
+        {"buffer: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateBuffer(nullptr, nullptr, reinterpret_cast<ID3D11Buffer**>(out));
+             });
+         }},
+        {"buffer: zero size", createBuffer(bufferDesc(0, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: 0xFFFFFFFF bytes", createBuffer(bufferDesc(0xFFFFFFFFu, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: one byte past the largest resource", createBuffer(bufferDesc(0x80000001u, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: unknown bind flag", createBuffer(bufferDesc(16, 0x10000))},
+        {"buffer: depth-stencil binding", createBuffer(bufferDesc(16, D3D11_BIND_DEPTH_STENCIL))},
+        {"buffer: constant buffer of 20 bytes", createBuffer(bufferDesc(20, D3D11_BIND_CONSTANT_BUFFER))},
+        {"buffer: constant buffer over 64 KiB", createBuffer(bufferDesc(65536 + 16, D3D11_BIND_CONSTANT_BUFFER))},
+        {"buffer: constant buffer also a vertex buffer",
+         createBuffer(bufferDesc(16, D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: immutable without data",
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_IMMUTABLE))},
+        {"buffer: immutable with CPU access",
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_IMMUTABLE, D3D11_CPU_ACCESS_WRITE), true)},
+        {"buffer: dynamic without CPU write", createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC))},
+        {"buffer: dynamic with CPU read",
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_READ))},
+        {"buffer: staging with a binding",
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_STAGING, D3D11_CPU_ACCESS_READ))},
+        {"buffer: staging without CPU access", createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING))},
+        {"buffer: default with CPU access",
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DEFAULT, D3D11_CPU_ACCESS_WRITE))},
+        {"buffer: usage 999", createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE(999)))},
+        {"buffer: unknown CPU access bits",
+         createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING, D3D11_CPU_ACCESS_READ | 0x1))},
+        {"buffer: structured with stride 0",
+         [](MisuseTest& t) {
+             D3D11_BUFFER_DESC desc = bufferDesc(64, D3D11_BIND_SHADER_RESOURCE);
+             desc.MiscFlags = D3D11_RESOURCE_MISC_BUFFER_STRUCTURED;
+             return createBuffer(desc)(t);
+         }},
+        {"buffer: structured stride not dividing the size",
+         [](MisuseTest& t) {
+             D3D11_BUFFER_DESC desc = bufferDesc(64, D3D11_BIND_SHADER_RESOURCE);
+             desc.MiscFlags = D3D11_RESOURCE_MISC_BUFFER_STRUCTURED;
+             desc.StructureByteStride = 12;
+             return createBuffer(desc)(t);
+         }},
+        {"buffer: initial data without memory",
+         [](MisuseTest& t) {
+             const D3D11_BUFFER_DESC desc = bufferDesc(16, D3D11_BIND_VERTEX_BUFFER);
+             const D3D11_SUBRESOURCE_DATA data{nullptr, 0, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateBuffer(&desc, &data, reinterpret_cast<ID3D11Buffer**>(out));
+             });
+         }},
+
+        // CreateTexture2D.
+        {"texture: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateTexture2D(nullptr, nullptr, reinterpret_cast<ID3D11Texture2D**>(out));
+             });
+         }},
+        {"texture: zero width", createTexture(texture2D(0, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: zero height", createTexture(texture2D(4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: width 16385",
+         createTexture(texture2D(16385, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: height 0xFFFFFFFF",
+         createTexture(texture2D(4, 0xFFFFFFFFu, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: array size 0",
+         [](MisuseTest& t) {
+             D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
+             desc.ArraySize = 0;
+             return createTexture(desc)(t);
+         }},
+        {"texture: more levels than the chain",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_DEFAULT, 0, 4))},
+        {"texture: sample count 0",
+         [](MisuseTest& t) {
+             D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
+             desc.SampleDesc.Count = 0;
+             return createTexture(desc)(t);
+         }},
+        {"texture: one sample of quality 1",
+         [](MisuseTest& t) {
+             D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
+             desc.SampleDesc.Quality = 1;
+             return createTexture(desc)(t);
+         }},
+        {"texture: unknown format", createTexture(texture2D(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: format 999", createTexture(texture2D(4, 4, DXGI_FORMAT(999), D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: block-compressed width 6",
+         createTexture(texture2D(6, 8, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: depth and render target at once",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_RENDER_TARGET))},
+        {"texture: colour format bound as depth",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_DEPTH_STENCIL))},
+        {"texture: block-compressed render target",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_RENDER_TARGET))},
+        {"texture: constant-buffer binding",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_CONSTANT_BUFFER))},
+        {"texture: mip generation without render target",
+         [](MisuseTest& t) {
+             D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
+             desc.MipLevels = 0;
+             desc.MiscFlags = D3D11_RESOURCE_MISC_GENERATE_MIPS;
+             return createTexture(desc)(t);
+         }},
+        {"texture: usage 999",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE(999)))},
+        {"texture: dynamic with two levels",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_DYNAMIC,
+                                 D3D11_CPU_ACCESS_WRITE, 2))},
+        {"texture: staging with a binding",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_STAGING,
+                                 D3D11_CPU_ACCESS_READ))},
+        {"texture: immutable without data",
+         createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_IMMUTABLE))},
+        {"texture: initial data without memory",
+         [](MisuseTest& t) {
+             const D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
+             const D3D11_SUBRESOURCE_DATA data{nullptr, 16, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateTexture2D(&desc, &data, reinterpret_cast<ID3D11Texture2D**>(out));
+             });
+         }},
+        {"texture: initial rows shorter than the width",
+         [](MisuseTest& t) {
+             const D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
+             const D3D11_SUBRESOURCE_DATA data{kData.data(), 15, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateTexture2D(&desc, &data, reinterpret_cast<ID3D11Texture2D**>(out));
+             });
+         }},
+
+        // Views.
+        {"SRV: null resource", createSrv(kNoResource, nullptr)},
+        {"SRV: buffer without the shader-resource binding", createSrv(kVertexBuffer, nullptr)},
+        {"SRV: texture without the shader-resource binding", createSrv(kStagingTexture, nullptr)},
+        {"SRV: format of another family",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R32_FLOAT);
+             return createSrv(kTexture, &desc)(t);
+         }},
+        {"SRV: typeless format",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_TYPELESS);
+             return createSrv(kTexture, &desc)(t);
+         }},
+        {"SRV: depth texture read through a depth format",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_D24_UNORM_S8_UINT);
+             return createSrv(kDepthTexture, &desc)(t);
+         }},
+        {"SRV: most detailed level past the chain",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 3);
+             return createSrv(kSampledOnly, &desc)(t);
+         }},
+        {"SRV: zero levels",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 0, 0);
+             return createSrv(kSampledOnly, &desc)(t);
+         }},
+        {"SRV: levels one past the chain",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 1, 3);
+             return createSrv(kSampledOnly, &desc)(t);
+         }},
+        {"SRV: level count that wraps",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 2, 0xFFFFFFFEu);
+             return createSrv(kSampledOnly, &desc)(t);
+         }},
+        {"SRV: 3D dimension on a 2D texture",
+         [](MisuseTest& t) {
+             const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 0, 1, D3D11_SRV_DIMENSION_TEXTURE3D);
+             return createSrv(kTexture, &desc)(t);
+         }},
+        {"RTV: null resource", createRtv(kNoResource, DXGI_FORMAT_R8G8B8A8_UNORM)},
+        {"RTV: texture without the render-target binding", createRtv(kSampledOnly, DXGI_FORMAT_R8G8B8A8_UNORM)},
+        {"RTV: buffer without the render-target binding", createRtv(kVertexBuffer, DXGI_FORMAT_R32_FLOAT, 0, false)},
+        {"RTV: format of another family", createRtv(kTexture, DXGI_FORMAT_R32_FLOAT)},
+        {"RTV: depth format", createRtv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"RTV: level past the chain", createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 1)},
+        {"RTV: level 0xFFFFFFFF", createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 0xFFFFFFFFu)},
+        {"DSV: null resource", createDsv(kNoResource, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"DSV: texture without the depth binding", createDsv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"DSV: buffer", createDsv(kVertexBuffer, DXGI_FORMAT_D32_FLOAT)},
+        {"DSV: colour format of the family", createDsv(kDepthTexture, DXGI_FORMAT_R24_UNORM_X8_TYPELESS)},
+        {"DSV: depth format of another family", createDsv(kDepthTexture, DXGI_FORMAT_D32_FLOAT)},
+        {"DSV: level past the chain", createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 1)},
+        {"DSV: unknown flags", createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0x4)},
+
+        // State objects.
+        {"sampler: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateSamplerState(nullptr, reinterpret_cast<ID3D11SamplerState**>(out));
+             });
+         }},
+        {"sampler: filter 0x12345", createSampler([](D3D11_SAMPLER_DESC& d) { d.Filter = D3D11_FILTER(0x12345); })},
+        {"sampler: address mode 0",
+         createSampler([](D3D11_SAMPLER_DESC& d) { d.AddressU = D3D11_TEXTURE_ADDRESS_MODE(0); })},
+        {"sampler: address mode 999",
+         createSampler([](D3D11_SAMPLER_DESC& d) { d.AddressW = D3D11_TEXTURE_ADDRESS_MODE(999); })},
+        {"sampler: anisotropy 17",
+         createSampler([](D3D11_SAMPLER_DESC& d) {
+             d.Filter = D3D11_FILTER_ANISOTROPIC;
+             d.MaxAnisotropy = 17;
+         })},
+        {"sampler: comparison function 999", createSampler([](D3D11_SAMPLER_DESC& d) {
+             d.Filter = D3D11_FILTER_COMPARISON_MIN_MAG_MIP_LINEAR;
+             d.ComparisonFunc = D3D11_COMPARISON_FUNC(999);
+         })},
+        {"sampler: level-of-detail bias 16", createSampler([](D3D11_SAMPLER_DESC& d) { d.MipLODBias = 16.0f; })},
+        {"rasterizer: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateRasterizerState(nullptr, reinterpret_cast<ID3D11RasterizerState**>(out));
+             });
+         }},
+        {"rasterizer: fill mode 999", createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.FillMode = D3D11_FILL_MODE(999); })},
+        {"rasterizer: cull mode 0", createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.CullMode = D3D11_CULL_MODE(0); })},
+        {"blend: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateBlendState(nullptr, reinterpret_cast<ID3D11BlendState**>(out));
+             });
+         }},
+        {"blend: source blend 0", createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].SrcBlend = D3D11_BLEND(0); })},
+        {"blend: operation 999",
+         createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].BlendOp = D3D11_BLEND_OP(999); })},
+        {"blend: write mask 0x10", createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].RenderTargetWriteMask = 0x10; })},
+        {"depth-stencil: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateDepthStencilState(nullptr, reinterpret_cast<ID3D11DepthStencilState**>(out));
+             });
+         }},
+        {"depth-stencil: depth function 999",
+         createDepthStencil([](D3D11_DEPTH_STENCIL_DESC& d) { d.DepthFunc = D3D11_COMPARISON_FUNC(999); })},
+        {"depth-stencil: write mask 2",
+         createDepthStencil([](D3D11_DEPTH_STENCIL_DESC& d) { d.DepthWriteMask = D3D11_DEPTH_WRITE_MASK(2); })},
+
+        // Shaders and input layouts.
+        {"vertex shader: null bytecode",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateVertexShader(nullptr, 16, nullptr, reinterpret_cast<ID3D11VertexShader**>(out));
+             });
+         }},
+        {"vertex shader: zero length",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateVertexShader(t.vertexCode.data(), 0, nullptr,
+                                                     reinterpret_cast<ID3D11VertexShader**>(out));
+             });
+         }},
+        {"vertex shader: truncated bytecode",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateVertexShader(t.vertexCode.data(), t.vertexCode.size() / 2, nullptr,
+                                                     reinterpret_cast<ID3D11VertexShader**>(out));
+             });
+         }},
+        {"vertex shader: garbage bytes",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateVertexShader(kData.data(), 256, nullptr,
+                                                     reinterpret_cast<ID3D11VertexShader**>(out));
+             });
+         }},
+        {"vertex shader: pixel bytecode",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateVertexShader(t.pixelCode.data(), t.pixelCode.size(), nullptr,
+                                                     reinterpret_cast<ID3D11VertexShader**>(out));
+             });
+         }},
+        {"pixel shader: vertex bytecode",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreatePixelShader(t.vertexCode.data(), t.vertexCode.size(), nullptr,
+                                                    reinterpret_cast<ID3D11PixelShader**>(out));
+             });
+         }},
+        {"input layout: null elements", createInputLayout({kPosition, kTexcoord}, true)},
+        {"input layout: 33 elements", createInputLayout(std::vector<D3D11_INPUT_ELEMENT_DESC>(33, kPosition))},
+        {"input layout: unknown format", createInputLayout({kPosition, texcoordAt(12, DXGI_FORMAT(999))})},
+        {"input layout: misaligned offset", createInputLayout({kPosition, texcoordAt(13)})},
+        {"input layout: offset past the vertex", createInputLayout({kPosition, texcoordAt(2044)})},
+        {"input layout: offset that wraps", createInputLayout({kPosition, texcoordAt(0xFFFFFFF8u)})},
+        {"input layout: input slot 32",
+         [](MisuseTest& t) {
+             D3D11_INPUT_ELEMENT_DESC texcoord = kTexcoord;
+             texcoord.InputSlot = 32;
+             return createInputLayout({kPosition, texcoord})(t);
+         }},
+        {"input layout: shader input without an element", createInputLayout({kPosition})},
+        {"input layout: null semantic name",
+         [](MisuseTest& t) {
+             D3D11_INPUT_ELEMENT_DESC texcoord = kTexcoord;
+             texcoord.SemanticName = nullptr;
+             return createInputLayout({kPosition, texcoord})(t);
+         }},
+        {"input layout: repeated semantic", createInputLayout({kPosition, kTexcoord, texcoordAt(20)})},
+
+        // Queries.
+        {"query: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateQuery(nullptr, reinterpret_cast<ID3D11Query**>(out));
+             });
+         }},
+        {"query: kind 999",
+         [](MisuseTest& t) {
+             const D3D11_QUERY_DESC desc{D3D11_QUERY(999), 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateQuery(&desc, reinterpret_cast<ID3D11Query**>(out));
+             });
+         }},
+
+        // Map.
+        {"map: null resource", map(kNoResource, 0, D3D11_MAP_READ)},
+        {"map: null out-pointer", map(kStagingBuffer, 0, D3D11_MAP_READ, 0, true)},
+        {"map: immutable buffer", map(kImmutableBuffer, 0, D3D11_MAP_READ)},
+        {"map: default buffer", map(kVertexBuffer, 0, D3D11_MAP_WRITE_DISCARD)},
+        {"map: write to a read-only staging buffer", map(kReadOnlyStaging, 0, D3D11_MAP_WRITE)},
+        {"map: buffer subresource 1", map(kStagingBuffer, 1, D3D11_MAP_READ)},
+        {"map: texture subresource past the chain", map(kStagingTexture, 1, D3D11_MAP_READ)},
+        {"map: unknown flags", map(kStagingBuffer, 0, D3D11_MAP_READ, 0x1)},
+        {"map: map type 999", map(kStagingBuffer, 0, D3D11_MAP(999))},
+        {"map: twice",
+         [](MisuseTest& t) {
+             D3D11_MAPPED_SUBRESOURCE mapped{};
+             EXPECT_EQ(t.context->Map(t.stagingBuffer.get(), 0, D3D11_MAP_READ, 0, &mapped), S_OK);
+             const AssertionResult second = map(kStagingBuffer, 0, D3D11_MAP_READ)(t);
+             t.context->Unmap(t.stagingBuffer.get(), 0);
+             return second;
+         }},
+
+        // Input-assembler bindings.
+        {"vertex buffers: index-only buffer",
+         vertexBufferDropped([](MisuseTest& t) { setVertexBuffer(t, 0, t.indexBuffer.get()); })},
+        {"vertex buffers: constant buffer",
+         vertexBufferDropped([](MisuseTest& t) { setVertexBuffer(t, 3, t.constantBuffer.get()); }, 3)},
+        {"vertex buffers: stride over 2048",
+         vertexBufferDropped([](MisuseTest& t) { setVertexBuffer(t, 0, t.vertexBuffer.get(), 2052); })},
+        {"vertex buffers: start slot 32",
+         vertexBufferKept([](MisuseTest& t) { setVertexBuffer(t, 32, t.indexBuffer.get()); })},
+        {"vertex buffers: range past the last slot",
+         vertexBufferKept([](MisuseTest& t) { setVertexBuffer(t, 0, t.indexBuffer.get(), 4, 33); })},
+        {"vertex buffers: count that wraps",
+         vertexBufferKept([](MisuseTest& t) {
+             ID3D11Buffer* buffers[] = {t.indexBuffer.get()};
+             const UINT stride = 4, offset = 0;
+             t.context->IASetVertexBuffers(1, 0xFFFFFFFFu, buffers, &stride, &offset);
+         })},
+        {"index buffer: vertex-only buffer",
+         [](MisuseTest& t) {
+             t.context->IASetIndexBuffer(t.vertexBuffer.get(), DXGI_FORMAT_R16_UINT, 0);
+             ID3D11Buffer* bound = nullptr;
+             DXGI_FORMAT format = DXGI_FORMAT_UNKNOWN;
+             UINT offset = 1;
+             t.context->IAGetIndexBuffer(&bound, &format, &offset);
+             return isNull(bound);
+         }},
+        {"index buffer: 8-bit indices",
+         [](MisuseTest& t) {
+             t.context->IASetIndexBuffer(t.indexBuffer.get(), DXGI_FORMAT_R16_UINT, 0);
+             t.context->IASetIndexBuffer(t.indexBuffer.get(), DXGI_FORMAT_R8_UINT, 0);
+             ID3D11Buffer* bound = nullptr;
+             DXGI_FORMAT format = DXGI_FORMAT_UNKNOWN;
+             t.context->IAGetIndexBuffer(&bound, &format, nullptr);
+             if (format != DXGI_FORMAT_R16_UINT) return AssertionFailure() << "the format became " << format;
+             return is(bound, t.indexBuffer.get());
+         }},
+        {"topology: 999", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(999))},
+        {"topology: -1", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(-1))},
+        {"topology: 6, between the strips and the adjacency lists", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(6))},
+        {"topology: 65, past the patch lists", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(65))},
+
+        // Shader-stage bindings.
+        {"constant buffers: vertex buffer",
+         constantBufferDropped([](MisuseTest& t) {
+             ID3D11Buffer* buffers[] = {t.vertexBuffer.get()};
+             t.context->VSSetConstantBuffers(0, 1, buffers);
+         })},
+        {"constant buffers: index buffer in the pixel stage",
+         constantBufferDropped(
+             [](MisuseTest& t) {
+                 ID3D11Buffer* buffers[] = {t.indexBuffer.get()};
+                 t.context->PSSetConstantBuffers(5, 1, buffers);
+             },
+             5)},
+        {"constant buffers: start slot 14",
+         [](MisuseTest& t) {
+             ID3D11Buffer* buffers[] = {t.constantBuffer.get()};
+             t.context->PSSetConstantBuffers(14, 1, buffers);
+             ID3D11Buffer* bound = nullptr;
+             t.context->PSGetConstantBuffers(13, 1, &bound);
+             return isNull(bound);
+         }},
+        {"constant buffers: range past the last slot",
+         [](MisuseTest& t) {
+             std::vector<ID3D11Buffer*> buffers(3, t.constantBuffer.get());
+             t.context->VSSetConstantBuffers(12, 3, buffers.data());
+             ID3D11Buffer* bound = nullptr;
+             t.context->VSGetConstantBuffers(12, 1, &bound);
+             return isNull(bound);
+         }},
+        {"shader resources: start slot 128",
+         resourceKept([](MisuseTest& t) {
+             ID3D11ShaderResourceView* views[] = {nullptr};
+             t.context->PSSetShaderResources(128, 1, views);
+         })},
+        {"shader resources: range past the last slot",
+         resourceKept([](MisuseTest& t) {
+             std::vector<ID3D11ShaderResourceView*> views(129, nullptr);
+             t.context->PSSetShaderResources(0, 129, views.data());
+         })},
+        {"shader resources: a view of the bound render target",
+         [](MisuseTest& t) {
+             ID3D11RenderTargetView* targets[] = {t.target.get()};
+             t.context->OMSetRenderTargets(1, targets, nullptr);
+             ID3D11ShaderResourceView* views[] = {t.view.get()};
+             t.context->PSSetShaderResources(0, 1, views);
+             ID3D11ShaderResourceView* bound = nullptr;
+             t.context->PSGetShaderResources(0, 1, &bound);
+             return isNull(bound);
+         }},
+        {"samplers: start slot 16",
+         [](MisuseTest& t) {
+             ID3D11SamplerState* samplers[] = {t.sampler.get()};
+             t.context->PSSetSamplers(0, 1, samplers);
+             t.context->PSSetSamplers(16, 1, samplers);
+             ID3D11SamplerState* bound = nullptr;
+             t.context->PSGetSamplers(0, 1, &bound);
+             return is(bound, t.sampler.get());
+         }},
+
+        // Rasterizer and output-merger bindings.
+        {"viewports: 17",
+         [](MisuseTest& t) {
+             std::vector<D3D11_VIEWPORT> viewports(17, D3D11_VIEWPORT{0, 0, 4, 4, 0, 1});
+             t.context->RSSetViewports(17, viewports.data());
+             UINT count = 16;
+             t.context->RSGetViewports(&count, nullptr);
+             return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " viewports set";
+         }},
+        {"viewports: one without memory",
+         [](MisuseTest& t) {
+             t.context->RSSetViewports(1, nullptr);
+             UINT count = 16;
+             t.context->RSGetViewports(&count, nullptr);
+             return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " viewports set";
+         }},
+        {"scissor rectangles: 17",
+         [](MisuseTest& t) {
+             std::vector<D3D11_RECT> rects(17, D3D11_RECT{0, 0, 4, 4});
+             t.context->RSSetScissorRects(17, rects.data());
+             UINT count = 16;
+             t.context->RSGetScissorRects(&count, nullptr);
+             return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " rectangles set";
+         }},
+        {"render targets: 9 views",
+         [](MisuseTest& t) {
+             std::vector<ID3D11RenderTargetView*> targets(9, t.target.get());
+             t.context->OMSetRenderTargets(9, targets.data(), nullptr);
+             ID3D11RenderTargetView* bound = nullptr;
+             t.context->OMGetRenderTargets(1, &bound, nullptr);
+             return isNull(bound);
+         }},
+
+        // Draws.
+        {"draw: nothing bound", drawDropped(nothing, [](MisuseTest& t) { t.context->Draw(3, 0); })},
+        {"draw: no vertex shader",
+         drawDropped([](MisuseTest& t) {
+             t.bindDrawPipeline();
+             t.context->VSSetShader(nullptr, nullptr, 0);
+         },
+                     [](MisuseTest& t) { t.context->Draw(6, 0); })},
+        {"draw: no topology",
+         drawDropped([](MisuseTest& t) {
+             t.bindDrawPipeline();
+             t.context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED);
+         },
+                     [](MisuseTest& t) { t.context->Draw(6, 0); })},
+        {"draw: indexed without an index buffer",
+         drawDropped(drawPipeline, [](MisuseTest& t) { t.context->DrawIndexed(6, 0, 0); })},
+        {"draw: first vertex that wraps",
+         drawDropped(drawPipeline, [](MisuseTest& t) { t.context->Draw(6, 0xFFFFFFFEu); })},
+        {"draw: instance count past what GL can count",
+         drawDropped(drawPipeline, [](MisuseTest& t) { t.context->DrawInstanced(6, 0x80000000u, 0, 0); })},
+        {"draw: index count past what GL can count",
+         drawDropped(
+             [](MisuseTest& t) {
+                 t.bindDrawPipeline();
+                 t.context->IASetIndexBuffer(t.indexBuffer.get(), DXGI_FORMAT_R16_UINT, 0);
+             },
+             [](MisuseTest& t) { t.context->DrawIndexed(0x80000000u, 0, 0); })},
+
+        // Updates and copies.
+        {"update: immutable buffer",
+         bufferUnchanged(
+             [](MisuseTest& t) {
+                 const std::vector<std::uint8_t> zeros(kBytes, 0);
+                 t.context->UpdateSubresource(t.immutableBuffer.get(), 0, nullptr, zeros.data(), 0, 0);
+             },
+             theImmutableBuffer)},
+        {"update: buffer subresource 1",
+         bufferUnchanged(
+             [](MisuseTest& t) {
+                 const std::vector<std::uint8_t> zeros(kBytes, 0);
+                 t.context->UpdateSubresource(t.vertexBuffer.get(), 1, nullptr, zeros.data(), 0, 0);
+             },
+             theVertexBuffer)},
+        {"update: null data",
+         bufferUnchanged([](MisuseTest& t) { t.context->UpdateSubresource(t.vertexBuffer.get(), 0, nullptr, nullptr, 0, 0); },
+                         theVertexBuffer)},
+        {"update: box one byte past the end",
+         bufferUnchanged(
+             [](MisuseTest& t) {
+                 const std::vector<std::uint8_t> zeros(kBytes + 1, 0);
+                 const D3D11_BOX box{0, 0, 0, kBytes + 1, 1, 1};
+                 t.context->UpdateSubresource(t.vertexBuffer.get(), 0, &box, zeros.data(), 0, 0);
+             },
+             theVertexBuffer)},
+        {"copy: into an immutable buffer",
+         bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.immutableBuffer.get(), t.indexBuffer.get()); },
+                         theImmutableBuffer)},
+        {"copy: buffers of different sizes",
+         bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.vertexBuffer.get(), t.constantBuffer.get()); },
+                         theVertexBuffer)},
+        {"copy: a buffer onto itself",
+         bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.vertexBuffer.get(), t.vertexBuffer.get()); },
+                         theVertexBuffer)},
+        {"copy: a texture into a buffer",
+         bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.vertexBuffer.get(), t.texture.get()); },
+                         theVertexBuffer)},
+        {"copy region: destination offset that wraps",
+         bufferUnchanged(
+             [](MisuseTest& t) {
+                 const D3D11_BOX box{0, 0, 0, 16, 1, 1};
+                 t.context->CopySubresourceRegion(t.vertexBuffer.get(), 0, 0xFFFFFFF8u, 0, 0, t.constantBuffer.get(), 0,
+                                                  &box);
+             },
+             theVertexBuffer)},
+        {"copy region: source box one past the end",
+         bufferUnchanged(
+             [](MisuseTest& t) {
+                 const D3D11_BOX box{0, 0, 0, 17, 1, 1};
+                 t.context->CopySubresourceRegion(t.vertexBuffer.get(), 0, 0, 0, 0, t.constantBuffer.get(), 0, &box);
+             },
+             theVertexBuffer)},
+        {"copy region: texture level past the chain",
+         [](MisuseTest& t) {
+             t.blueTarget();
+             t.context->CopySubresourceRegion(t.texture.get(), 0, 0, 0, 0, t.sampledOnly.get(), 3, nullptr);
+             return t.targetStaysBlue();
+         }},
+    };
+    return table;
+}
+
+TEST_F(MisuseTest, EveryInvalidCallGetsItsDocumentedResult) {
+    for (const Misuse& misuse : misuses()) {
+        SCOPED_TRACE(misuse.name);
+        context->ClearState();
+        EXPECT_TRUE(misuse.check(*this));
+    }
+}
+
+}  // namespace
+}  // namespace d3d11_test::misuse
