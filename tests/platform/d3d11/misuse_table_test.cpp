@@ -81,6 +81,8 @@ const std::vector<Misuse>& misuses() {
          createTexture(texture2D(16385, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: height 0xFFFFFFFF",
          createTexture(texture2D(4, 0xFFFFFFFFu, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: 16384 x 16384 of 16-byte texels, past the largest resource",
+         createTexture(texture2D(16384, 16384, DXGI_FORMAT_R32G32B32A32_FLOAT, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: array size 0",
          [](MisuseTest& t) {
              D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
