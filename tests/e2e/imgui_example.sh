@@ -3,9 +3,25 @@
 # "Hello, world!" window appear over the clear colour, a click on "Button" raises the counter,
 # and after the window is resized from outside the frames fill the new client area, neither
 # squashed nor cut off.
+#
+# imgui_example.sh <build dir>: the example is built as an outside project, against the layer
+# installed from the build into a scratch prefix.
 set -euo pipefail
-source "$(dirname "$0")/e2e_session.sh"
-e2e_begin "$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/e2e_session.sh"
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/imgui-example-build.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$here/imgui_example_project" -B "$scratch/build" -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix" \
+  "${launcher[@]}" >/dev/null
+cmake --build "$scratch/build" >/dev/null
+
+e2e_begin "$scratch/build"
+# The scratch prefix and build go too, whatever the session's own clean-up decides.
+trap 'status=$?; rm -rf "$scratch"; (exit $status); e2e_cleanup' EXIT
 
 readonly CLEAR="115 140 153"  # the example's clear colour (0.45, 0.55, 0.60)
 # Dear ImGui places windows it has no saved layout for: "Hello, world!" at (60, 60), the demo
