@@ -15,24 +15,11 @@ scripts/install-deps.sh
 scripts/build-sanitize.sh scene_soak >/dev/null
 
 log="$PWD/build-sanitize/soak.log"
-# The GL driver is loaded and unloaded at run time (glvnd, SDL's EGL loader); once unloaded, what
-# its globals still held looks leaked to LeakSanitizer. Loaded first, the libraries stay mapped
-# to the end, so only real leaks are reported.
-multiarch="$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)"
-preload=()
-for library in "/usr/lib/$multiarch/libEGL.so.1" "/usr/lib/$multiarch/libEGL_mesa.so.0" \
-  "/usr/lib/$multiarch/libGLX_mesa.so.0" "/usr/lib/$multiarch/dri/swrast_dri.so"; do
-  [ -e "$library" ] && preload+=("$library")
-done
-# A small quarantine (freed blocks ASan holds back to catch use after free) fills early in the
-# warm-up; the default 256 MiB would fill over the whole run and show as growth.
-asan_options="detect_leaks=1:verify_asan_link_order=0:quarantine_size_mb=1"
 status=0
 (
+  source scripts/sanitizer-env.sh
   cd build-sanitize/bin
-  SDL_VIDEODRIVER=offscreen D3D11_GL_FORCE_DEBUG=1 SOAK_FRAMES="$frames" ASAN_OPTIONS="$asan_options" \
-    LSAN_OPTIONS="suppressions=$PWD/../../tests/soak/lsan.supp:print_suppressions=0" \
-    LD_PRELOAD="${preload[*]}" ./scene_soak
+  SDL_VIDEODRIVER=offscreen D3D11_GL_FORCE_DEBUG=1 SOAK_FRAMES="$frames" ./scene_soak
 ) >"$log" 2>&1 || status=$?
 
 leaks=$(grep -cE '^(Direct|Indirect) leak of' "$log" || true)

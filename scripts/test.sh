@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, runs each fuzz target for a bounded time under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then runs every CTest suite: headless suites
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs the layer's conformance suites (the misuse
+# table among them) under the same sanitizers, then runs every CTest suite: headless suites
 # through SDL's offscreen driver, windowed ones on a virtual display; last, a short soak of the
 # whole scene under the sanitizers (SOAK_FRAMES frames, 300 unless set).
 set -euo pipefail
@@ -10,6 +11,13 @@ scripts/install-deps.sh
 scripts/build.sh build
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+
+scripts/build-sanitize.sh d3d11_tests d3d11_stage_tests
+for suite in d3d11_tests d3d11_stage_tests; do
+  echo "running $suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+  (source scripts/sanitizer-env.sh && cd build-sanitize/bin &&
+    ENGINE_SOURCE_DIR="$OLDPWD" SDL_VIDEODRIVER=offscreen "./$suite" --gtest_brief=1)
+done
 
 source scripts/virtual-display.sh
 start_virtual_display
