@@ -20,7 +20,9 @@ const std::string triangleElements =
 class ObjReader : public testing::Test {
 protected:
     std::vector<MeshVertex> read(const std::string& contents) {
-        const std::string path = testing::TempDir() + "obj_reader_test.obj";
+        // One file per test: CTest runs the tests of this suite as parallel processes.
+        const std::string path =
+            testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".obj";
         std::ofstream(path, std::ios::binary) << contents;
         return readObjFaceCorners(path.c_str());
     }
