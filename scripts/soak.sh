@@ -5,7 +5,8 @@
 # Direct3D call), while every control-panel checkbox is clicked in turn and the
 # camera moves. Reports leaks of our own (the system D-Bus library's one-time allocation is
 # suppressed), GL debug errors and resident-memory growth between the first and the last tenth
-# of the run; fails on any leak, any GL error, a sanitizer finding, or growth of 1 % or more.
+# of the run; fails on any leak, any GL error, a sanitizer finding, or growth of 1 % or more (judged
+# from 1,280 frames on, where each tenth spans whole rounds of the panel's cycle).
 # The full output is kept in build-sanitize/soak.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +26,7 @@ status=0
 leaks=$(grep -cE '^(Direct|Indirect) leak of' "$log" || true)
 gl_errors=$(grep -c 'GL error' "$log" || true)
 findings=$(grep -cE '^(SUMMARY: (Address|UndefinedBehavior)Sanitizer|.*runtime error:)' "$log" || true)
-growth=$(grep -E '^soak: [0-9]+ frames after' "$log" || echo "soak: no report (the run did not finish)")
+growth=$(grep -E '^soak: ([0-9]+ frames after|growth not judged)' "$log" || echo "soak: no report (the run did not finish)")
 echo "$growth"
 echo "leaks of our own: $leaks"
 echo "GL debug errors: $gl_errors"

@@ -32,7 +32,9 @@ const char* const kToggles[] = {
 // Each camera key, held for a few frames.
 const WPARAM kCameraKeys[] = {'W', 'S', 'A', 'D', 'Q', 'E', VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
 constexpr int kFramesPerStep = 4;
-constexpr int kWarmUpFrames = 2 * int(std::size(kToggles)) * kFramesPerStep;
+// Each checkbox flips once a pass through the list, so the panel's states repeat every two passes.
+constexpr int kCycleFrames = 2 * int(std::size(kToggles)) * kFramesPerStep;
+constexpr int kWarmUpFrames = kCycleFrames;
 constexpr int kProgressEvery = 500;
 
 int framesToRun() {
@@ -104,6 +106,14 @@ TEST_F(SceneSoak, RunsWithEveryToggleAndCameraMoveWithoutGrowing) {
     std::printf("soak: %d frames after the warm-up; resident memory %.0f KiB over the first tenth, %.0f KiB over the last, "
                 "growth %.3f %%\n",
                 frames, first, last, growth);
+    // Resident memory follows what the panel has switched on (targets drawn, tessellated
+    // geometry the driver bins), so the two tenths compare like with like only when each spans
+    // whole rounds of the cycle; a shorter run reports its growth without judging it.
+    if (tenth < size_t(kCycleFrames)) {
+        std::printf("soak: growth not judged: a tenth of the run is shorter than one round of the cycle (%d frames)\n",
+                    kCycleFrames);
+        return;
+    }
     EXPECT_LT(growth, 1.0) << "resident memory grew between the first and the last tenth of the run";
 }
 
