@@ -67,6 +67,18 @@ void STDMETHODCALLTYPE ImmediateContext::GetDevice(ID3D11Device** ppDevice) {
     *ppDevice = &device;
 }
 
+HRESULT STDMETHODCALLTYPE ImmediateContext::GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) {
+    return privateData.get(guid, pDataSize, pData);
+}
+
+HRESULT STDMETHODCALLTYPE ImmediateContext::SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) {
+    return privateData.set(guid, DataSize, pData);
+}
+
+HRESULT STDMETHODCALLTYPE ImmediateContext::SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) {
+    return privateData.setInterface(guid, pData);
+}
+
 void STDMETHODCALLTYPE ImmediateContext::Begin(ID3D11Asynchronous* pAsync) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->begin();

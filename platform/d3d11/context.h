@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/com_object.h"
+#include "common/private_data.h"
 #include "d3d11/fbo_cache.h"
 #include "d3d11/gl.h"
 
@@ -83,6 +84,9 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
     void STDMETHODCALLTYPE GetDevice(ID3D11Device** ppDevice) override;
+    HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) override;
+    HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) override;
+    HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) override;
 
     // Input assembler (context_pipeline.cpp).
     void STDMETHODCALLTYPE IASetInputLayout(ID3D11InputLayout* pInputLayout) override;
@@ -158,6 +162,46 @@ public:
                                                  const FLOAT ColorRGBA[4]) override;
     void STDMETHODCALLTYPE ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView, UINT ClearFlags,
                                                  FLOAT Depth, UINT8 Stencil) override;
+
+    // Unordered access, compute dispatch from a buffer and append/consume counters
+    // (context_unordered_access.cpp).
+    void STDMETHODCALLTYPE CSSetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
+                                                     ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
+                                                     const UINT* pUAVInitialCounts) override;
+    void STDMETHODCALLTYPE CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
+                                                     ID3D11UnorderedAccessView** ppUnorderedAccessViews) override;
+    void STDMETHODCALLTYPE OMSetRenderTargetsAndUnorderedAccessViews(
+        UINT NumRTVs, ID3D11RenderTargetView* const* ppRenderTargetViews, ID3D11DepthStencilView* pDepthStencilView,
+        UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
+        const UINT* pUAVInitialCounts) override;
+    void STDMETHODCALLTYPE OMGetRenderTargetsAndUnorderedAccessViews(
+        UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
+        UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) override;
+    void STDMETHODCALLTYPE ClearUnorderedAccessViewUint(ID3D11UnorderedAccessView* pUnorderedAccessView,
+                                                        const UINT Values[4]) override;
+    void STDMETHODCALLTYPE ClearUnorderedAccessViewFloat(ID3D11UnorderedAccessView* pUnorderedAccessView,
+                                                         const FLOAT Values[4]) override;
+    void STDMETHODCALLTYPE CopyStructureCount(ID3D11Buffer* pDstBuffer, UINT DstAlignedByteOffset,
+                                              ID3D11UnorderedAccessView* pSrcView) override;
+    void STDMETHODCALLTYPE DispatchIndirect(ID3D11Buffer* pBufferForArgs, UINT AlignedByteOffsetForArgs) override;
+
+    // Stream output and predication (context_stream_output.cpp).
+    void STDMETHODCALLTYPE SOSetTargets(UINT NumBuffers, ID3D11Buffer* const* ppSOTargets,
+                                        const UINT* pOffsets) override;
+    void STDMETHODCALLTYPE SOGetTargets(UINT NumBuffers, ID3D11Buffer** ppSOTargets) override;
+    void STDMETHODCALLTYPE DrawAuto() override;
+    void STDMETHODCALLTYPE SetPredication(ID3D11Predicate* pPredicate, BOOL PredicateValue) override;
+    void STDMETHODCALLTYPE GetPredication(ID3D11Predicate** ppPredicate, BOOL* pPredicateValue) override;
+
+    // Command lists (context_command_list.cpp).
+    void STDMETHODCALLTYPE ExecuteCommandList(ID3D11CommandList* pCommandList, BOOL RestoreContextState) override;
+    HRESULT STDMETHODCALLTYPE FinishCommandList(BOOL RestoreDeferredContextState,
+                                               ID3D11CommandList** ppCommandList) override;
+    UINT STDMETHODCALLTYPE GetContextFlags() override;
+
+    // Per-resource level-of-detail clamps (context_min_lod.cpp).
+    void STDMETHODCALLTYPE SetResourceMinLOD(ID3D11Resource* pResource, FLOAT MinLOD) override;
+    FLOAT STDMETHODCALLTYPE GetResourceMinLOD(ID3D11Resource* pResource) override;
 
     // Queries (context.cpp): every ID3D11Asynchronous the device hands out is a Query.
     void STDMETHODCALLTYPE Begin(ID3D11Asynchronous* pAsync) override;
@@ -282,6 +326,7 @@ private:
     GLuint framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth);
 
     Device& device;
+    PrivateDataStore privateData;
 
     std::array<Stage, kStageCount> stages;
     ComRef<ID3D11InputLayout> inputLayout;

@@ -206,6 +206,25 @@ D3D_FEATURE_LEVEL STDMETHODCALLTYPE Device::GetFeatureLevel() { return D3D_FEATU
 
 UINT STDMETHODCALLTYPE Device::GetCreationFlags() { return creationFlags; }
 
+// The GL context is never lost behind the device's back, so the device is never removed.
+HRESULT STDMETHODCALLTYPE Device::GetDeviceRemovedReason() { return S_OK; }
+
+HRESULT STDMETHODCALLTYPE Device::SetExceptionMode(UINT RaiseFlags) {
+    if ((RaiseFlags & ~UINT(D3D11_RAISE_FLAG_DRIVER_INTERNAL_ERROR)) != 0)
+        return debugLayer().fail(E_INVALIDARG, "ID3D11Device::SetExceptionMode: RaiseFlags 0x%x has unknown bits",
+                                 RaiseFlags);
+    exceptionMode = RaiseFlags;
+    return S_OK;
+}
+
+UINT STDMETHODCALLTYPE Device::GetExceptionMode() { return exceptionMode; }
+
+HRESULT STDMETHODCALLTYPE Device::OpenSharedResource(HANDLE, REFIID, void** ppResource) {
+    if (ppResource) *ppResource = nullptr;
+    // The layer shares no resources between devices, so no handle names one.
+    return debugLayer().fail(E_INVALIDARG, "ID3D11Device::OpenSharedResource: the handle names no shared resource");
+}
+
 void STDMETHODCALLTYPE Device::GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) {
     if (!ppImmediateContext) return;
     context->AddRef();

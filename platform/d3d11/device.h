@@ -61,6 +61,10 @@ public:
     HRESULT STDMETHODCALLTYPE CreateDepthStencilView(ID3D11Resource* pResource,
                                                      const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
                                                      ID3D11DepthStencilView** ppDepthStencilView) override;
+    // device_unordered_access.cpp
+    HRESULT STDMETHODCALLTYPE CreateUnorderedAccessView(ID3D11Resource* pResource,
+                                                        const D3D11_UNORDERED_ACCESS_VIEW_DESC* pDesc,
+                                                        ID3D11UnorderedAccessView** ppUAView) override;
 
     // ID3D11Device: shaders and input layouts (defined in device_shaders.cpp).
     HRESULT STDMETHODCALLTYPE CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
@@ -86,12 +90,39 @@ public:
     // ID3D11Device: queries (query.cpp).
     HRESULT STDMETHODCALLTYPE CreateQuery(const D3D11_QUERY_DESC* pQueryDesc, ID3D11Query** ppQuery) override;
 
+    // ID3D11Device: stream output, class linkage, predicates and counters (device_stream_output.cpp).
+    HRESULT STDMETHODCALLTYPE CreateGeometryShaderWithStreamOutput(
+        const void* pShaderBytecode, SIZE_T BytecodeLength, const D3D11_SO_DECLARATION_ENTRY* pSODeclaration,
+        UINT NumEntries, const UINT* pBufferStrides, UINT NumStrides, UINT RasterizedStream,
+        ID3D11ClassLinkage* pClassLinkage, ID3D11GeometryShader** ppGeometryShader) override;
+    HRESULT STDMETHODCALLTYPE CreateClassLinkage(ID3D11ClassLinkage** ppLinkage) override;
+    HRESULT STDMETHODCALLTYPE CreatePredicate(const D3D11_QUERY_DESC* pPredicateDesc,
+                                              ID3D11Predicate** ppPredicate) override;
+    HRESULT STDMETHODCALLTYPE CreateCounter(const D3D11_COUNTER_DESC* pCounterDesc, ID3D11Counter** ppCounter) override;
+    void STDMETHODCALLTYPE CheckCounterInfo(D3D11_COUNTER_INFO* pCounterInfo) override;
+    HRESULT STDMETHODCALLTYPE CheckCounter(const D3D11_COUNTER_DESC* pDesc, D3D11_COUNTER_TYPE* pType,
+                                           UINT* pActiveCounters, LPSTR szName, UINT* pNameLength, LPSTR szUnits,
+                                           UINT* pUnitsLength, LPSTR szDescription,
+                                           UINT* pDescriptionLength) override;
+
+    // ID3D11Device: deferred contexts (device_deferred.cpp) and what the device offers
+    // (device_features.cpp).
+    HRESULT STDMETHODCALLTYPE CreateDeferredContext(UINT ContextFlags,
+                                                    ID3D11DeviceContext** ppDeferredContext) override;
+    HRESULT STDMETHODCALLTYPE CheckFeatureSupport(D3D11_FEATURE Feature, void* pFeatureSupportData,
+                                                  UINT FeatureSupportDataSize) override;
+
     // ID3D11Device: capabilities and the immediate context.
     HRESULT STDMETHODCALLTYPE CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) override;
     HRESULT STDMETHODCALLTYPE CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount,
                                                             UINT* pNumQualityLevels) override;
     D3D_FEATURE_LEVEL STDMETHODCALLTYPE GetFeatureLevel() override;
     UINT STDMETHODCALLTYPE GetCreationFlags() override;
+    HRESULT STDMETHODCALLTYPE GetDeviceRemovedReason() override;
+    HRESULT STDMETHODCALLTYPE SetExceptionMode(UINT RaiseFlags) override;
+    UINT STDMETHODCALLTYPE GetExceptionMode() override;
+    HRESULT STDMETHODCALLTYPE OpenSharedResource(HANDLE hResource, REFIID ReturnedInterface,
+                                                 void** ppResource) override;
     void STDMETHODCALLTYPE GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) override;
 
     // ID3D11Device1 (device_11_1.cpp).
@@ -144,6 +175,7 @@ private:
 
     std::unique_ptr<GlContext> gl;
     const UINT creationFlags;
+    UINT exceptionMode = 0;
     DebugLayer debug;
     ULONG publicReferences = 1;
     ULONG liveChildren = 0;

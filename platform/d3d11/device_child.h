@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/com_object.h"
+#include "common/private_data.h"
 #include "d3d11/device.h"
 
 namespace platform::d3d11 {
@@ -18,6 +19,16 @@ public:
         *ppDevice = &owner;
     }
 
+    HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) override {
+        return privateData.get(guid, pDataSize, pData);
+    }
+    HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) override {
+        return privateData.set(guid, DataSize, pData);
+    }
+    HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) override {
+        return privateData.setInterface(guid, pData);
+    }
+
     Device& device() const { return owner; }
 
 protected:
@@ -25,6 +36,7 @@ protected:
 
 private:
     Device& owner;
+    PrivateDataStore privateData;
 };
 
 }  // namespace platform::d3d11

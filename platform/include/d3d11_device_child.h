@@ -10,6 +10,9 @@ struct ID3D11Device;
 
 struct ID3D11DeviceChild : public IUnknown {
     virtual void STDMETHODCALLTYPE GetDevice(ID3D11Device** ppDevice) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) = 0;
 };
 WIN32_DEFINE_INTERFACE_ID(ID3D11DeviceChild, 0x1841e5c8, 0x16b0, 0x489b, 0xbc, 0xc8, 0x44, 0xcf, 0xb0, 0xd5, 0xde,
                           0xae);
@@ -61,6 +64,12 @@ struct ID3D11DepthStencilView : public ID3D11View {
 };
 WIN32_DEFINE_INTERFACE_ID(ID3D11DepthStencilView, 0x9fdac92a, 0x1876, 0x48c3, 0xaf, 0xad, 0x25, 0xb9, 0x4f, 0x84,
                           0xa9, 0xb6);
+
+struct ID3D11UnorderedAccessView : public ID3D11View {
+    virtual void STDMETHODCALLTYPE GetDesc(D3D11_UNORDERED_ACCESS_VIEW_DESC* pDesc) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11UnorderedAccessView, 0x28acf509, 0x7f5c, 0x48f6, 0x86, 0x11, 0xf3, 0x16, 0x01, 0x0a,
+                          0x63, 0x80);
 
 struct ID3D11SamplerState : public ID3D11DeviceChild {
     virtual void STDMETHODCALLTYPE GetDesc(D3D11_SAMPLER_DESC* pDesc) = 0;
@@ -125,12 +134,50 @@ struct ID3D11InputLayout : public ID3D11DeviceChild {};
 WIN32_DEFINE_INTERFACE_ID(ID3D11InputLayout, 0xe4819ddc, 0x4cf0, 0x4025, 0xbd, 0x26, 0x5d, 0xe8, 0x2a, 0x3e, 0x07,
                           0xb7);
 
-// Dynamic shader linkage is not offered: no call creates these, and the Get*Shader calls report
-// zero class instances. They are declared because the stage calls name them.
-struct ID3D11ClassLinkage : public ID3D11DeviceChild {};
-WIN32_DEFINE_INTERFACE_ID(ID3D11ClassLinkage, 0xddf57cba, 0x9543, 0x46e4, 0xa1, 0x2b, 0xf2, 0x07, 0xa0, 0xfe, 0x7f,
-                          0xed);
+// A predicate is a query whose result can decide whether draws run (SetPredication).
+struct ID3D11Predicate : public ID3D11Query {};
+WIN32_DEFINE_INTERFACE_ID(ID3D11Predicate, 0x9eb576dd, 0x9f77, 0x4d86, 0x81, 0xaa, 0x8b, 0xab, 0x5f, 0xe4, 0x90, 0xe2);
 
-struct ID3D11ClassInstance : public ID3D11DeviceChild {};
+struct ID3D11Counter : public ID3D11Asynchronous {
+    virtual void STDMETHODCALLTYPE GetDesc(D3D11_COUNTER_DESC* pDesc) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11Counter, 0x6e8c49fb, 0xa371, 0x4770, 0xb4, 0x40, 0x29, 0x08, 0x60, 0x22, 0xb7, 0x41);
+
+// The calls a deferred context recorded, ready for ExecuteCommandList.
+struct ID3D11CommandList : public ID3D11DeviceChild {
+    virtual UINT STDMETHODCALLTYPE GetContextFlags() = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11CommandList, 0xa24bc4d1, 0x769e, 0x43f7, 0x80, 0x13, 0x98, 0xff, 0x56, 0x6c, 0x18,
+                          0xe2);
+
+typedef struct D3D11_CLASS_INSTANCE_DESC {
+    UINT InstanceId;
+    UINT InstanceIndex;
+    UINT TypeId;
+    UINT ConstantBuffer;
+    UINT BaseConstantBufferOffset;
+    UINT BaseTexture;
+    UINT BaseSampler;
+    BOOL Created;
+} D3D11_CLASS_INSTANCE_DESC;
+
+struct ID3D11ClassLinkage;
+
+struct ID3D11ClassInstance : public ID3D11DeviceChild {
+    virtual void STDMETHODCALLTYPE GetClassLinkage(ID3D11ClassLinkage** ppLinkage) = 0;
+    virtual void STDMETHODCALLTYPE GetDesc(D3D11_CLASS_INSTANCE_DESC* pDesc) = 0;
+    virtual void STDMETHODCALLTYPE GetInstanceName(LPSTR pInstanceName, SIZE_T* pBufferLength) = 0;
+    virtual void STDMETHODCALLTYPE GetTypeName(LPSTR pTypeName, SIZE_T* pBufferLength) = 0;
+};
 WIN32_DEFINE_INTERFACE_ID(ID3D11ClassInstance, 0xa6cd7faa, 0xb0b7, 0x4a2f, 0x94, 0x36, 0x86, 0x62, 0xa6, 0x57, 0x97,
                           0xcb);
+
+struct ID3D11ClassLinkage : public ID3D11DeviceChild {
+    virtual HRESULT STDMETHODCALLTYPE GetClassInstance(LPCSTR pClassInstanceName, UINT InstanceIndex,
+                                                       ID3D11ClassInstance** ppInstance) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CreateClassInstance(LPCSTR pClassTypeName, UINT ConstantBufferOffset,
+                                                          UINT ConstantVectorOffset, UINT TextureOffset,
+                                                          UINT SamplerOffset, ID3D11ClassInstance** ppInstance) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(ID3D11ClassLinkage, 0xddf57cba, 0x9543, 0x46e4, 0xa1, 0x2b, 0xf2, 0x07, 0xa0, 0xfe, 0x7f,
+                          0xed);

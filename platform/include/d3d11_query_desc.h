@@ -58,3 +58,14 @@ typedef struct D3D11_QUERY_DATA_SO_STATISTICS {
     UINT64 NumPrimitivesWritten;
     UINT64 PrimitivesStorageNeeded;
 } D3D11_QUERY_DATA_SO_STATISTICS;
+
+typedef struct D3D11_COUNTER_DESC {
+    D3D11_COUNTER Counter;
+    UINT MiscFlags;
+} D3D11_COUNTER_DESC;
+
+typedef struct D3D11_COUNTER_INFO {
+    D3D11_COUNTER LastDeviceDependentCounter;
+    UINT NumSimultaneousCounters;
+    UINT8 NumDetectableParallelUnits;
+} D3D11_COUNTER_INFO;

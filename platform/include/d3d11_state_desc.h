@@ -83,3 +83,14 @@ typedef struct D3D11_VIEWPORT {
     FLOAT MinDepth;
     FLOAT MaxDepth;
 } D3D11_VIEWPORT;
+
+// One output of a stream-output declaration: which output register components of which stream
+// go to which buffer slot (a null SemanticName leaves a gap of ComponentCount components).
+typedef struct D3D11_SO_DECLARATION_ENTRY {
+    UINT Stream;
+    LPCSTR SemanticName;
+    UINT SemanticIndex;
+    BYTE StartComponent;
+    BYTE ComponentCount;
+    BYTE OutputSlot;
+} D3D11_SO_DECLARATION_ENTRY;

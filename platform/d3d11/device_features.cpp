@@ -1,0 +1,66 @@
+// ID3D11Device::CheckFeatureSupport: one answer structure per feature, filled with what the layer
+// really offers at feature level 11_0.
+#include "d3d11/debug_layer.h"
+#include "d3d11/device.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr const char* kCall = "ID3D11Device::CheckFeatureSupport";
+
+// The answer structure a feature takes, written when the caller's size matches it exactly.
+template <typename Answer>
+HRESULT answer(DebugLayer& debug, void* data, UINT size, const Answer& value) {
+    if (size != sizeof(Answer))
+        return debug.fail(E_INVALIDARG, "%s: FeatureSupportDataSize %u is not the %zu bytes the feature answers in",
+                          kCall, size, sizeof(Answer));
+    *static_cast<Answer*>(data) = value;
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, void* pFeatureSupportData,
+                                                      UINT FeatureSupportDataSize) {
+    if (!pFeatureSupportData) return debugLayer().fail(E_INVALIDARG, "%s: pFeatureSupportData is null", kCall);
+    DebugLayer& debug = debugLayer();
+    const UINT size = FeatureSupportDataSize;
+    switch (Feature) {
+    case D3D11_FEATURE_THREADING:
+        // Resources are created on the thread that owns the GL context, and command lists are
+        // not the driver's: both are what the runtime would otherwise emulate.
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_THREADING{FALSE, FALSE});
+    case D3D11_FEATURE_DOUBLES:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_DOUBLES{FALSE});
+    case D3D11_FEATURE_FORMAT_SUPPORT: {
+        if (size != sizeof(D3D11_FEATURE_DATA_FORMAT_SUPPORT))
+            return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_FORMAT_SUPPORT{});
+        auto* query = static_cast<D3D11_FEATURE_DATA_FORMAT_SUPPORT*>(pFeatureSupportData);
+        return CheckFormatSupport(query->InFormat, &query->OutFormatSupport);
+    }
+    case D3D11_FEATURE_FORMAT_SUPPORT2: {
+        if (size != sizeof(D3D11_FEATURE_DATA_FORMAT_SUPPORT2))
+            return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_FORMAT_SUPPORT2{});
+        auto* query = static_cast<D3D11_FEATURE_DATA_FORMAT_SUPPORT2*>(pFeatureSupportData);
+        UINT support = 0;
+        const HRESULT known = CheckFormatSupport(query->InFormat, &support);
+        query->OutFormatSupport2 = 0;
+        return known;
+    }
+    case D3D11_FEATURE_D3D10_X_HARDWARE_OPTIONS:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D10_X_HARDWARE_OPTIONS{TRUE});
+    case D3D11_FEATURE_D3D11_OPTIONS:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D11_OPTIONS{});
+    case D3D11_FEATURE_ARCHITECTURE_INFO:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_ARCHITECTURE_INFO{FALSE});
+    case D3D11_FEATURE_D3D9_OPTIONS:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D9_OPTIONS{TRUE});
+    case D3D11_FEATURE_SHADER_MIN_PRECISION_SUPPORT:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_SHADER_MIN_PRECISION_SUPPORT{0, 0});
+    case D3D11_FEATURE_D3D9_SHADOW_SUPPORT:
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D9_SHADOW_SUPPORT{TRUE});
+    }
+    return debug.fail(E_INVALIDARG, "%s: Feature %d is not a D3D11_FEATURE this device answers", kCall, int(Feature));
+}
+
+}  // namespace platform::d3d11
