@@ -49,13 +49,8 @@ HRESULT validate(DebugLayer& debug, const D3D11_BUFFER_DESC* desc, const D3D11_S
         return debug.fail(E_INVALIDARG, "%s: StructureByteStride %u does not divide ByteWidth %u", kCreateBuffer,
                           desc->StructureByteStride, desc->ByteWidth);
     }
-    const HRESULT usage = validateUsage(desc->Usage, desc->CPUAccessFlags, desc->BindFlags, initialData != nullptr);
-    if (FAILED(usage)) {
-        return debug.fail(usage, "%s: Usage %d does not allow CPUAccessFlags 0x%X, BindFlags 0x%X%s", kCreateBuffer,
-                          int(desc->Usage), desc->CPUAccessFlags, desc->BindFlags,
-                          initialData ? "" : " without initial data");
-    }
-    return S_OK;
+    return validateUsage(debug, kCreateBuffer, desc->Usage, desc->CPUAccessFlags, desc->BindFlags,
+                         initialData != nullptr);
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D1
     if (FAILED(valid)) return valid;
     if (!buffer) return S_FALSE;
     Buffer* created = new (std::nothrow) Buffer(device, *desc, initialData ? initialData->pSysMem : nullptr);
-    if (!created) return E_OUTOFMEMORY;
+    if (!created) return device.debugLayer().fail(E_OUTOFMEMORY, "%s: no memory is left for the buffer", kCreateBuffer);
     *buffer = created;
     return S_OK;
 }
@@ -120,7 +115,10 @@ HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
 }
 
 void Buffer::unmap() {
-    if (!mapped) return;
+    if (!mapped) {
+        return device().debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::Unmap: the buffer is not "
+                                            "mapped; call dropped");
+    }
     mapped = false;
     if (description.Usage != D3D11_USAGE_DYNAMIC) return;
     if (ringed) {

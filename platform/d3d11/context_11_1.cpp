@@ -29,7 +29,8 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion1(ID3D11Resource* 
                                                                const D3D11_BOX* pSrcBox, UINT CopyFlags) {
     if (!validCopyFlags(CopyFlags)) {
         device.debugLayer().report(DebugSeverity::Error,
-                                   "CopySubresourceRegion1: CopyFlags 0x%x dropped; at most one of "
+                                   "ID3D11DeviceContext1::CopySubresourceRegion1: CopyFlags 0x%x dropped; at most one "
+                                   "of "
                                    "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
                                    CopyFlags);
         return;
@@ -42,7 +43,7 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource1(ID3D11Resource* pDst
                                                            UINT SrcRowPitch, UINT SrcDepthPitch, UINT CopyFlags) {
     if (!validCopyFlags(CopyFlags)) {
         device.debugLayer().report(DebugSeverity::Error,
-                                   "UpdateSubresource1: CopyFlags 0x%x dropped; at most one of "
+                                   "ID3D11DeviceContext1::UpdateSubresource1: CopyFlags 0x%x dropped; at most one of "
                                    "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
                                    CopyFlags);
         return;
@@ -63,11 +64,16 @@ void STDMETHODCALLTYPE ImmediateContext::SwapDeviceContextState(ID3DDeviceContex
 
 void STDMETHODCALLTYPE ImmediateContext::ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
                                                   UINT NumRects) {
-    if (!pView || !Color) return;
+    if (!pView || !Color) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext1::ClearView: %s is null; call dropped",
+                                          pView ? "Color" : "pView");
+    }
     // The whole view is cleared; clearing only some rectangles is left to the caller's drawing.
     if (NumRects != 0 || pRect) {
         device.debugLayer().report(DebugSeverity::Warning,
-                                   "ClearView: %u rectangles dropped; the layer clears whole views only", NumRects);
+                                   "ID3D11DeviceContext1::ClearView: %u rectangles dropped; the layer clears whole "
+                                   "views only", NumRects);
         return;
     }
     ID3D11RenderTargetView* target = nullptr;
@@ -90,11 +96,17 @@ BOOL STDMETHODCALLTYPE ImmediateContext::GetStatus() { return FALSE; }
 #define PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(Prefix)                                                              \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetConstantBuffers1(                                            \
         UINT start, UINT count, ID3D11Buffer* const* buffers, const UINT* firstConstant, const UINT* numConstants) { \
-        if ((firstConstant == nullptr) != (numConstants == nullptr)) return;                                          \
+        if ((firstConstant == nullptr) != (numConstants == nullptr)) {                                               \
+            return device.debugLayer().report(DebugSeverity::Error,                                                  \
+                                              "ID3D11DeviceContext1::" #Prefix "SetConstantBuffers1: %s is null "    \
+                                              "and the other not; call dropped",                                     \
+                                              firstConstant ? "pNumConstants" : "pFirstConstant");                   \
+        }                                                                                                            \
         for (UINT i = 0; firstConstant && i < count; ++i) {                                                          \
             if (firstConstant[i] == 0) continue;                                                                     \
             device.debugLayer().report(DebugSeverity::Error,                                                         \
-                                       #Prefix "SetConstantBuffers1: pFirstConstant[%u] = %u dropped; the device "    \
+                                       "ID3D11DeviceContext1::" #Prefix "SetConstantBuffers1: pFirstConstant[%u] = " \
+                                       "%u dropped; the device "                                                     \
                                        "offers no constant-buffer offsetting",                                       \
                                        i, firstConstant[i]);                                                         \
             return;                                                                                                  \

@@ -14,14 +14,33 @@ namespace {
 constexpr UINT kInstancedArgumentBytes = 4 * sizeof(UINT);
 constexpr UINT kIndexedArgumentBytes = 5 * sizeof(UINT);
 
-// The buffer holding the arguments, or null when the draw is dropped: it must have been created
-// for draw arguments, and the arguments must lie inside it at a four-byte aligned offset.
-Buffer* argumentBufferOf(ID3D11Buffer* buffer, UINT offset, UINT size) {
+// The buffer holding the arguments, or null when the draw is dropped (and the reason reported):
+// it must have been created for draw arguments, and the arguments must lie inside it at a
+// four-byte aligned offset.
+Buffer* argumentBufferOf(DebugLayer& debug, const char* call, ID3D11Buffer* buffer, UINT offset, UINT size) {
     auto* arguments = static_cast<Buffer*>(buffer);
-    if (!arguments || !(arguments->desc().MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS)) return nullptr;
+    if (!arguments) {
+        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: pBufferForArgs is null; draw dropped", call);
+        return nullptr;
+    }
+    if (!(arguments->desc().MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS)) {
+        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: pBufferForArgs lacks "
+                     "D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS; draw dropped", call);
+        return nullptr;
+    }
     const UINT byteWidth = arguments->desc().ByteWidth;
-    if (offset % 4 != 0 || offset > byteWidth || size > byteWidth - offset) return nullptr;
-    return arguments->glName() ? arguments : nullptr;
+    if (offset % 4 != 0 || offset > byteWidth || size > byteWidth - offset) {
+        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: AlignedByteOffsetForArgs %u is not a multiple "
+                     "of 4 with %u bytes of arguments inside the ByteWidth %u; draw dropped", call, offset, size,
+                     byteWidth);
+        return nullptr;
+    }
+    if (!arguments->glName()) {
+        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: pBufferForArgs is a staging buffer; draw dropped",
+                     call);
+        return nullptr;
+    }
+    return arguments;
 }
 
 const void* byteOffset(UINT offset) { return reinterpret_cast<const void*>(std::uintptr_t(offset)); }
@@ -31,7 +50,8 @@ const void* byteOffset(UINT offset) { return reinterpret_cast<const void*>(std::
 void STDMETHODCALLTYPE ImmediateContext::DrawInstancedIndirect(ID3D11Buffer* pBufferForArgs,
                                                                UINT AlignedByteOffsetForArgs) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    Buffer* arguments = argumentBufferOf(pBufferForArgs, AlignedByteOffsetForArgs, kInstancedArgumentBytes);
+    Buffer* arguments = argumentBufferOf(device.debugLayer(), "DrawInstancedIndirect", pBufferForArgs,
+                                         AlignedByteOffsetForArgs, kInstancedArgumentBytes);
     if (!arguments || !prepareDraw()) return;
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->glName());
     glDrawArraysIndirect(*glTopology(), byteOffset(AlignedByteOffsetForArgs));
@@ -41,8 +61,13 @@ void STDMETHODCALLTYPE ImmediateContext::DrawInstancedIndirect(ID3D11Buffer* pBu
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buffer* pBufferForArgs,
                                                                       UINT AlignedByteOffsetForArgs) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    Buffer* arguments = argumentBufferOf(pBufferForArgs, AlignedByteOffsetForArgs, kIndexedArgumentBytes);
-    if (!arguments || !indexBuffer || !indexBuffer->glName()) return;
+    Buffer* arguments = argumentBufferOf(device.debugLayer(), "DrawIndexedInstancedIndirect", pBufferForArgs,
+                                         AlignedByteOffsetForArgs, kIndexedArgumentBytes);
+    if (!arguments) return;
+    if (!indexBuffer || !indexBuffer->glName()) {
+        return device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::DrawIndexedInstancedIndirect: "
+                                          "no index buffer is bound; draw dropped");
+    }
     if (indexOffset != 0) {
         // GL's element buffer has no byte offset of its own: the arguments are read back and the
         // draw is made directly, where the offset applies.

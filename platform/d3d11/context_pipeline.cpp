@@ -76,7 +76,12 @@ void STDMETHODCALLTYPE ImmediateContext::IASetVertexBuffers(UINT StartSlot, UINT
 void STDMETHODCALLTYPE ImmediateContext::IAGetVertexBuffers(UINT StartSlot, UINT NumBuffers,
                                                             ID3D11Buffer** ppVertexBuffers, UINT* pStrides,
                                                             UINT* pOffsets) {
-    if (StartSlot >= kVertexBufferSlots || NumBuffers > kVertexBufferSlots - StartSlot) return;
+    if (StartSlot >= kVertexBufferSlots || NumBuffers > kVertexBufferSlots - StartSlot) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::IAGetVertexBuffers: StartSlot %u and NumBuffers %u go "
+                                          "past the %u slots; call dropped",
+                                          StartSlot, NumBuffers, kVertexBufferSlots);
+    }
     for (UINT i = 0; i < NumBuffers; ++i) {
         const VertexBufferBinding& binding = vertexBuffers[StartSlot + i];
         if (ppVertexBuffers) ppVertexBuffers[i] = shared(binding.buffer);

@@ -1,4 +1,6 @@
 // Map, updates, copies, mip generation and clears.
+#include <cstdint>
+
 #include "d3d11/buffer.h"
 #include "d3d11/context.h"
 #include "d3d11/device.h"
@@ -16,20 +18,46 @@ Buffer* asBuffer(ID3D11Resource* resource) {
     return dimension == D3D11_RESOURCE_DIMENSION_BUFFER ? static_cast<Buffer*>(resource) : nullptr;
 }
 
+constexpr const char* kCopyResource = "ID3D11DeviceContext::CopyResource";
+
 // CopyResource needs two distinct resources of one kind, shape and format family, and a
-// destination the GPU may write.
-bool copyCompatible(const TextureStorage& destination, const TextureStorage& source) {
+// destination the GPU may write; what keeps two textures apart is reported.
+bool copyCompatible(DebugLayer& debug, const TextureStorage& destination, const TextureStorage& source) {
     const TextureShape& a = destination.shape();
     const TextureShape& b = source.shape();
-    return &destination != &source && a.usage != D3D11_USAGE_IMMUTABLE && a.dimension == b.dimension &&
-           a.width == b.width && a.height == b.height && a.depth == b.depth && a.mipLevels == b.mipLevels &&
-           a.arraySize == b.arraySize && a.sampleCount == b.sampleCount &&
-           destination.format().family == source.format().family;
+    const struct {
+        const char* member;
+        UINT destination;
+        UINT source;
+    } members[] = {
+        {"resource dimension", UINT(a.dimension), UINT(b.dimension)},
+        {"Width", a.width, b.width},
+        {"Height", a.height, b.height},
+        {"Depth", a.depth, b.depth},
+        {"MipLevels", a.mipLevels, b.mipLevels},
+        {"ArraySize", a.arraySize, b.arraySize},
+        {"SampleDesc.Count", a.sampleCount, b.sampleCount},
+    };
+    for (const auto& member : members) {
+        if (member.destination != member.source) {
+            debug.report(DebugSeverity::Error, "%s: the destination's %s %u differs from the source's %u; call dropped",
+                         kCopyResource, member.member, member.destination, member.source);
+            return false;
+        }
+    }
+    if (destination.format().family != source.format().family) {
+        debug.report(DebugSeverity::Error, "%s: the destination's Format %u and the source's Format %u are of "
+                     "different families; call dropped", kCopyResource, unsigned(destination.format().format),
+                     unsigned(source.format().format));
+        return false;
+    }
+    return true;
 }
 
-bool copyCompatible(const Buffer& destination, const Buffer& source) {
-    return &destination != &source && destination.desc().Usage != D3D11_USAGE_IMMUTABLE &&
-           destination.desc().ByteWidth == source.desc().ByteWidth;
+D3D11_USAGE usageOf(ID3D11Resource* resource) {
+    if (Buffer* buffer = asBuffer(resource)) return buffer->desc().Usage;
+    const TextureStorage* texture = textureStorageOf(resource);
+    return texture ? texture->shape().usage : D3D11_USAGE_DEFAULT;
 }
 
 }  // namespace
@@ -53,7 +81,9 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
         }
         return result;
     }
-    if (TextureStorage* texture = textureStorageOf(pResource)) return texture->map(Subresource, MapType, pMappedResource);
+    if (TextureStorage* texture = textureStorageOf(pResource)) {
+        return texture->map(debug, Subresource, MapType, pMappedResource);
+    }
     return debug.fail(E_INVALIDARG, "%s: pResource is not a resource this device can map", kMap);
 }
 
@@ -67,10 +97,17 @@ void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
 
 void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kUnmap = "ID3D11DeviceContext::Unmap";
+    DebugLayer& debug = device.debugLayer();
+    if (!pResource) return debug.report(DebugSeverity::Error, "%s: pResource is null; call dropped", kUnmap);
     if (Buffer* buffer = asBuffer(pResource)) {
-        if (Subresource == 0) buffer->unmap();
+        if (Subresource != 0) {
+            return debug.report(DebugSeverity::Error, "%s: Subresource %u of a buffer; call dropped", kUnmap,
+                                Subresource);
+        }
+        buffer->unmap();
     } else if (TextureStorage* texture = textureStorageOf(pResource)) {
-        texture->unmap(Subresource);
+        texture->unmap(debug, Subresource);
     }
 }
 
@@ -78,6 +115,10 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
                                                            const D3D11_BOX* pDstBox, const void* pSrcData,
                                                            UINT SrcRowPitch, UINT SrcDepthPitch) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    if (!pDstResource) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::UpdateSubresource: pDstResource is null; call dropped");
+    }
     if (Buffer* buffer = asBuffer(pDstResource)) {
         if (DstSubresource != 0) {
             return device.debugLayer().report(DebugSeverity::Error,
@@ -87,31 +128,43 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
         }
         buffer->update(pDstBox, pSrcData);
     } else if (TextureStorage* texture = textureStorageOf(pDstResource)) {
-        texture->update(DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
+        texture->update(device.debugLayer(), DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
     }
 }
 
 void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResource, ID3D11Resource* pSrcResource) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    DebugLayer& debug = device.debugLayer();
+    if (!pDstResource || !pSrcResource) {
+        return debug.report(DebugSeverity::Error, "%s: %s is null; call dropped", kCopyResource,
+                            pDstResource ? "pSrcResource" : "pDstResource");
+    }
+    if (pDstResource == pSrcResource) {
+        return debug.report(DebugSeverity::Error, "%s: pDstResource and pSrcResource are one resource; call dropped",
+                            kCopyResource);
+    }
+    if (usageOf(pDstResource) == D3D11_USAGE_IMMUTABLE) {
+        return debug.report(DebugSeverity::Error, "%s: the destination is D3D11_USAGE_IMMUTABLE; call dropped",
+                            kCopyResource);
+    }
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
-    bool copied = false;
     if (destinationBuffer && sourceBuffer) {
-        copied = copyCompatible(*destinationBuffer, *sourceBuffer) &&
-                 destinationBuffer->copyFrom(*sourceBuffer, 0, 0, sourceBuffer->desc().ByteWidth);
-    } else {
-        TextureStorage* destination = textureStorageOf(pDstResource);
-        TextureStorage* source = textureStorageOf(pSrcResource);
-        if (destination && source && copyCompatible(*destination, *source)) {
-            destination->copyFrom(*source);
-            copied = true;
+        const UINT size = sourceBuffer->desc().ByteWidth;
+        if (destinationBuffer->desc().ByteWidth != size) {
+            return debug.report(DebugSeverity::Error, "%s: the destination's ByteWidth %u differs from the source's "
+                                "%u; call dropped", kCopyResource, destinationBuffer->desc().ByteWidth, size);
         }
+        destinationBuffer->copyFrom(*sourceBuffer, 0, 0, size);
+        return;
     }
-    if (!copied) {
-        device.debugLayer().report(DebugSeverity::Error,
-                                   "ID3D11DeviceContext::CopyResource: the resources are not two distinct resources "
-                                   "of one kind, size and format family, or the destination is immutable; call dropped");
+    TextureStorage* destination = textureStorageOf(pDstResource);
+    TextureStorage* source = textureStorageOf(pSrcResource);
+    if (!destination || !source) {
+        return debug.report(DebugSeverity::Error, "%s: one resource is a buffer and the other a texture; call dropped",
+                            kCopyResource);
     }
+    if (copyCompatible(debug, *destination, *source)) destination->copyFrom(debug, *source);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource,
@@ -121,6 +174,10 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     constexpr const char* kCopy = "ID3D11DeviceContext::CopySubresourceRegion";
     DebugLayer& debug = device.debugLayer();
+    if (!pDstResource || !pSrcResource) {
+        return debug.report(DebugSeverity::Error, "%s: %s is null; call dropped", kCopy,
+                            pDstResource ? "pSrcResource" : "pDstResource");
+    }
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
     if (destinationBuffer && sourceBuffer) {
@@ -134,6 +191,11 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
         const UINT begin = pSrcBox ? pSrcBox->left : 0;
         const UINT end = pSrcBox ? pSrcBox->right : sourceBuffer->desc().ByteWidth;
         if (begin >= end) return;  // an empty box copies nothing
+        const std::uint64_t destinationEnd = std::uint64_t(DstX) + (end - begin);
+        if (destinationBuffer == sourceBuffer && DstX < end && begin < destinationEnd) {
+            return debug.report(DebugSeverity::Error, "%s: bytes %u..%u and the %u bytes at DstX %u overlap in one "
+                                "buffer; call dropped", kCopy, begin, end, end - begin, DstX);
+        }
         if (!destinationBuffer->copyFrom(*sourceBuffer, begin, DstX, end - begin)) {
             debug.report(DebugSeverity::Error,
                          "%s: %u bytes from source offset %u to DstX %u run past a buffer (source %u, destination %u "
@@ -146,30 +208,43 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
     TextureStorage* destination = textureStorageOf(pDstResource);
     TextureStorage* source = textureStorageOf(pSrcResource);
     if (!destination || !source) {
-        return debug.report(DebugSeverity::Error, "%s: the resources are not two buffers or two textures; call dropped",
+        return debug.report(DebugSeverity::Error, "%s: one resource is a buffer and the other a texture; call dropped",
                             kCopy);
     }
     if (destination->shape().usage == D3D11_USAGE_IMMUTABLE) {
-        return debug.report(DebugSeverity::Error, "%s: the destination is immutable; call dropped", kCopy);
+        return debug.report(DebugSeverity::Error, "%s: the destination is D3D11_USAGE_IMMUTABLE; call dropped", kCopy);
     }
     if (destination->format().family != source->format().family) {
-        return debug.report(DebugSeverity::Error, "%s: the formats are of different families; call dropped", kCopy);
+        return debug.report(DebugSeverity::Error, "%s: the destination's Format %u and the source's Format %u are of "
+                            "different families; call dropped", kCopy, unsigned(destination->format().format),
+                            unsigned(source->format().format));
     }
     // A region is copied between subresources of one dimensionality; a copy onto itself needs
     // two different subresources.
     if (destination->shape().dimension != source->shape().dimension) {
-        return debug.report(DebugSeverity::Error, "%s: the textures are of different dimensions; call dropped", kCopy);
+        return debug.report(DebugSeverity::Error, "%s: the destination's resource dimension %d differs from the "
+                            "source's %d; call dropped", kCopy, int(destination->shape().dimension),
+                            int(source->shape().dimension));
     }
     if (destination == source && DstSubresource == SrcSubresource) {
-        return debug.report(DebugSeverity::Error, "%s: source and destination are one subresource; call dropped", kCopy);
+        return debug.report(DebugSeverity::Error, "%s: DstSubresource and SrcSubresource are both subresource %u of "
+                            "one texture; call dropped", kCopy, DstSubresource);
     }
-    destination->copyRegionFrom(DstSubresource, DstX, DstY, DstZ, *source, SrcSubresource, pSrcBox);
+    destination->copyRegionFrom(debug, DstSubresource, DstX, DstY, DstZ, *source, SrcSubresource, pSrcBox);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kGenerateMips = "ID3D11DeviceContext::GenerateMips";
+    DebugLayer& debug = device.debugLayer();
     auto* view = static_cast<ShaderResourceView*>(pShaderResourceView);
-    if (!view || !(view->texture().shape().miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) return;
+    if (!view) {
+        return debug.report(DebugSeverity::Error, "%s: pShaderResourceView is null; call dropped", kGenerateMips);
+    }
+    if (!(view->texture().shape().miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) {
+        return debug.report(DebugSeverity::Error, "%s: the view's texture was created without "
+                            "D3D11_RESOURCE_MISC_GENERATE_MIPS; call dropped", kGenerateMips);
+    }
     glGenerateTextureMipmap(view->glTexture());
 }
 
@@ -190,7 +265,11 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
                                                                const FLOAT ColorRGBA[4]) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     auto* view = static_cast<RenderTargetView*>(pRenderTargetView);
-    if (!view || !ColorRGBA) return;
+    if (!view || !ColorRGBA) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::ClearRenderTargetView: %s is null; call dropped",
+                                          view ? "ColorRGBA" : "pRenderTargetView");
+    }
     const GLuint framebuffer = framebufferForClear(view, nullptr);
     // ... and every channel, whatever the blend state's write mask.
     glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -212,8 +291,15 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
 void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView,
                                                                UINT ClearFlags, FLOAT Depth, UINT8 Stencil) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kClear = "ID3D11DeviceContext::ClearDepthStencilView";
     auto* view = static_cast<DepthStencilView*>(pDepthStencilView);
-    if (!view) return;
+    if (!view) {
+        return device.debugLayer().report(DebugSeverity::Error, "%s: pDepthStencilView is null; call dropped", kClear);
+    }
+    if (!(ClearFlags & (D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL))) {
+        return device.debugLayer().report(DebugSeverity::Error, "%s: ClearFlags 0x%X has neither D3D11_CLEAR_DEPTH "
+                                          "nor D3D11_CLEAR_STENCIL; call dropped", kClear, ClearFlags);
+    }
     const bool clearDepth = (ClearFlags & D3D11_CLEAR_DEPTH) != 0;
     const bool clearStencil = (ClearFlags & D3D11_CLEAR_STENCIL) != 0 && view->hasStencil();
     if (!clearDepth && !clearStencil) return;

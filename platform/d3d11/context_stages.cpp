@@ -20,8 +20,13 @@ bool validRange(UINT start, UINT count, UINT slots) { return start < slots && co
 // The Get*ConstantBuffers, Get*ShaderResources and Get*Samplers calls: a new reference to each
 // object bound in the range, or null for an empty slot.
 template <typename Object, std::size_t slotCount, typename Interface>
-void handOutBound(const std::array<ComRef<Object>, slotCount>& slots, UINT start, UINT count, Interface** out) {
-    if (!out || !validRange(start, count, UINT(slotCount))) return;
+void handOutBound(DebugLayer& debug, const char* call, const std::array<ComRef<Object>, slotCount>& slots, UINT start,
+                  UINT count, Interface** out) {
+    if (!validRange(start, count, UINT(slotCount))) {
+        return debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: StartSlot %u and count %u go past the %zu "
+                            "slots; call dropped", call, start, count, slotCount);
+    }
+    if (!out) return;
     for (UINT i = 0; i < count; ++i) out[i] = ComRef<Object>(slots[start + i]).detach();
 }
 
@@ -131,7 +136,8 @@ void ImmediateContext::setSamplers(int stage, UINT start, UINT count, ID3D11Samp
     }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetConstantBuffers(UINT start, UINT count,                      \
                                                                         ID3D11Buffer** buffers) {                    \
-        handOutBound(stages[stage].constantBuffers, start, count, buffers);                                          \
+        handOutBound(device.debugLayer(), #Prefix "GetConstantBuffers", stages[stage].constantBuffers, start, count, \
+                     buffers);                                                                                       \
     }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetShaderResources(UINT start, UINT count,                      \
                                                                         ID3D11ShaderResourceView* const* views) {    \
@@ -139,7 +145,8 @@ void ImmediateContext::setSamplers(int stage, UINT start, UINT count, ID3D11Samp
     }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetShaderResources(UINT start, UINT count,                      \
                                                                         ID3D11ShaderResourceView** views) {          \
-        handOutBound(stages[stage].resources, start, count, views);                                                  \
+        handOutBound(device.debugLayer(), #Prefix "GetShaderResources", stages[stage].resources, start, count,       \
+                     views);                                                                                         \
     }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##SetSamplers(UINT start, UINT count,                             \
                                                                  ID3D11SamplerState* const* samplers) {              \
@@ -147,7 +154,7 @@ void ImmediateContext::setSamplers(int stage, UINT start, UINT count, ID3D11Samp
     }                                                                                                                \
     void STDMETHODCALLTYPE ImmediateContext::Prefix##GetSamplers(UINT start, UINT count,                             \
                                                                  ID3D11SamplerState** samplers) {                    \
-        handOutBound(stages[stage].samplers, start, count, samplers);                                                \
+        handOutBound(device.debugLayer(), #Prefix "GetSamplers", stages[stage].samplers, start, count, samplers);    \
     }
 
 PLATFORM_D3D11_DEFINE_STAGE_CALLS(VS, ID3D11VertexShader, 0)

@@ -108,18 +108,7 @@ HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pD
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture2D** ppTexture2D) {
     NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
-    const HRESULT result = Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
-    if (FAILED(result)) {
-        if (!pDesc) return debug.fail(result, "ID3D11Device::CreateTexture2D: pDesc is null");
-        debug.fail(result,
-                   "ID3D11Device::CreateTexture2D: the description breaks a rule of 2D textures (Width %u, Height %u, "
-                   "MipLevels %u, ArraySize %u, Format %u, SampleDesc %u/%u, Usage %d, BindFlags 0x%X, "
-                   "CPUAccessFlags 0x%X, MiscFlags 0x%X%s)",
-                   pDesc->Width, pDesc->Height, pDesc->MipLevels, pDesc->ArraySize, unsigned(pDesc->Format),
-                   pDesc->SampleDesc.Count, pDesc->SampleDesc.Quality, int(pDesc->Usage), pDesc->BindFlags,
-                   pDesc->CPUAccessFlags, pDesc->MiscFlags, pInitialData ? ", with initial data" : "");
-    }
-    return result;
+    return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,

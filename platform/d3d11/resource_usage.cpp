@@ -9,19 +9,53 @@ constexpr UINT kOutputBindings = D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STE
 
 }  // namespace
 
-HRESULT validateUsage(D3D11_USAGE usage, UINT cpuAccessFlags, UINT bindFlags, bool hasInitialData) {
-    if ((cpuAccessFlags & ~kCpuAccessMask) != 0) return E_INVALIDARG;
+HRESULT validateUsage(DebugLayer& debug, const char* call, D3D11_USAGE usage, UINT cpuAccessFlags, UINT bindFlags,
+                      bool hasInitialData) {
+    if ((cpuAccessFlags & ~kCpuAccessMask) != 0) {
+        return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X has flags other than D3D11_CPU_ACCESS_READ and "
+                          "D3D11_CPU_ACCESS_WRITE", call, cpuAccessFlags);
+    }
     switch (usage) {
     case D3D11_USAGE_DEFAULT:
-        return cpuAccessFlags == 0 ? S_OK : E_INVALIDARG;
+        if (cpuAccessFlags == 0) return S_OK;
+        return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X with D3D11_USAGE_DEFAULT, which allows no CPU access",
+                          call, cpuAccessFlags);
     case D3D11_USAGE_IMMUTABLE:
-        return hasInitialData && cpuAccessFlags == 0 && (bindFlags & kOutputBindings) == 0 ? S_OK : E_INVALIDARG;
+        if (!hasInitialData) {
+            return debug.fail(E_INVALIDARG, "%s: D3D11_USAGE_IMMUTABLE without pInitialData; an immutable resource "
+                              "is filled at creation", call);
+        }
+        if (cpuAccessFlags != 0) {
+            return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X with D3D11_USAGE_IMMUTABLE, which allows no CPU "
+                              "access", call, cpuAccessFlags);
+        }
+        if ((bindFlags & kOutputBindings) != 0) {
+            return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X bind a D3D11_USAGE_IMMUTABLE resource as an output",
+                              call, bindFlags);
+        }
+        return S_OK;
     case D3D11_USAGE_DYNAMIC:
-        return cpuAccessFlags == D3D11_CPU_ACCESS_WRITE && (bindFlags & kOutputBindings) == 0 ? S_OK : E_INVALIDARG;
+        if (cpuAccessFlags != D3D11_CPU_ACCESS_WRITE) {
+            return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X with D3D11_USAGE_DYNAMIC, which needs exactly "
+                              "D3D11_CPU_ACCESS_WRITE", call, cpuAccessFlags);
+        }
+        if ((bindFlags & kOutputBindings) != 0) {
+            return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X bind a D3D11_USAGE_DYNAMIC resource as an output",
+                              call, bindFlags);
+        }
+        return S_OK;
     case D3D11_USAGE_STAGING:
-        return cpuAccessFlags != 0 && bindFlags == 0 ? S_OK : E_INVALIDARG;
+        if (cpuAccessFlags == 0) {
+            return debug.fail(E_INVALIDARG, "%s: D3D11_USAGE_STAGING without CPUAccessFlags; a staging resource is "
+                              "read or written by the CPU", call);
+        }
+        if (bindFlags != 0) {
+            return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X with D3D11_USAGE_STAGING, which cannot be bound",
+                              call, bindFlags);
+        }
+        return S_OK;
     }
-    return E_INVALIDARG;
+    return debug.fail(E_INVALIDARG, "%s: Usage %d is not a D3D11_USAGE value", call, int(usage));
 }
 
 bool mapTypeAllowed(D3D11_USAGE usage, UINT cpuAccessFlags, D3D11_MAP mapType) {

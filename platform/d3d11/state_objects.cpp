@@ -145,10 +145,30 @@ GLenum glAddressMode(D3D11_TEXTURE_ADDRESS_MODE mode) {
     return kInvalid;
 }
 
-// Translations; each returns false for a description the runtime rejects.
+constexpr const char* kCreateBlend = "ID3D11Device::CreateBlendState";
+constexpr const char* kCreateDepthStencil = "ID3D11Device::CreateDepthStencilState";
+constexpr const char* kCreateRasterizer = "ID3D11Device::CreateRasterizerState";
+constexpr const char* kCreateSampler = "ID3D11Device::CreateSamplerState";
 
-bool translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, GlBlendTarget& gl) {
-    if (desc.RenderTargetWriteMask > D3D11_COLOR_WRITE_ENABLE_ALL) return false;
+// The default states are translated once, with nothing to report to.
+DebugLayer& silentLayer() {
+    static DebugLayer silent(false);
+    return silent;
+}
+
+// Translations; each reports the member a rejected description breaks and returns E_INVALIDARG.
+
+// Why a blend factor fails for the alpha channel: no factor at all, or one of colour.
+const char* alphaFactorRule(D3D11_BLEND factor) {
+    if (glBlendFactor(factor) == kInvalid) return "is not a D3D11_BLEND value";
+    return "is a colour factor, which alpha cannot use";
+}
+
+HRESULT translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, int index, GlBlendTarget& gl, DebugLayer& debug) {
+    if (desc.RenderTargetWriteMask > D3D11_COLOR_WRITE_ENABLE_ALL) {
+        return debug.fail(E_INVALIDARG, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside "
+                          "D3D11_COLOR_WRITE_ENABLE_ALL", kCreateBlend, index, unsigned(desc.RenderTargetWriteMask));
+    }
     gl.enabled = desc.BlendEnable != FALSE;
     gl.writeRed = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_RED) ? GL_TRUE : GL_FALSE;
     gl.writeGreen = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_GREEN) ? GL_TRUE : GL_FALSE;
@@ -158,7 +178,7 @@ bool translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, GlBlendTarget& gl) {
         gl.sourceColour = gl.sourceAlpha = GL_ONE;
         gl.destinationColour = gl.destinationAlpha = GL_ZERO;
         gl.colourEquation = gl.alphaEquation = GL_FUNC_ADD;
-        return true;
+        return S_OK;
     }
     gl.sourceColour = glBlendFactor(desc.SrcBlend);
     gl.destinationColour = glBlendFactor(desc.DestBlend);
@@ -166,58 +186,103 @@ bool translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, GlBlendTarget& gl) {
     gl.sourceAlpha = glAlphaBlendFactor(desc.SrcBlendAlpha);
     gl.destinationAlpha = glAlphaBlendFactor(desc.DestBlendAlpha);
     gl.alphaEquation = glBlendEquation(desc.BlendOpAlpha);
-    for (GLenum value : {gl.sourceColour, gl.destinationColour, gl.colourEquation, gl.sourceAlpha,
-                         gl.destinationAlpha, gl.alphaEquation}) {
-        if (value == kInvalid) return false;
+    const struct {
+        const char* member;
+        int value;
+        GLenum translated;
+        const char* rule;
+    } members[] = {
+        {"SrcBlend", int(desc.SrcBlend), gl.sourceColour, "is not a D3D11_BLEND value"},
+        {"DestBlend", int(desc.DestBlend), gl.destinationColour, "is not a D3D11_BLEND value"},
+        {"BlendOp", int(desc.BlendOp), gl.colourEquation, "is not a D3D11_BLEND_OP value"},
+        {"SrcBlendAlpha", int(desc.SrcBlendAlpha), gl.sourceAlpha, alphaFactorRule(desc.SrcBlendAlpha)},
+        {"DestBlendAlpha", int(desc.DestBlendAlpha), gl.destinationAlpha, alphaFactorRule(desc.DestBlendAlpha)},
+        {"BlendOpAlpha", int(desc.BlendOpAlpha), gl.alphaEquation, "is not a D3D11_BLEND_OP value"},
+    };
+    for (const auto& member : members) {
+        if (member.translated == kInvalid) {
+            return debug.fail(E_INVALIDARG, "%s: RenderTarget[%d].%s %d %s", kCreateBlend, index, member.member,
+                              member.value, member.rule);
+        }
     }
-    return true;
+    return S_OK;
 }
 
-bool translate(const D3D11_BLEND_DESC& desc, GlBlend& gl) {
+HRESULT translate(const D3D11_BLEND_DESC& desc, GlBlend& gl, DebugLayer& debug) {
     gl.alphaToCoverage = desc.AlphaToCoverageEnable != FALSE;
     for (int i = 0; i < D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
         // Without independent blending every target follows target 0.
-        const D3D11_RENDER_TARGET_BLEND_DESC& target = desc.RenderTarget[desc.IndependentBlendEnable ? i : 0];
-        if (!translate(target, gl.targets[i])) return false;
+        const int source = desc.IndependentBlendEnable ? i : 0;
+        const HRESULT result = translate(desc.RenderTarget[source], source, gl.targets[i], debug);
+        if (FAILED(result)) return result;
     }
-    return true;
+    return S_OK;
 }
 
-bool translate(const D3D11_DEPTH_STENCILOP_DESC& desc, GlStencilFace& gl) {
+HRESULT translate(const D3D11_DEPTH_STENCILOP_DESC& desc, const char* face, GlStencilFace& gl, DebugLayer& debug) {
     gl.fail = glStencilOp(desc.StencilFailOp);
     gl.depthFail = glStencilOp(desc.StencilDepthFailOp);
     gl.pass = glStencilOp(desc.StencilPassOp);
     gl.function = glComparison(desc.StencilFunc);
-    return gl.fail != kInvalid && gl.depthFail != kInvalid && gl.pass != kInvalid && gl.function != kInvalid;
+    const struct {
+        const char* member;
+        int value;
+        GLenum translated;
+        const char* type;
+    } members[] = {
+        {"StencilFailOp", int(desc.StencilFailOp), gl.fail, "D3D11_STENCIL_OP"},
+        {"StencilDepthFailOp", int(desc.StencilDepthFailOp), gl.depthFail, "D3D11_STENCIL_OP"},
+        {"StencilPassOp", int(desc.StencilPassOp), gl.pass, "D3D11_STENCIL_OP"},
+        {"StencilFunc", int(desc.StencilFunc), gl.function, "D3D11_COMPARISON_FUNC"},
+    };
+    for (const auto& member : members) {
+        if (member.translated == kInvalid) {
+            return debug.fail(E_INVALIDARG, "%s: %s.%s %d is not a %s value, with StencilEnable set",
+                              kCreateDepthStencil, face, member.member, member.value, member.type);
+        }
+    }
+    return S_OK;
 }
 
-bool translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl) {
+HRESULT translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl, DebugLayer& debug) {
     if (desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ZERO && desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ALL) {
-        return false;
+        return debug.fail(E_INVALIDARG,
+                          "%s: DepthWriteMask %d is neither D3D11_DEPTH_WRITE_MASK_ZERO nor D3D11_DEPTH_WRITE_MASK_ALL",
+                          kCreateDepthStencil, int(desc.DepthWriteMask));
     }
     gl.depthTest = desc.DepthEnable != FALSE;
     gl.depthWrite = desc.DepthWriteMask == D3D11_DEPTH_WRITE_MASK_ALL ? GL_TRUE : GL_FALSE;
     gl.depthFunction = glComparison(desc.DepthFunc);
-    if (gl.depthTest && gl.depthFunction == kInvalid) return false;
+    if (gl.depthTest && gl.depthFunction == kInvalid) {
+        return debug.fail(E_INVALIDARG, "%s: DepthFunc %d is not a D3D11_COMPARISON_FUNC value, with DepthEnable set",
+                          kCreateDepthStencil, int(desc.DepthFunc));
+    }
     gl.stencilTest = desc.StencilEnable != FALSE;
     gl.readMask = desc.StencilReadMask;
     gl.writeMask = desc.StencilWriteMask;
-    const bool front = translate(desc.FrontFace, gl.front);
-    const bool back = translate(desc.BackFace, gl.back);
-    return !gl.stencilTest || (front && back);
+    // The faces are checked only when the stencil test uses them.
+    DebugLayer& faces = gl.stencilTest ? debug : silentLayer();
+    const HRESULT front = translate(desc.FrontFace, "FrontFace", gl.front, faces);
+    const HRESULT back = translate(desc.BackFace, "BackFace", gl.back, SUCCEEDED(front) ? faces : silentLayer());
+    if (!gl.stencilTest) return S_OK;
+    return FAILED(front) ? front : back;
 }
 
-bool translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl) {
+HRESULT translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl, DebugLayer& debug) {
     switch (desc.FillMode) {
     case D3D11_FILL_SOLID: gl.polygonMode = GL_FILL; break;
     case D3D11_FILL_WIREFRAME: gl.polygonMode = GL_LINE; break;
-    default: return false;
+    default:
+        return debug.fail(E_INVALIDARG, "%s: FillMode %d is not a D3D11_FILL_MODE value", kCreateRasterizer,
+                          int(desc.FillMode));
     }
     switch (desc.CullMode) {
     case D3D11_CULL_NONE: gl.cull = false; gl.cullFace = GL_BACK; break;
     case D3D11_CULL_FRONT: gl.cull = true; gl.cullFace = GL_FRONT; break;
     case D3D11_CULL_BACK: gl.cull = true; gl.cullFace = GL_BACK; break;
-    default: return false;
+    default:
+        return debug.fail(E_INVALIDARG, "%s: CullMode %d is not a D3D11_CULL_MODE value", kCreateRasterizer,
+                          int(desc.CullMode));
     }
     // Window rows run top-down under the upper-left clip origin, so D3D's winding carries over.
     gl.frontFace = desc.FrontCounterClockwise ? GL_CCW : GL_CW;
@@ -226,7 +291,15 @@ bool translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl) {
     gl.depthBiasClamp = desc.DepthBiasClamp;
     gl.depthClamp = desc.DepthClipEnable == FALSE;
     gl.scissor = desc.ScissorEnable != FALSE;
-    return std::isfinite(gl.slopeScaledDepthBias) && std::isfinite(gl.depthBiasClamp);
+    if (!std::isfinite(gl.slopeScaledDepthBias)) {
+        return debug.fail(E_INVALIDARG, "%s: SlopeScaledDepthBias %g is not a finite number", kCreateRasterizer,
+                          double(gl.slopeScaledDepthBias));
+    }
+    if (!std::isfinite(gl.depthBiasClamp)) {
+        return debug.fail(E_INVALIDARG, "%s: DepthBiasClamp %g is not a finite number", kCreateRasterizer,
+                          double(gl.depthBiasClamp));
+    }
+    return S_OK;
 }
 
 constexpr UINT kFilterMipLinear = 0x1;
@@ -246,19 +319,38 @@ bool validFilter(D3D11_FILTER filter) {
     return !(bits & kFilterAnisotropic) || (bits & allLinear) == allLinear;
 }
 
-bool validSampler(const D3D11_SAMPLER_DESC& desc) {
-    if (!validFilter(desc.Filter)) return false;
-    for (D3D11_TEXTURE_ADDRESS_MODE mode : {desc.AddressU, desc.AddressV, desc.AddressW}) {
-        if (glAddressMode(mode) == kInvalid) return false;
+HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, DebugLayer& debug) {
+    if (!validFilter(desc.Filter)) {
+        return debug.fail(E_INVALIDARG, "%s: Filter 0x%X is not a D3D11_FILTER value", kCreateSampler,
+                          unsigned(desc.Filter));
+    }
+    const struct {
+        const char* member;
+        D3D11_TEXTURE_ADDRESS_MODE mode;
+    } addresses[] = {{"AddressU", desc.AddressU}, {"AddressV", desc.AddressV}, {"AddressW", desc.AddressW}};
+    for (const auto& address : addresses) {
+        if (glAddressMode(address.mode) == kInvalid) {
+            return debug.fail(E_INVALIDARG, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value", kCreateSampler,
+                              address.member, int(address.mode));
+        }
     }
     if ((desc.Filter & kFilterAnisotropic) && (desc.MaxAnisotropy < 1 || desc.MaxAnisotropy > D3D11_MAX_MAXANISOTROPY)) {
-        return false;
+        return debug.fail(E_INVALIDARG, "%s: MaxAnisotropy %u is outside 1..%u for an anisotropic filter",
+                          kCreateSampler, desc.MaxAnisotropy, unsigned(D3D11_MAX_MAXANISOTROPY));
     }
     if ((desc.Filter & kFilterReductionMask) == kFilterComparison && glComparison(desc.ComparisonFunc) == kInvalid) {
-        return false;
+        return debug.fail(E_INVALIDARG, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison "
+                          "filter", kCreateSampler, int(desc.ComparisonFunc));
     }
-    if (!(desc.MipLODBias >= -16.0f && desc.MipLODBias <= 15.99f)) return false;
-    return !std::isnan(desc.MinLOD) && !std::isnan(desc.MaxLOD);
+    if (!(desc.MipLODBias >= -16.0f && desc.MipLODBias <= 15.99f)) {
+        return debug.fail(E_INVALIDARG, "%s: MipLODBias %g is outside -16..15.99", kCreateSampler,
+                          double(desc.MipLODBias));
+    }
+    if (std::isnan(desc.MinLOD) || std::isnan(desc.MaxLOD)) {
+        return debug.fail(E_INVALIDARG, "%s: MinLOD %g or MaxLOD %g is not a number", kCreateSampler,
+                          double(desc.MinLOD), double(desc.MaxLOD));
+    }
+    return S_OK;
 }
 
 GLuint createGlSampler(const D3D11_SAMPLER_DESC& desc) {
@@ -289,14 +381,14 @@ GLuint createGlSampler(const D3D11_SAMPLER_DESC& desc) {
 // Hands out the registered object for an equal description, or a new one built by make().
 template <typename Object, typename Interface, typename Make>
 HRESULT findOrCreate(StateRegistry<Object>& registry, const typename Object::Desc& desc, Interface** state,
-                     Make make) {
+                     DebugLayer& debug, const char* call, Make make) {
     if (Object* existing = registry.find(desc)) {
         existing->AddRef();
         *state = existing;
         return S_OK;
     }
     Object* created = make();
-    if (!created) return E_OUTOFMEMORY;
+    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the state object", call);
     registry.add(created);
     *state = created;
     return S_OK;
@@ -336,24 +428,28 @@ SamplerState::~SamplerState() {
 HRESULT StateObjectCache::createBlendState(const D3D11_BLEND_DESC* desc, ID3D11BlendState** state) {
     if (state) *state = nullptr;
     GlBlend gl{};
-    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateBlendState: the description is null");
-    if (!translate(*desc, gl)) {
-        return device.debugLayer().fail(E_INVALIDARG,
-                                        "ID3D11Device::CreateBlendState: a member of the D3D11_BLEND_DESC is not a value it allows");
-    }
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pBlendStateDesc is null", kCreateBlend);
+    const HRESULT valid = translate(*desc, gl, debug);
+    if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
-    return findOrCreate(blendStates, *desc, state, [&]() -> BlendStateBase* {
+    return findOrCreate(blendStates, *desc, state, debug, kCreateBlend, [&]() -> BlendStateBase* {
         return new (std::nothrow) BlendState(device, blendStates, *desc, gl);
     });
 }
 
 HRESULT StateObjectCache::createBlendState1(const D3D11_BLEND_DESC1* desc, ID3D11BlendState1** state) {
     if (state) *state = nullptr;
-    if (!desc) return E_INVALIDARG;
+    constexpr const char* kCreateBlend1 = "ID3D11Device1::CreateBlendState1";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pBlendStateDesc is null", kCreateBlend1);
     D3D11_BLEND_DESC plain{desc->AlphaToCoverageEnable, desc->IndependentBlendEnable, {}};
     for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
         const D3D11_RENDER_TARGET_BLEND_DESC1& target = desc->RenderTarget[i];
-        if (target.LogicOpEnable) return E_INVALIDARG;
+        if (target.LogicOpEnable) {
+            return debug.fail(E_INVALIDARG, "%s: RenderTarget[%zu].LogicOpEnable is set; logic operations are not "
+                              "offered", kCreateBlend1, i);
+        }
         plain.RenderTarget[i] = {target.BlendEnable,    target.SrcBlend,       target.DestBlend,
                                  target.BlendOp,        target.SrcBlendAlpha,  target.DestBlendAlpha,
                                  target.BlendOpAlpha,   target.RenderTargetWriteMask};
@@ -381,26 +477,24 @@ HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC
                                                   ID3D11DepthStencilState** state) {
     if (state) *state = nullptr;
     GlDepthStencil gl{};
-    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateDepthStencilState: the description is null");
-    if (!translate(*desc, gl)) {
-        return device.debugLayer().fail(E_INVALIDARG,
-                                        "ID3D11Device::CreateDepthStencilState: a member of the D3D11_DEPTH_STENCIL_DESC is not a value it allows");
-    }
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDepthStencilDesc is null", kCreateDepthStencil);
+    const HRESULT valid = translate(*desc, gl, debug);
+    if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
-    return findOrCreate(depthStencilStates, *desc, state,
+    return findOrCreate(depthStencilStates, *desc, state, debug, kCreateDepthStencil,
                         [&] { return new (std::nothrow) DepthStencilState(device, depthStencilStates, *desc, gl); });
 }
 
 HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* desc, ID3D11RasterizerState** state) {
     if (state) *state = nullptr;
     GlRasterizer gl{};
-    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateRasterizerState: the description is null");
-    if (!translate(*desc, gl)) {
-        return device.debugLayer().fail(E_INVALIDARG,
-                                        "ID3D11Device::CreateRasterizerState: a member of the D3D11_RASTERIZER_DESC is not a value it allows");
-    }
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pRasterizerDesc is null", kCreateRasterizer);
+    const HRESULT valid = translate(*desc, gl, debug);
+    if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
-    return findOrCreate(rasterizerStates, *desc, state, [&]() -> RasterizerStateBase* {
+    return findOrCreate(rasterizerStates, *desc, state, debug, kCreateRasterizer, [&]() -> RasterizerStateBase* {
         return new (std::nothrow) RasterizerState(device, rasterizerStates, *desc, gl);
     });
 }
@@ -408,7 +502,13 @@ HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* des
 HRESULT StateObjectCache::createRasterizerState1(const D3D11_RASTERIZER_DESC1* desc,
                                                  ID3D11RasterizerState1** state) {
     if (state) *state = nullptr;
-    if (!desc || desc->ForcedSampleCount != 0) return E_INVALIDARG;
+    constexpr const char* kCreateRasterizer1 = "ID3D11Device1::CreateRasterizerState1";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pRasterizerDesc is null", kCreateRasterizer1);
+    if (desc->ForcedSampleCount != 0) {
+        return debug.fail(E_INVALIDARG, "%s: ForcedSampleCount %u is not 0; forced sample counts are not offered",
+                          kCreateRasterizer1, desc->ForcedSampleCount);
+    }
     const D3D11_RASTERIZER_DESC plain{desc->FillMode,          desc->CullMode,        desc->FrontCounterClockwise,
                                       desc->DepthBias,         desc->DepthBiasClamp,  desc->SlopeScaledDepthBias,
                                       desc->DepthClipEnable,   desc->ScissorEnable,   desc->MultisampleEnable,
@@ -430,15 +530,12 @@ void STDMETHODCALLTYPE RasterizerState::GetDesc1(D3D11_RASTERIZER_DESC1* pDesc) 
 
 HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state) {
     if (state) *state = nullptr;
-    if (!desc) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateSamplerState: pSamplerDesc is null");
-    if (!validSampler(*desc)) {
-        return device.debugLayer().fail(E_INVALIDARG,
-                                        "ID3D11Device::CreateSamplerState: Filter 0x%X, an address mode, "
-                                        "MaxAnisotropy %u, ComparisonFunc or MipLODBias is not a value it allows",
-                                        unsigned(desc->Filter), desc->MaxAnisotropy);
-    }
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pSamplerDesc is null", kCreateSampler);
+    const HRESULT valid = validateSampler(*desc, debug);
+    if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
-    return findOrCreate(samplerStates, *desc, state, [&]() -> SamplerStateBase* {
+    return findOrCreate(samplerStates, *desc, state, debug, kCreateSampler, [&]() -> SamplerStateBase* {
         return new (std::nothrow) SamplerState(device, samplerStates, *desc, GlSampler{createGlSampler(*desc)});
     });
 }
@@ -451,7 +548,7 @@ const GlBlend& defaultBlend() {
                       D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
         }
         GlBlend gl{};
-        translate(desc, gl);
+        translate(desc, gl, silentLayer());
         return gl;
     }();
     return blend;
@@ -465,7 +562,7 @@ const GlDepthStencil& defaultDepthStencil() {
                                            D3D11_DEFAULT_STENCIL_READ_MASK, D3D11_DEFAULT_STENCIL_WRITE_MASK, face,
                                            face};
         GlDepthStencil gl{};
-        translate(desc, gl);
+        translate(desc, gl, silentLayer());
         return gl;
     }();
     return depthStencil;
@@ -476,7 +573,7 @@ const GlRasterizer& defaultRasterizer() {
         const D3D11_RASTERIZER_DESC desc{D3D11_FILL_SOLID, D3D11_CULL_BACK, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE,
                                          FALSE};
         GlRasterizer gl{};
-        translate(desc, gl);
+        translate(desc, gl, silentLayer());
         return gl;
     }();
     return rasterizer;

@@ -9,11 +9,14 @@ namespace platform::d3d11 {
 HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
                           ID3D11Texture3D** texture) {
     if (texture) *texture = nullptr;
-    if (!desc) return E_INVALIDARG;
+    constexpr const char* kCreate = "ID3D11Device::CreateTexture3D";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
     constexpr UINT kLimit = D3D11_REQ_TEXTURE3D_U_V_OR_W_DIMENSION;
     if (desc->Width == 0 || desc->Height == 0 || desc->Depth == 0 || desc->Width > kLimit || desc->Height > kLimit ||
         desc->Depth > kLimit) {
-        return E_INVALIDARG;
+        return debug.fail(E_INVALIDARG, "%s: Width %u, Height %u or Depth %u is outside 1..%u", kCreate, desc->Width,
+                          desc->Height, desc->Depth, kLimit);
     }
 
     TextureShape shape;
@@ -27,7 +30,7 @@ HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, cons
     shape.cpuAccessFlags = desc->CPUAccessFlags;
     shape.miscFlags = desc->MiscFlags;
     const FormatInfo* storage = nullptr;
-    const HRESULT valid = validateTexture(shape, desc->Format, initialData, &storage);
+    const HRESULT valid = validateTexture(debug, shape, desc->Format, initialData, &storage);
     if (FAILED(valid)) return valid;
     if (!texture) return S_FALSE;
 
@@ -35,7 +38,7 @@ HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, cons
     D3D11_TEXTURE3D_DESC resolved = *desc;
     resolved.MipLevels = shape.mipLevels;
     Texture3D* created = new (std::nothrow) Texture3D(device, resolved, shape, *storage, initialData);
-    if (!created) return E_OUTOFMEMORY;
+    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
     *texture = created;
     return S_OK;
 }

@@ -51,6 +51,16 @@ int glCallDimensions(GLenum target) {
     }
 }
 
+constexpr const char* kMap = "ID3D11DeviceContext::Map";
+constexpr const char* kUnmap = "ID3D11DeviceContext::Unmap";
+constexpr const char* kUpdate = "ID3D11DeviceContext::UpdateSubresource";
+constexpr const char* kCopyRegion = "ID3D11DeviceContext::CopySubresourceRegion";
+
+// An empty box (no texel between a start and its end) asks for nothing: the call does nothing.
+bool emptyBox(const D3D11_BOX* box) {
+    return box && (box->left >= box->right || box->top >= box->bottom || box->front >= box->back);
+}
+
 // Copies rows of elements (texels, or 4x4 blocks) between two row-addressed images.
 void copyRows(const unsigned char* source, size_t sourcePitch, unsigned char* destination, size_t destinationPitch,
               size_t rowBytes, UINT rows) {
@@ -216,9 +226,19 @@ const unsigned char* TextureStorage::tightImage(UINT subresource, std::vector<un
     return scratch.data();
 }
 
-HRESULT TextureStorage::map(UINT subresource, D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
-    if (subresource >= subresourceCount() || mappedImages[subresource]) return E_INVALIDARG;
-    if (!mapTypeAllowed(layout.usage, layout.cpuAccessFlags, mapType)) return E_INVALIDARG;
+HRESULT TextureStorage::map(DebugLayer& debug, UINT subresource, D3D11_MAP mapType,
+                            D3D11_MAPPED_SUBRESOURCE* mapped) {
+    if (subresource >= subresourceCount()) {
+        return debug.fail(E_INVALIDARG, "%s: Subresource %u is not below the texture's %u subresources", kMap,
+                          subresource, subresourceCount());
+    }
+    if (mappedImages[subresource]) {
+        return debug.fail(E_INVALIDARG, "%s: Subresource %u is already mapped", kMap, subresource);
+    }
+    if (!mapTypeAllowed(layout.usage, layout.cpuAccessFlags, mapType)) {
+        return debug.fail(E_INVALIDARG, "%s: MapType %d is not allowed for Usage %d with CPUAccessFlags 0x%X", kMap,
+                          int(mapType), int(layout.usage), layout.cpuAccessFlags);
+    }
     mappedImages[subresource] = true;
     if (mapped) {
         const UINT level = levelOf(subresource);
@@ -228,8 +248,15 @@ HRESULT TextureStorage::map(UINT subresource, D3D11_MAP mapType, D3D11_MAPPED_SU
     return S_OK;
 }
 
-void TextureStorage::unmap(UINT subresource) {
-    if (subresource >= subresourceCount() || !mappedImages[subresource]) return;
+void TextureStorage::unmap(DebugLayer& debug, UINT subresource) {
+    if (subresource >= subresourceCount()) {
+        return debug.report(DebugSeverity::Error, "%s: Subresource %u is not below the texture's %u subresources; "
+                            "call dropped", kUnmap, subresource, subresourceCount());
+    }
+    if (!mappedImages[subresource]) {
+        return debug.report(DebugSeverity::Error, "%s: Subresource %u is not mapped; call dropped", kUnmap,
+                            subresource);
+    }
     mappedImages[subresource] = false;
     if (layout.usage != D3D11_USAGE_DYNAMIC) return;
     const UINT level = levelOf(subresource);
@@ -237,40 +264,95 @@ void TextureStorage::unmap(UINT subresource) {
     upload(subresource, whole, cpuImages[subresource].data(), tightRowPitch(level), tightDepthPitch(level));
 }
 
-void TextureStorage::update(UINT subresource, const D3D11_BOX* box, const void* data, UINT rowPitch,
-                            UINT depthPitch) {
-    if (!data || subresource >= subresourceCount() || layout.usage != D3D11_USAGE_DEFAULT) return;
-    if (layout.sampleCount > 1) return;  // samples are written by rendering only
+void TextureStorage::update(DebugLayer& debug, UINT subresource, const D3D11_BOX* box, const void* data,
+                            UINT rowPitch, UINT depthPitch) {
+    if (!data) return debug.report(DebugSeverity::Error, "%s: pSrcData is null; call dropped", kUpdate);
+    if (subresource >= subresourceCount()) {
+        return debug.report(DebugSeverity::Error, "%s: DstSubresource %u is not below the texture's %u subresources; "
+                            "call dropped", kUpdate, subresource, subresourceCount());
+    }
+    if (layout.usage != D3D11_USAGE_DEFAULT) {
+        return debug.report(DebugSeverity::Error, "%s: the texture's Usage %d is not D3D11_USAGE_DEFAULT; call dropped",
+                            kUpdate, int(layout.usage));
+    }
+    if (layout.sampleCount > 1) {
+        return debug.report(DebugSeverity::Error, "%s: the texture has SampleDesc.Count %u, and samples are written "
+                            "by rendering only; call dropped", kUpdate, layout.sampleCount);
+    }
+    if (emptyBox(box)) return;
     TexelBox texels;
-    if (!boxOf(subresource, box, texels)) return;
+    if (!boxOf(subresource, box, texels)) {
+        const UINT level = levelOf(subresource);
+        return debug.report(DebugSeverity::Error, "%s: pDstBox (%u..%u, %u..%u, %u..%u) reaches outside the %ux%ux%u "
+                            "texels of DstSubresource %u; call dropped", kUpdate, box->left, box->right, box->top,
+                            box->bottom, box->front, box->back, widthOf(level), heightOf(level), depthOf(level),
+                            subresource);
+    }
     const size_t rowBytes = rowPitchOf(storageFormat, texels.width);
     const size_t sliceBytes = rowBytes * rowCountOf(storageFormat, texels.height);
     // A pitch that only one row or one slice would use is ignored, as D3D ignores it.
     const size_t rows = rowCountOf(storageFormat, texels.height) == 1 ? rowBytes : rowPitch;
     const size_t slices = texels.depth == 1 ? sliceBytes : depthPitch;
-    if (rows < rowBytes || slices < sliceBytes) return;
+    if (rows < rowBytes) {
+        return debug.report(DebugSeverity::Error, "%s: SrcRowPitch %u is less than the %zu bytes of a row of the box; "
+                            "call dropped", kUpdate, rowPitch, rowBytes);
+    }
+    if (slices < sliceBytes) {
+        return debug.report(DebugSeverity::Error, "%s: SrcDepthPitch %u is less than the %zu bytes of a depth slice "
+                            "of the box; call dropped", kUpdate, depthPitch, sliceBytes);
+    }
     upload(subresource, texels, data, rows, slices);
 }
 
-void TextureStorage::copyFrom(TextureStorage& source) {
+void TextureStorage::copyFrom(DebugLayer& debug, TextureStorage& source) {
     for (UINT subresource = 0; subresource < subresourceCount(); ++subresource) {
-        copyRegionFrom(subresource, 0, 0, 0, source, subresource, nullptr);
+        copyRegionFrom(debug, subresource, 0, 0, 0, source, subresource, nullptr);
     }
 }
 
-void TextureStorage::copyRegionFrom(UINT subresource, UINT x, UINT y, UINT z, TextureStorage& source,
-                                    UINT sourceSubresource, const D3D11_BOX* sourceBox) {
-    if (subresource >= subresourceCount() || sourceSubresource >= source.subresourceCount()) return;
+void TextureStorage::copyRegionFrom(DebugLayer& debug, UINT subresource, UINT x, UINT y, UINT z,
+                                    TextureStorage& source, UINT sourceSubresource, const D3D11_BOX* sourceBox) {
+    if (subresource >= subresourceCount()) {
+        return debug.report(DebugSeverity::Error, "%s: DstSubresource %u is not below the destination's %u "
+                            "subresources; call dropped", kCopyRegion, subresource, subresourceCount());
+    }
+    if (sourceSubresource >= source.subresourceCount()) {
+        return debug.report(DebugSeverity::Error, "%s: SrcSubresource %u is not below the source's %u subresources; "
+                            "call dropped", kCopyRegion, sourceSubresource, source.subresourceCount());
+    }
+    if (emptyBox(sourceBox)) return;
     TexelBox box;
-    if (!source.boxOf(sourceSubresource, sourceBox, box)) return;
+    if (!source.boxOf(sourceSubresource, sourceBox, box)) {
+        const UINT sourceLevel = source.levelOf(sourceSubresource);
+        return debug.report(DebugSeverity::Error, "%s: pSrcBox (%u..%u, %u..%u, %u..%u) reaches outside the %ux%ux%u "
+                            "texels of SrcSubresource %u; call dropped", kCopyRegion, sourceBox->left,
+                            sourceBox->right, sourceBox->top, sourceBox->bottom, sourceBox->front, sourceBox->back,
+                            source.widthOf(sourceLevel), source.heightOf(sourceLevel), source.depthOf(sourceLevel),
+                            sourceSubresource);
+    }
     // Samples are copied as whole subresources between textures of one sample count.
-    if (layout.sampleCount != source.layout.sampleCount) return;
-    if (layout.sampleCount > 1 && (sourceBox || x != 0 || y != 0)) return;
+    if (layout.sampleCount != source.layout.sampleCount) {
+        return debug.report(DebugSeverity::Error, "%s: the destination has SampleDesc.Count %u and the source %u; "
+                            "call dropped", kCopyRegion, layout.sampleCount, source.layout.sampleCount);
+    }
+    if (layout.sampleCount > 1 && (sourceBox || x != 0 || y != 0)) {
+        return debug.report(DebugSeverity::Error, "%s: multisampled subresources are copied whole, with pSrcBox null "
+                            "and DstX, DstY 0; call dropped", kCopyRegion);
+    }
     const UINT level = levelOf(subresource);
-    if (x >= widthOf(level) || y >= heightOf(level) || z >= depthOf(level)) return;
+    if (x >= widthOf(level) || y >= heightOf(level) || z >= depthOf(level)) {
+        return debug.report(DebugSeverity::Error, "%s: DstX %u, DstY %u, DstZ %u lie outside the %ux%ux%u texels of "
+                            "DstSubresource %u; call dropped", kCopyRegion, x, y, z, widthOf(level), heightOf(level),
+                            depthOf(level), subresource);
+    }
     // The part of the box that lands inside the destination.
     const TexelBox destination{x, y, z, std::min(box.width, widthOf(level) - x), std::min(box.height, heightOf(level) - y),
                                std::min(box.depth, depthOf(level) - z)};
+    if (destination.width != box.width || destination.height != box.height || destination.depth != box.depth) {
+        debug.report(DebugSeverity::Warning, "%s: the %ux%ux%u texels from DstX %u, DstY %u, DstZ %u run past the "
+                     "%ux%ux%u texels of DstSubresource %u; only the part inside is copied", kCopyRegion, box.width,
+                     box.height, box.depth, x, y, z, widthOf(level), heightOf(level), depthOf(level), subresource);
+    }
     box.width = destination.width;
     box.height = destination.height;
     box.depth = destination.depth;

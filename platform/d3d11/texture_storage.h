@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "d3d11/debug_layer.h"
 #include "d3d11/formats.h"
 #include "d3d11/gl.h"
 
@@ -70,16 +71,18 @@ public:
     // reaches outside it.
     bool boxOf(UINT subresource, const D3D11_BOX* box, TexelBox& texels) const;
 
-    HRESULT map(UINT subresource, D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped);
-    void unmap(UINT subresource);
+    // The calls below report to the debug layer why they reject or drop what they are asked.
+    HRESULT map(DebugLayer& debug, UINT subresource, D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped);
+    void unmap(DebugLayer& debug, UINT subresource);
     // UpdateSubresource: rows of rowPitch bytes and depth slices of depthPitch bytes into the box
     // (the whole subresource when null).
-    void update(UINT subresource, const D3D11_BOX* box, const void* data, UINT rowPitch, UINT depthPitch);
+    void update(DebugLayer& debug, UINT subresource, const D3D11_BOX* box, const void* data, UINT rowPitch,
+                UINT depthPitch);
     // CopyResource: every subresource of a texture of the same shape and format family.
-    void copyFrom(TextureStorage& source);
+    void copyFrom(DebugLayer& debug, TextureStorage& source);
     // CopySubresourceRegion: the box of a source subresource to (x, y, z) of one of this texture.
-    void copyRegionFrom(UINT subresource, UINT x, UINT y, UINT z, TextureStorage& source, UINT sourceSubresource,
-                        const D3D11_BOX* sourceBox);
+    void copyRegionFrom(DebugLayer& debug, UINT subresource, UINT x, UINT y, UINT z, TextureStorage& source,
+                        UINT sourceSubresource, const D3D11_BOX* sourceBox);
 
 private:
     bool onGpu() const { return layout.usage != D3D11_USAGE_STAGING; }

@@ -4,6 +4,7 @@
 
 #include <d3d11.h>
 
+#include "d3d11/debug_layer.h"
 #include "d3d11/formats.h"
 #include "d3d11/texture_storage.h"
 
@@ -13,8 +14,9 @@ namespace platform::d3d11 {
 UINT fullMipChain(UINT width, UINT height, UINT depth);
 
 // Validates a shape (whose mipLevels may be 0, meaning the full chain) in the format, with its
-// initial data, as the creation calls do. On success stores the format the texels are kept in.
-HRESULT validateTexture(const TextureShape& shape, DXGI_FORMAT format, const D3D11_SUBRESOURCE_DATA* initialData,
-                        const FormatInfo** storage);
+// initial data, as the creation calls do, and reports the rule a rejected one breaks. On success
+// stores the format the texels are kept in.
+HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMAT format,
+                        const D3D11_SUBRESOURCE_DATA* initialData, const FormatInfo** storage);
 
 }  // namespace platform::d3d11

@@ -5,6 +5,7 @@
 
 #include <d3d11.h>
 
+#include "d3d11/debug_layer.h"
 #include "d3d11/gl.h"
 #include "d3d11/texture_storage.h"
 
@@ -19,11 +20,20 @@ struct ViewRange {
     UINT sliceCount = 1;
 };
 
-// E_INVALIDARG for a dimension the texture cannot be viewed as or a range outside it.
-HRESULT resolveShaderResourceRange(const TextureStorage& texture, D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
-                                   ViewRange& range);
-HRESULT resolveRenderTargetRange(const TextureStorage& texture, D3D11_RENDER_TARGET_VIEW_DESC& desc, ViewRange& range);
-HRESULT resolveDepthStencilRange(const TextureStorage& texture, D3D11_DEPTH_STENCIL_VIEW_DESC& desc, ViewRange& range);
+// Where a rejected view is reported: the debug layer and the creation call.
+struct ViewCheck {
+    DebugLayer& debug;
+    const char* call;
+};
+
+// E_INVALIDARG for a dimension the texture cannot be viewed as or a range outside it, reported
+// with the member of the description at fault.
+HRESULT resolveShaderResourceRange(const ViewCheck& check, const TextureStorage& texture,
+                                   D3D11_SHADER_RESOURCE_VIEW_DESC& desc, ViewRange& range);
+HRESULT resolveRenderTargetRange(const ViewCheck& check, const TextureStorage& texture,
+                                 D3D11_RENDER_TARGET_VIEW_DESC& desc, ViewRange& range);
+HRESULT resolveDepthStencilRange(const ViewCheck& check, const TextureStorage& texture,
+                                 D3D11_DEPTH_STENCIL_VIEW_DESC& desc, ViewRange& range);
 
 // Whether two views of one texture share a subresource (a render target of one mip level does
 // not overlap a shader view of the others).

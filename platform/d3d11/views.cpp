@@ -12,13 +12,37 @@ namespace {
 
 constexpr UINT kAll = UINT(-1);
 
-// The format a view reads or writes: the one its description names, or the texture's own when
-// the description leaves it unknown. Null when that format cannot view the texture.
-const FormatInfo* viewFormatOf(DXGI_FORMAT requested, DXGI_FORMAT textureFormat) {
-    const DXGI_FORMAT format = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
-    const FormatInfo* info = findFormat(format);
-    if (!info || info->typeless || !sameFormatFamily(format, textureFormat)) return nullptr;
-    return info;
+const char* useNameOf(FormatUse use) {
+    switch (use) {
+    case FormatUse::Sampled: return "shader resource";
+    case FormatUse::RenderTarget: return "render target";
+    case FormatUse::DepthTarget: return "depth-stencil target";
+    default: return "view";
+    }
+}
+
+// The format a view reads or writes for the use: the one its description names, or the texture's
+// own when the description leaves it unknown. A typed member of the texture's family, or the rule
+// it breaks is reported and E_INVALIDARG returned.
+HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT requested, DXGI_FORMAT textureFormat,
+                        FormatUse use, const FormatInfo** format) {
+    const DXGI_FORMAT named = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
+    const FormatInfo* info = findFormat(named);
+    if (!info) return debug.fail(E_INVALIDARG, "%s: Format %u is not a format of views", call, unsigned(named));
+    if (info->typeless) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u is typeless; a view names a typed format", call,
+                          unsigned(named));
+    }
+    if (!sameFormatFamily(named, textureFormat)) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u is not of the family of the texture's Format %u", call,
+                          unsigned(named), unsigned(textureFormat));
+    }
+    if (!info->allows(use)) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u cannot be used as a %s", call, unsigned(named),
+                          useNameOf(use));
+    }
+    *format = info;
+    return S_OK;
 }
 
 // The format the texture was created with, as its description names it.
@@ -66,8 +90,8 @@ HRESULT checkResource(DebugLayer& debug, const char* call, ID3D11Resource* resou
 }
 
 template <typename View, typename Interface>
-HRESULT finish(View* created, Interface** out) {
-    if (!created) return E_OUTOFMEMORY;
+HRESULT finish(DebugLayer& debug, const char* call, View* created, Interface** out) {
+    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the view", call);
     *out = created;
     return S_OK;
 }
@@ -138,20 +162,17 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
         default: resolved.Texture2D = {0, kAll}; break;  // 1D, 2D, 3D and cube share this layout
         }
     }
-    const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
-    if (!format || !format->allows(FormatUse::Sampled)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u does not suit this view of a texture of format %u", kCreateSrv,
-                          unsigned(resolved.Format), unsigned(createdFormatOf(resource)));
-    }
+    const FormatInfo* format = nullptr;
+    const HRESULT formatValid = checkViewFormat(debug, kCreateSrv, resolved.Format, createdFormatOf(resource),
+                                                FormatUse::Sampled, &format);
+    if (FAILED(formatValid)) return formatValid;
     resolved.Format = format->format;
     ViewRange range;
-    const HRESULT valid = resolveShaderResourceRange(*texture, resolved, range);
-    if (FAILED(valid)) {
-        return debug.fail(valid, "%s: the levels or slices of ViewDimension %d do not fit the resource", kCreateSrv,
-                          int(resolved.ViewDimension));
-    }
+    const HRESULT valid = resolveShaderResourceRange({debug, kCreateSrv}, *texture, resolved, range);
+    if (FAILED(valid)) return valid;
     if (!view) return S_FALSE;
-    return finish(new (std::nothrow) ShaderResourceView(device, resource, *texture, resolved, *format, range), view);
+    return finish(debug, kCreateSrv,
+                  new (std::nothrow) ShaderResourceView(device, resource, *texture, resolved, *format, range), view);
 }
 
 // A depth texture is sampled as its depth storage; only colour storage is reinterpreted.
@@ -187,25 +208,22 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
         default: break;
         }
     }
-    const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
-    if (!format || !format->allows(FormatUse::RenderTarget)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u does not suit this view of a texture of format %u", kCreateRtv,
-                          unsigned(resolved.Format), unsigned(createdFormatOf(resource)));
-    }
+    const FormatInfo* format = nullptr;
+    const HRESULT formatValid = checkViewFormat(debug, kCreateRtv, resolved.Format, createdFormatOf(resource),
+                                                FormatUse::RenderTarget, &format);
+    if (FAILED(formatValid)) return formatValid;
     resolved.Format = format->format;
     ViewRange range;
-    const HRESULT valid = resolveRenderTargetRange(*texture, resolved, range);
-    if (FAILED(valid)) {
-        return debug.fail(valid, "%s: the levels or slices of ViewDimension %d do not fit the resource", kCreateRtv,
-                          int(resolved.ViewDimension));
-    }
+    const HRESULT valid = resolveRenderTargetRange({debug, kCreateRtv}, *texture, resolved, range);
+    if (FAILED(valid)) return valid;
     // GL attaches one depth slice of a volume or all of them, not a run in between.
     if (range.target == GL_TEXTURE_3D && range.sliceCount != 1 &&
         range.sliceCount != texture->depthOf(range.firstLevel)) {
         return debug.fail(E_NOTIMPL, "%s: a run of depth slices that is neither one nor all of them", kCreateRtv);
     }
     if (!view) return S_FALSE;
-    return finish(new (std::nothrow)
+    return finish(debug, kCreateRtv,
+                  new (std::nothrow)
                       RenderTargetView(device, resource, *texture, resolved, *format, format->internalFormat, range),
                   view);
 }
@@ -233,20 +251,16 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
         if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DARRAY) resolved.Texture2DArray = {0, 0, kAll};
         if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DMSARRAY) resolved.Texture2DMSArray = {0, kAll};
     }
-    const FormatInfo* format = viewFormatOf(resolved.Format, createdFormatOf(resource));
-    if (!format || !format->allows(FormatUse::DepthTarget)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u does not suit this view of a texture of format %u", kCreateDsv,
-                          unsigned(resolved.Format), unsigned(createdFormatOf(resource)));
-    }
+    const FormatInfo* format = nullptr;
+    const HRESULT formatValid = checkViewFormat(debug, kCreateDsv, resolved.Format, createdFormatOf(resource),
+                                                FormatUse::DepthTarget, &format);
+    if (FAILED(formatValid)) return formatValid;
     resolved.Format = format->format;
     ViewRange range;
-    const HRESULT valid = resolveDepthStencilRange(*texture, resolved, range);
-    if (FAILED(valid)) {
-        return debug.fail(valid, "%s: the levels or slices of ViewDimension %d do not fit the resource", kCreateDsv,
-                          int(resolved.ViewDimension));
-    }
+    const HRESULT valid = resolveDepthStencilRange({debug, kCreateDsv}, *texture, resolved, range);
+    if (FAILED(valid)) return valid;
     if (!view) return S_FALSE;
-    return finish(new (std::nothrow) DepthStencilView(device, resource, *texture, resolved, *format,
+    return finish(debug, kCreateDsv, new (std::nothrow) DepthStencilView(device, resource, *texture, resolved, *format,
                                                       texture->format().internalFormat, range),
                   view);
 }

@@ -41,7 +41,7 @@ void D3D11Test::SetUp() {
     const D3D_FEATURE_LEVEL level = D3D_FEATURE_LEVEL_11_0;
     ID3D11Device* createdDevice = nullptr;
     ID3D11DeviceContext* createdContext = nullptr;
-    ASSERT_EQ(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, D3D11_CREATE_DEVICE_DEBUG, &level, 1,
+    ASSERT_EQ(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, deviceCreationFlags(), &level, 1,
                                 D3D11_SDK_VERSION, &createdDevice, nullptr, &createdContext),
               S_OK);
     device = adopt(createdDevice);

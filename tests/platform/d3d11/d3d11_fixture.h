@@ -35,6 +35,8 @@ struct Rgba32f {
 class D3D11Test : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The flags SetUp creates the device with: a debug device unless a fixture asks otherwise.
+    virtual UINT deviceCreationFlags() const { return D3D11_CREATE_DEVICE_DEBUG; }
     // Runs after the derived fixtures' members are gone, so it sees every object released.
     ~D3D11Test() override;
 
