@@ -36,6 +36,11 @@ std::wstring extensionOf(const std::wstring& path) {
     const std::size_t dot = path.rfind(L'.');
     return dot == std::wstring::npos ? std::wstring() : path.substr(dot + 1);
 }
+
+// The file loadTexture reads for a name: the fallback image when the file cannot be opened.
+const wchar_t* fileToRead(const wchar_t* filename) { return filename && canOpen(filename) ? filename : fallbackFile; }
+
+bool isDds(const wchar_t* filename) { return extensionOf(filename) == L"dds"; }
 }  // namespace
 
 TextureStore::TextureStore(ID3D11Device* device, ID3D11DeviceContext* deviceContext)
@@ -48,13 +53,17 @@ TextureStore::~TextureStore() {
     textureMap.clear();
 }
 
-void TextureStore::loadTexture(const wchar_t* name, const wchar_t* filename) {
-    if (!filename || !canOpen(filename)) filename = fallbackFile;
+void TextureStore::decodeAhead(const wchar_t* filename) {
+    // DDS files hold their texels as the texture does: there is nothing to decode.
+    const wchar_t* file = fileToRead(filename);
+    if (!isDds(file)) DirectX::DecodeWICTextureFromFileAhead(file);
+}
 
-    const std::wstring fn(filename);
+void TextureStore::loadTexture(const wchar_t* name, const wchar_t* filename) {
+    const std::wstring fn(fileToRead(filename));
     ID3D11ShaderResourceView* view = nullptr;
     HRESULT result;
-    if (extensionOf(fn) == L"dds") {
+    if (isDds(fn.c_str())) {
         result = DirectX::CreateDDSTextureFromFile(device, deviceContext, fn.c_str(), nullptr, &view, 0, nullptr);
     } else {
         result = DirectX::CreateWICTextureFromFile(device, deviceContext, fn.c_str(), nullptr, &view, 0);

@@ -18,6 +18,11 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
+    // Starts decoding an image file that loadTexture will be given, on a worker thread, so that
+    // loading it later mostly uploads. The file is found as loadTexture finds it; what
+    // loadTexture stores and reports stays the same.
+    static void decodeAhead(const wchar_t* filename);
+
     void loadTexture(const wchar_t* name, const wchar_t* filename);
     // The view stored under name, else the default texture's view (null if even that failed).
     ID3D11ShaderResourceView* getTexture(const wchar_t* name) const;

@@ -44,6 +44,22 @@ const wchar_t* const blueTexture = L"blue";
 const wchar_t* const droneTexture = L"drone";
 const wchar_t* const treeTexture = L"tree";
 
+struct SceneTexture {
+    const wchar_t* name;
+    const wchar_t* file;
+};
+// The scene's textures, loaded in this order.
+const SceneTexture sceneTextures[] = {
+    {heightmapTexture, L"res/height1.png"},
+    {grassTexture, L"res/Grass.png"},
+    {rockTexture, L"res/rock.png"},
+    {dirtTexture, L"res/dirt.png"},
+    {brickTexture, L"res/brick1.dds"},
+    {blueTexture, L"res/sphereTexture.png"},
+    {droneTexture, L"res/EvilDrone_Diff.jpg"},
+    {treeTexture, L"res/tree.png"},
+};
+
 constexpr float screenNear = 0.1f;
 constexpr float screenDepth = 200.0f;
 constexpr int shadowMapSize = 1024;
@@ -83,6 +99,8 @@ void* App1::operator new(std::size_t size) {
 void App1::operator delete(void* memory) { freeAligned16(memory); }
 
 App1::App1() {
+    // The images decode on worker threads while the window, the device and the meshes are made.
+    for (const SceneTexture& texture : sceneTextures) TextureStore::decodeAhead(texture.file);
     firstFrame = true;
     shadowMapCount = 0;
     droneCentre = XMFLOAT3(25.0f, 8.0f, 20.0f);
@@ -232,14 +250,7 @@ void App1::createTargets(HWND hwnd, int screenWidth, int screenHeight) {
 }
 
 void App1::loadTextures() {
-    textureStore->loadTexture(heightmapTexture, L"res/height1.png");
-    textureStore->loadTexture(grassTexture, L"res/Grass.png");
-    textureStore->loadTexture(rockTexture, L"res/rock.png");
-    textureStore->loadTexture(dirtTexture, L"res/dirt.png");
-    textureStore->loadTexture(brickTexture, L"res/brick1.dds");
-    textureStore->loadTexture(blueTexture, L"res/sphereTexture.png");
-    textureStore->loadTexture(droneTexture, L"res/EvilDrone_Diff.jpg");
-    textureStore->loadTexture(treeTexture, L"res/tree.png");
+    for (const SceneTexture& texture : sceneTextures) textureStore->loadTexture(texture.name, texture.file);
 }
 
 bool App1::frame() {

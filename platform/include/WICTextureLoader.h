@@ -24,4 +24,11 @@ HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext*
                                    size_t wicDataSize, ID3D11Resource** texture,
                                    ID3D11ShaderResourceView** textureView, size_t maxsize = 0);
 
+// An addition of this layer, not a function of the Windows loader: starts reading and decoding
+// the file on a worker thread, so that a later CreateWICTextureFromFile of the same name finds
+// its pixels, and the mip levels a context asks for, ready. That call still reads the file and
+// uses the work done ahead only when the bytes are the same, so what it returns is what it would
+// return without; only its time changes.
+void DecodeWICTextureFromFileAhead(const wchar_t* szFileName);
+
 }  // namespace DirectX

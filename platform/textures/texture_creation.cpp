@@ -1,6 +1,9 @@
 #include "textures/texture_creation.h"
 
+#include <algorithm>
+
 #include "common/com_object.h"
+#include "textures/mip_chain.h"
 
 namespace platform {
 
@@ -17,6 +20,36 @@ bool canGenerateMips(DXGI_FORMAT format) {
     default:
         return false;
     }
+}
+
+bool isSrgb(DXGI_FORMAT format) {
+    return format == DXGI_FORMAT_R8G8B8A8_UNORM_SRGB || format == DXGI_FORMAT_B8G8R8A8_UNORM_SRGB ||
+           format == DXGI_FORMAT_B8G8R8X8_UNORM_SRGB;
+}
+
+// Uploads levels 1 onward from the CPU; false when they are not to be had, so the device must
+// generate them.
+bool uploadLevelsBelow(ID3D11DeviceContext* context, ID3D11Texture2D* texture, const TextureLevels& source) {
+    if (isSrgb(source.format)) return false;
+    const std::uint32_t below = fullMipCount(source.width, source.height) - 1;
+    std::vector<PixelBuffer> computed;
+    std::vector<D3D11_SUBRESOURCE_DATA> levels = source.levelsBelow;
+    if (levels.size() != below) {
+        const D3D11_SUBRESOURCE_DATA& top = source.levels.front();
+        computed = mipLevelsBelow(static_cast<const std::uint8_t*>(top.pSysMem), source.width, source.height,
+                                  top.SysMemPitch);
+        if (computed.size() != below) return false;
+        levels.clear();
+        for (std::uint32_t level = 1; level <= below; ++level) {
+            const UINT width = std::max<UINT>(1, source.width >> level);
+            levels.push_back({computed[level - 1].data(), width * 4, 0});
+        }
+    }
+    for (std::uint32_t level = 1; level <= below; ++level) {
+        const D3D11_SUBRESOURCE_DATA& data = levels[level - 1];
+        context->UpdateSubresource(texture, level, nullptr, data.pSysMem, data.SysMemPitch, 0);
+    }
+    return true;
 }
 }  // namespace
 
@@ -62,7 +95,7 @@ HRESULT createTextureWithView(ID3D11Device* device, ID3D11DeviceContext* context
     if (generateMips) {
         const D3D11_SUBRESOURCE_DATA& top = source.levels.front();
         context->UpdateSubresource(created, 0, nullptr, top.pSysMem, top.SysMemPitch, 0);
-        if (view) context->GenerateMips(view.get());
+        if (!uploadLevelsBelow(context, created, source) && view) context->GenerateMips(view.get());
     }
 
     if (texture) *texture = createdTexture.detach();

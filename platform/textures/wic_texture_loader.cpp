@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/wide_string.h"
 #include "textures/file_bytes.h"
+#include "textures/image_decode_ahead.h"
 #include "textures/image_decoder.h"
 #include "textures/texture_creation.h"
 
@@ -33,6 +36,32 @@ HRESULT fitWithin(platform::DecodedImage& image, size_t maxsize) {
     image = std::move(scaled);
     return S_OK;
 }
+
+// The texture of a decoded image, with the levels below it when a context asks for a chain and
+// they were computed already.
+HRESULT createFromPrepared(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, platform::PreparedImage& prepared,
+                           ID3D11Resource** texture, ID3D11ShaderResourceView** textureView, size_t maxsize) {
+    if (FAILED(prepared.result)) return prepared.result;
+    platform::DecodedImage& image = prepared.image;
+    const std::uint32_t width = image.width;
+    const std::uint32_t height = image.height;
+    const HRESULT result = fitWithin(image, maxsize);
+    if (FAILED(result)) return result;
+    // Levels computed from the image before it was scaled down are not its levels.
+    if (image.width != width || image.height != height) prepared.levelsBelow.clear();
+
+    // At most 16384 x 16384 x 4 bytes: the pitches fit in a UINT.
+    platform::TextureLevels levels;
+    levels.format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    levels.width = image.width;
+    levels.height = image.height;
+    levels.levels.push_back({image.rgba.data(), image.width * 4, image.width * image.height * 4});
+    for (std::size_t level = 0; level < prepared.levelsBelow.size(); ++level) {
+        const UINT levelWidth = std::max<UINT>(1, image.width >> (level + 1));
+        levels.levelsBelow.push_back({prepared.levelsBelow[level].data(), levelWidth * 4, 0});
+    }
+    return platform::createTextureWithView(d3dDevice, d3dContext, levels, texture, textureView);
+}
 }  // namespace
 
 HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext* d3dContext, const uint8_t* wicData,
@@ -42,19 +71,9 @@ HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext*
     if (textureView) *textureView = nullptr;
     if (!d3dDevice || !wicData || wicDataSize == 0 || (!texture && !textureView)) return E_INVALIDARG;
 
-    platform::DecodedImage image;
-    HRESULT result = platform::decodeImage(wicData, wicDataSize, image);
-    if (FAILED(result)) return result;
-    result = fitWithin(image, maxsize);
-    if (FAILED(result)) return result;
-
-    // At most 16384 x 16384 x 4 bytes: the pitches fit in a UINT.
-    platform::TextureLevels levels;
-    levels.format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    levels.width = image.width;
-    levels.height = image.height;
-    levels.levels.push_back({image.rgba.data(), image.width * 4, image.width * image.height * 4});
-    return platform::createTextureWithView(d3dDevice, d3dContext, levels, texture, textureView);
+    platform::PreparedImage prepared;
+    prepared.result = platform::decodeImage(wicData, wicDataSize, prepared.image);
+    return createFromPrepared(d3dDevice, d3dContext, prepared, texture, textureView, maxsize);
 }
 
 HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, const uint8_t* wicData, size_t wicDataSize,
@@ -68,18 +87,27 @@ HRESULT CreateWICTextureFromFile(ID3D11Device* d3dDevice, ID3D11DeviceContext* d
     if (textureView) *textureView = nullptr;
     if (!d3dDevice || !szFileName || (!texture && !textureView)) return E_INVALIDARG;
 
+    const std::string path = platform::utf8FromWide(szFileName);
     std::vector<std::uint8_t> bytes;
-    const HRESULT result = platform::readFileBytes(platform::utf8FromWide(szFileName).c_str(), bytes);
+    const HRESULT result = platform::readFileBytes(path.c_str(), bytes);
+    std::optional<platform::PreparedImage> ahead = platform::takeImagePreparedAhead(path, bytes);
     if (FAILED(result)) return result;
     // An empty file is no image, as the imaging component answers, not a missing argument.
     if (bytes.empty()) return WINCODEC_ERR_UNKNOWNIMAGEFORMAT;
-    return CreateWICTextureFromMemory(d3dDevice, d3dContext, bytes.data(), bytes.size(), texture, textureView,
-                                      maxsize);
+    if (!ahead) {
+        return CreateWICTextureFromMemory(d3dDevice, d3dContext, bytes.data(), bytes.size(), texture, textureView,
+                                          maxsize);
+    }
+    return createFromPrepared(d3dDevice, d3dContext, *ahead, texture, textureView, maxsize);
 }
 
 HRESULT CreateWICTextureFromFile(ID3D11Device* d3dDevice, const wchar_t* szFileName, ID3D11Resource** texture,
                                  ID3D11ShaderResourceView** textureView, size_t maxsize) {
     return CreateWICTextureFromFile(d3dDevice, nullptr, szFileName, texture, textureView, maxsize);
+}
+
+void DecodeWICTextureFromFileAhead(const wchar_t* szFileName) {
+    if (szFileName) platform::prepareImageFileAhead(platform::utf8FromWide(szFileName));
 }
 
 }  // namespace DirectX

@@ -13,6 +13,7 @@
 #include "scratch_directory.h"
 #include "test_png.h"
 #include "texture_store.h"
+#include "textures/image_decode_ahead.h"
 
 namespace {
 
@@ -157,6 +158,38 @@ TEST_F(TextureStoreTest, NamesAreFoundByIdentityAndAnyOtherNameGetsTheDefault) {
     ASSERT_NE(sameCharacters.c_str(), kStone);
     EXPECT_EQ(store.getTexture(sameCharacters.c_str()), defaultView);
     EXPECT_EQ(store.getTexture(L"never loaded"), defaultView);
+}
+
+TEST_F(TextureStoreTest, DecodingAheadKeepsWhatEachLoadStoresAndWhichLoadsShowTheMessage) {
+    const struct {
+        const wchar_t* file;
+        // The colour stored under the name; none when this load, and only it, shows the message.
+        std::optional<Rgba8> stored;
+    } loads[] = {
+        {L"red.png", kRed},          {L"garbage.png", std::nullopt}, {L"missing.png", kDefaultMagenta},
+        {L"blue.dds", kBlue},        {L"empty.png", std::nullopt},   {L"gr\u00fcn.png", kGreen},
+        {L"red.png.dds", std::nullopt}, {nullptr, kDefaultMagenta},
+    };
+    const std::wstring names[] = {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"};
+    for (const auto& load : loads) TextureStore::decodeAhead(load.file);
+    platform::finishImagesPreparedAhead();
+
+    MessageBoxRecorder messages;
+    TextureStore store(device.get(), context.get());
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t before = messages.calls.size();
+        store.loadTexture(names[i].c_str(), loads[i].file);
+        ID3D11ShaderResourceView* view = store.getTexture(names[i].c_str());
+        if (loads[i].stored) {
+            EXPECT_EQ(messages.calls.size(), before);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(texelOf(view), *loads[i].stored);
+        } else {
+            EXPECT_EQ(messages.calls.size(), before + 1);
+            EXPECT_EQ(view, nullptr);
+        }
+    }
 }
 
 TEST_F(TextureStoreTest, AnEmptyStoreHasNoTextureToGive) {
