@@ -5,6 +5,7 @@
 
 #include "d3d11/buffer.h"
 #include "d3d11/device.h"
+#include "d3d11/gl_context.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -64,6 +65,7 @@ void STDMETHODCALLTYPE ImmediateContext::SwapDeviceContextState(ID3DDeviceContex
 
 void STDMETHODCALLTYPE ImmediateContext::ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
                                                   UINT NumRects) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext1");
     if (!pView || !Color) {
         return device.debugLayer().report(DebugSeverity::Error,
                                           "ID3D11DeviceContext1::ClearView: %s is null; call dropped",

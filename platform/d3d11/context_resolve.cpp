@@ -2,6 +2,7 @@
 #include "d3d11/context.h"
 #include "d3d11/device.h"
 #include "d3d11/formats.h"
+#include "d3d11/gl_context.h"
 #include "d3d11/texture_resource.h"
 
 namespace platform::d3d11 {
@@ -23,6 +24,7 @@ GLint attachedLayerOf(const TextureStorage& texture, UINT slice) {
 void STDMETHODCALLTYPE ImmediateContext::ResolveSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
                                                             ID3D11Resource* pSrcResource, UINT SrcSubresource,
                                                             DXGI_FORMAT Format) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     constexpr const char* kResolve = "ID3D11DeviceContext::ResolveSubresource";
     DebugLayer& debug = device.debugLayer();
     TextureStorage* destination = textureStorageOf(pDstResource);

@@ -101,6 +101,7 @@ HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, c
 HRESULT STDMETHODCALLTYPE Device::CreateTexture1D(const D3D11_TEXTURE1D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture1D** ppTexture1D) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return Texture1D::create(*this, pDesc, pInitialData, ppTexture1D);
 }
 
@@ -114,6 +115,7 @@ HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pD
 HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture3D** ppTexture3D) {
+    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
     return Texture3D::create(*this, pDesc, pInitialData, ppTexture3D);
 }
 

@@ -61,6 +61,15 @@ bool emptyBox(const D3D11_BOX* box) {
     return box && (box->left >= box->right || box->top >= box->bottom || box->front >= box->back);
 }
 
+// A block-compressed image is addressed in whole 4x4 blocks: a box starts on a block and ends on
+// one or at the edge of its subresource.
+bool onBlocks(const FormatInfo& format, const TexelBox& box, UINT width, UINT height) {
+    if (!format.compressed) return true;
+    const auto blockOrEdge = [](UINT end, UINT size) { return end % 4 == 0 || end == size; };
+    return box.x % 4 == 0 && box.y % 4 == 0 && blockOrEdge(box.x + box.width, width) &&
+           blockOrEdge(box.y + box.height, height);
+}
+
 // Copies rows of elements (texels, or 4x4 blocks) between two row-addressed images.
 void copyRows(const unsigned char* source, size_t sourcePitch, unsigned char* destination, size_t destinationPitch,
               size_t rowBytes, UINT rows) {
@@ -288,6 +297,12 @@ void TextureStorage::update(DebugLayer& debug, UINT subresource, const D3D11_BOX
                             box->bottom, box->front, box->back, widthOf(level), heightOf(level), depthOf(level),
                             subresource);
     }
+    const UINT level = levelOf(subresource);
+    if (!onBlocks(storageFormat, texels, widthOf(level), heightOf(level))) {
+        return debug.report(DebugSeverity::Error, "%s: pDstBox (%u..%u, %u..%u) of block-compressed Format %u does not "
+                            "lie on 4x4 blocks; call dropped", kUpdate, texels.x, texels.x + texels.width, texels.y,
+                            texels.y + texels.height, unsigned(storageFormat.format));
+    }
     const size_t rowBytes = rowPitchOf(storageFormat, texels.width);
     const size_t sliceBytes = rowBytes * rowCountOf(storageFormat, texels.height);
     // A pitch that only one row or one slice would use is ignored, as D3D ignores it.
@@ -356,6 +371,13 @@ void TextureStorage::copyRegionFrom(DebugLayer& debug, UINT subresource, UINT x,
     box.width = destination.width;
     box.height = destination.height;
     box.depth = destination.depth;
+    const UINT sourceLevel = source.levelOf(sourceSubresource);
+    if (!onBlocks(source.storageFormat, box, source.widthOf(sourceLevel), source.heightOf(sourceLevel)) ||
+        !onBlocks(storageFormat, destination, widthOf(level), heightOf(level))) {
+        return debug.report(DebugSeverity::Error, "%s: the %ux%u texels from (%u, %u) to DstX %u, DstY %u of "
+                            "block-compressed Format %u do not lie on 4x4 blocks; call dropped", kCopyRegion,
+                            box.width, box.height, box.x, box.y, x, y, unsigned(source.storageFormat.format));
+    }
 
     // GL numbers the layers of a 1D array in y for some calls and in z for others; those copies
     // go through CPU memory, where the layout is unambiguous.
@@ -371,7 +393,6 @@ void TextureStorage::copyRegionFrom(DebugLayer& debug, UINT subresource, UINT x,
     }
     std::vector<unsigned char> scratch;
     const unsigned char* image = source.tightImage(sourceSubresource, scratch);
-    const UINT sourceLevel = source.levelOf(sourceSubresource);
     const size_t sourceRowPitch = source.tightRowPitch(sourceLevel);
     const size_t sourceDepthPitch = source.tightDepthPitch(sourceLevel);
     const UINT block = storageFormat.compressed ? 4 : 1;

@@ -427,6 +427,14 @@ Call copyWhole(ResourceOf destination, ResourceOf source) {
     return [=](MisuseTest& t) { t.context->CopyResource(destination(t), source(t)); };
 }
 
+// An 8x8 texture of 4x4 blocks.
+ComRef<ID3D11Texture2D> blockTexture(MisuseTest& t) {
+    const D3D11_TEXTURE2D_DESC desc = texture2D(8, 8, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_SHADER_RESOURCE);
+    ID3D11Texture2D* created = nullptr;
+    EXPECT_EQ(t.device->CreateTexture2D(&desc, nullptr, &created), S_OK);
+    return ComRef<ID3D11Texture2D>::adopt(created);
+}
+
 const ResourceOf kConstantBuffer = [](MisuseTest& t) -> ID3D11Resource* { return t.constantBuffer.get(); };
 const D3D11_BOX kFirst16Bytes{0, 0, 0, 16, 1, 1};
 const D3D11_BOX kFiveWide{0, 0, 0, 5, 1, 1};
@@ -470,6 +478,13 @@ const std::vector<Reported>& droppedCallCases() {
          {"UpdateSubresource", "SrcRowPitch 3", "16 bytes"}},
         {"update without data", updateTexture(kTexture, 0, nullptr, kSize * 4, false),
          {"UpdateSubresource", "pSrcData"}},
+        {"update of blocks from the middle of one",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> blocks = blockTexture(t);
+             const D3D11_BOX box{2, 0, 0, 6, 4, 1};
+             t.context->UpdateSubresource(blocks.get(), 0, &box, kData.data(), 8, 0);
+         },
+         {"UpdateSubresource", "pDstBox (2..6", "4x4 blocks"}},
 
         // CopyResource.
         {"copy from nothing", copyWhole(kTexture, kNoResource), {"ID3D11DeviceContext::CopyResource", "pSrcResource"}},
@@ -501,6 +516,13 @@ const std::vector<Reported>& droppedCallCases() {
          {"CopySubresourceRegion", "subresource 1"}},
         {"copy region between format families", copyRegion(kTexture, 0, 0, kDepthTexture, 0),
          {"CopySubresourceRegion", "Format", "families"}},
+        {"copy of blocks to the middle of one",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> from = blockTexture(t), to = blockTexture(t);
+             const D3D11_BOX box{0, 0, 0, 4, 4, 1};
+             t.context->CopySubresourceRegion(to.get(), 0, 2, 0, 0, from.get(), 0, &box);
+         },
+         {"CopySubresourceRegion", "DstX 2", "4x4 blocks"}},
 
         // Mips, resolves and clears.
         {"mips of nothing", [](MisuseTest& t) { t.context->GenerateMips(nullptr); },
