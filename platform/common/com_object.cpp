@@ -2,8 +2,8 @@
 
 namespace platform {
 
-long& liveComObjectCount() {
-    static long count = 0;
+std::atomic<long>& liveComObjectCount() {
+    static std::atomic<long> count{0};
     return count;
 }
 

@@ -4,13 +4,15 @@
 
 #include <unknwn.h>
 
+#include <atomic>
 #include <utility>
 
 namespace platform {
 
 // Objects alive right now; a test that releases everything it created expects this to return
-// to where it started.
-long& liveComObjectCount();
+// to where it started. Objects may be created and released on any thread (deferred contexts
+// record on threads of their own), so the count and every reference count are atomic.
+std::atomic<long>& liveComObjectCount();
 
 // Implements IUnknown for an object whose most derived interface is Primary. QueryInterface
 // answers Primary, every interface listed in AlsoAnswersTo (its bases, outermost last) and IUnknown.
@@ -48,7 +50,7 @@ protected:
     }
 
 private:
-    ULONG referenceCount = 1;
+    std::atomic<ULONG> referenceCount{1};
 };
 
 // Owns one reference to a COM interface.

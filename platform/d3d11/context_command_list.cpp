@@ -1,15 +1,31 @@
 // Command lists on the immediate context: it executes them and never records one.
+#include <memory>
+
+#include "d3d11/command_list.h"
 #include "d3d11/context.h"
+#include "d3d11/context_state.h"
 #include "d3d11/debug_layer.h"
 #include "d3d11/device.h"
 
 namespace platform::d3d11 {
 
-void STDMETHODCALLTYPE ImmediateContext::ExecuteCommandList(ID3D11CommandList* pCommandList, BOOL) {
-    if (pCommandList)
-        device.debugLayer().report(DebugSeverity::Error,
-                                   "ID3D11DeviceContext::ExecuteCommandList: command lists are not offered yet; call "
-                                   "dropped");
+// A command list runs from the default state. Afterwards the context's own state comes back when
+// the caller asks for it, and is otherwise left cleared to the defaults.
+void STDMETHODCALLTYPE ImmediateContext::ExecuteCommandList(ID3D11CommandList* pCommandList,
+                                                           BOOL RestoreContextState) {
+    constexpr const char* kCall = "ID3D11DeviceContext::ExecuteCommandList";
+    if (!pCommandList) return device.debugLayer().report(DebugSeverity::Error, "%s: pCommandList is null; call dropped", kCall);
+    const auto& commands = static_cast<const CommandList&>(*pCommandList);
+    if (&commands.device() != &device) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: the command list was recorded for another device; call dropped", kCall);
+    }
+    std::unique_ptr<ContextState> saved;
+    if (RestoreContextState) saved = std::make_unique<ContextState>(ContextState::capture(*this));
+    ClearState();
+    commands.replay(*this);
+    ClearState();
+    if (saved) saved->applyTo(*this);
 }
 
 // Only a deferred context records; the immediate context's answer is documented as

@@ -5,6 +5,7 @@
 
 #include <d3d11_1.h>
 
+#include <atomic>
 #include <memory>
 
 #include "common/com_object.h"
@@ -125,7 +126,7 @@ public:
                                                  void** ppResource) override;
     void STDMETHODCALLTYPE GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) override;
 
-    // ID3D11Device1 (device_11_1.cpp).
+    // ID3D11Device1 (device_11_1.cpp; CreateDeferredContext1 in device_deferred.cpp).
     void STDMETHODCALLTYPE GetImmediateContext1(ID3D11DeviceContext1** ppImmediateContext) override;
     HRESULT STDMETHODCALLTYPE CreateDeferredContext1(UINT ContextFlags,
                                                      ID3D11DeviceContext1** ppDeferredContext) override;
@@ -177,8 +178,9 @@ private:
     const UINT creationFlags;
     UINT exceptionMode = 0;
     DebugLayer debug;
-    ULONG publicReferences = 1;
-    ULONG liveChildren = 0;
+    // Children are created and released on any thread that records into a deferred context.
+    std::atomic<ULONG> publicReferences{1};
+    std::atomic<ULONG> liveChildren{0};
     ComRef<IDXGIAdapter> adapter;
     std::unique_ptr<StateObjectCache> stateObjects;
     std::unique_ptr<ProgramCache> programs;

@@ -12,14 +12,6 @@ void STDMETHODCALLTYPE Device::GetImmediateContext1(ID3D11DeviceContext1** ppImm
     *ppImmediateContext = context.get();
 }
 
-HRESULT STDMETHODCALLTYPE Device::CreateDeferredContext1(UINT ContextFlags, ID3D11DeviceContext1** ppDeferredContext) {
-    if (ppDeferredContext) *ppDeferredContext = nullptr;
-    if (ContextFlags != 0) return E_INVALIDARG;
-    // Commands are recorded on the immediate context only; like a single-threaded device, this
-    // one makes no deferred contexts.
-    return DXGI_ERROR_INVALID_CALL;
-}
-
 HRESULT STDMETHODCALLTYPE Device::CreateBlendState1(const D3D11_BLEND_DESC1* pBlendStateDesc,
                                                     ID3D11BlendState1** ppBlendState) {
     return stateObjects->createBlendState1(pBlendStateDesc, ppBlendState);

@@ -50,7 +50,7 @@ HRESULT STDMETHODCALLTYPE DeviceDebug::ValidateContextForDispatch(ID3D11DeviceCo
 }
 
 HRESULT STDMETHODCALLTYPE DeviceDebug::ReportLiveDeviceObjects(D3D11_RLDO_FLAGS) {
-    std::fprintf(stderr, "D3D11 WARNING: Live objects: %ld\n", liveComObjectCount());
+    std::fprintf(stderr, "D3D11 WARNING: Live objects: %ld\n", liveComObjectCount().load());
     return S_OK;
 }
 

@@ -27,11 +27,14 @@ HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, voi
     const UINT size = FeatureSupportDataSize;
     switch (Feature) {
     case D3D11_FEATURE_THREADING:
-        // Resources are created on the thread that owns the GL context, and command lists are
-        // not the driver's: both are what the runtime would otherwise emulate.
-        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_THREADING{FALSE, FALSE});
+        // GL objects are created on the thread that owns the GL context, so creation does not
+        // run concurrently with drawing. Command lists are the layer's own: deferred contexts
+        // record them on any thread and execution replays them, with none of the emulation's
+        // differences (an UpdateSubresource box does not shift the source pointer).
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_THREADING{FALSE, TRUE});
     case D3D11_FEATURE_DOUBLES:
-        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_DOUBLES{FALSE});
+        // HLSL double becomes GLSL double, which GL 4.5 core runs in every stage (llvmpipe too).
+        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_DOUBLES{TRUE});
     case D3D11_FEATURE_FORMAT_SUPPORT: {
         if (size != sizeof(D3D11_FEATURE_DATA_FORMAT_SUPPORT))
             return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_FORMAT_SUPPORT{});

@@ -3,6 +3,7 @@
 // returns nothing, the state the Get* calls read back afterwards. The suite runs under
 // AddressSanitizer and UndefinedBehaviorSanitizer as well, so no case may touch memory it does
 // not own or load an enumeration outside its range.
+#include <d3d11_1.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -582,6 +583,153 @@ const std::vector<Misuse>& misuses() {
 
 TEST_F(MisuseTest, EveryInvalidCallGetsItsDocumentedResult) {
     for (const Misuse& misuse : misuses()) {
+        SCOPED_TRACE(misuse.name);
+        context->ClearState();
+        EXPECT_TRUE(misuse.check(*this));
+    }
+}
+
+// Deferred contexts and command lists.
+ComRef<ID3D11DeviceContext> deferredContextOf(MisuseTest& t) {
+    ID3D11DeviceContext* created = nullptr;
+    EXPECT_EQ(t.device->CreateDeferredContext(0, &created), S_OK);
+    return ComRef<ID3D11DeviceContext>::adopt(created);
+}
+
+// A map a deferred context refuses: the code, and nothing handed out.
+Check deferredMapRefused(std::function<ID3D11Resource*(MisuseTest&)> resource, UINT subresource, D3D11_MAP type,
+                         HRESULT expected) {
+    return [=](MisuseTest& t) {
+        const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+        D3D11_MAPPED_SUBRESOURCE mapped{reinterpret_cast<void*>(std::uintptr_t(0xBAD0)), 1, 1};
+        const AssertionResult code = codeIs(deferred->Map(resource(t), subresource, type, 0, &mapped), expected);
+        if (!code) return code;
+        return mapped.pData ? AssertionFailure() << "pData was not nulled" : AssertionSuccess();
+    };
+}
+
+ComRef<ID3D11Buffer> dynamicBuffer(MisuseTest& t) {
+    return t.buffer(bufferDesc(kBytes, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE));
+}
+
+const std::vector<Misuse>& commandListMisuses() {
+    static const std::vector<Misuse> table = {
+        {"deferred context: ContextFlags 1",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateDeferredContext(1, reinterpret_cast<ID3D11DeviceContext**>(out));
+             });
+         }},
+        {"deferred context 1: ContextFlags 1",
+         [](MisuseTest& t) {
+             ID3D11Device1* device1 = nullptr;
+             t.device->QueryInterface(__uuidof(ID3D11Device1), reinterpret_cast<void**>(&device1));
+             const auto held = ComRef<ID3D11Device1>::adopt(device1);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return device1->CreateDeferredContext1(1, reinterpret_cast<ID3D11DeviceContext1**>(out));
+             });
+         }},
+        {"deferred context: no out-pointer only validates",
+         [](MisuseTest& t) { return codeIs(t.device->CreateDeferredContext(0, nullptr), S_FALSE); }},
+        {"finish: on the immediate context",
+         [](MisuseTest& t) {
+             return rejects(DXGI_ERROR_INVALID_CALL, [&](void** out) {
+                 return t.context->FinishCommandList(FALSE, reinterpret_cast<ID3D11CommandList**>(out));
+             });
+         }},
+        {"execute: a null command list leaves the state",
+         [](MisuseTest& t) {
+             t.blueTarget();
+             t.context->ExecuteCommandList(nullptr, FALSE);
+             ID3D11RenderTargetView* bound = nullptr;
+             t.context->OMGetRenderTargets(1, &bound, nullptr);
+             return is(bound, t.target.get());
+         }},
+        {"execute: a null command list on a deferred context records nothing",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             t.blueTarget();
+             deferred->ExecuteCommandList(nullptr, FALSE);
+             ID3D11CommandList* list = nullptr;
+             deferred->FinishCommandList(FALSE, &list);
+             t.context->ExecuteCommandList(list, TRUE);
+             if (list) list->Release();
+             ID3D11RenderTargetView* bound = nullptr;
+             t.context->OMGetRenderTargets(1, &bound, nullptr);
+             return is(bound, t.target.get());
+         }},
+        {"get data: on a deferred context",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             const D3D11_QUERY_DESC desc{D3D11_QUERY_EVENT, 0};
+             ID3D11Query* query = nullptr;
+             EXPECT_EQ(t.device->CreateQuery(&desc, &query), S_OK);
+             const auto held = ComRef<ID3D11Query>::adopt(query);
+             BOOL done = FALSE;
+             return codeIs(deferred->GetData(query, &done, sizeof(done), 0), DXGI_ERROR_INVALID_CALL);
+         }},
+        {"map on a deferred context: READ", deferredMapRefused([](MisuseTest& t) { return t.stagingBuffer.get(); }, 0,
+                                                               D3D11_MAP_READ, E_INVALIDARG)},
+        {"map on a deferred context: WRITE",
+         deferredMapRefused([](MisuseTest& t) { return t.stagingBuffer.get(); }, 0, D3D11_MAP_WRITE, E_INVALIDARG)},
+        {"map on a deferred context: a default buffer",
+         deferredMapRefused([](MisuseTest& t) { return t.vertexBuffer.get(); }, 0, D3D11_MAP_WRITE_DISCARD,
+                            E_INVALIDARG)},
+        {"map on a deferred context: buffer subresource 1",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);
+             return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 1, D3D11_MAP_WRITE_DISCARD,
+                                       E_INVALIDARG)(t);
+         }},
+        {"map on a deferred context: WRITE_NO_OVERWRITE before any discard",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);
+             return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 0, D3D11_MAP_WRITE_NO_OVERWRITE,
+                                       D3D11_ERROR_DEFERRED_CONTEXT_MAP_WITHOUT_INITIAL_DISCARD)(t);
+         }},
+        {"map on a deferred context: map type 99",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);
+             return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 0, D3D11_MAP(99), E_INVALIDARG)(t);
+         }},
+        {"deferred vertex buffers: past the last slot",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             ID3D11Buffer* buffers[2] = {t.vertexBuffer.get(), t.vertexBuffer.get()};
+             const UINT strides[2] = {4, 4}, offsets[2] = {0, 0};
+             deferred->IASetVertexBuffers(D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT - 1, 2, buffers, strides, offsets);
+             ID3D11Buffer* bound = nullptr;
+             deferred->IAGetVertexBuffers(D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT - 1, 1, &bound, nullptr, nullptr);
+             return isNull(bound);
+         }},
+        {"deferred viewports: 17",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             std::vector<D3D11_VIEWPORT> viewports(17, D3D11_VIEWPORT{0, 0, 4, 4, 0, 1});
+             deferred->RSSetViewports(17, viewports.data());
+             UINT count = 0;
+             deferred->RSGetViewports(&count, nullptr);
+             return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " viewports set";
+         }},
+        {"deferred update: box one byte past the end",
+         bufferUnchanged(
+             [](MisuseTest& t) {
+                 const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+                 const std::vector<std::uint8_t> zeros(kBytes + 1, 0);
+                 const D3D11_BOX box{0, 0, 0, kBytes + 1, 1, 1};
+                 deferred->UpdateSubresource(t.vertexBuffer.get(), 0, &box, zeros.data(), 0, 0);
+                 ID3D11CommandList* list = nullptr;
+                 deferred->FinishCommandList(FALSE, &list);
+                 t.context->ExecuteCommandList(list, FALSE);
+                 if (list) list->Release();
+             },
+             theVertexBuffer)},
+    };
+    return table;
+}
+
+TEST_F(MisuseTest, EveryInvalidDeferredContextCallGetsItsDocumentedResult) {
+    for (const Misuse& misuse : commandListMisuses()) {
         SCOPED_TRACE(misuse.name);
         context->ClearState();
         EXPECT_TRUE(misuse.check(*this));

@@ -81,7 +81,9 @@ TEST_F(Device11_1Test, CallsTheDeviceCannotServeAnswerTheirCodes) {
     ID3D11DeviceContext1* deferred = reinterpret_cast<ID3D11DeviceContext1*>(1);
     EXPECT_EQ(device1->CreateDeferredContext1(1, &deferred), E_INVALIDARG);
     EXPECT_EQ(deferred, nullptr);
-    EXPECT_EQ(device1->CreateDeferredContext1(0, &deferred), DXGI_ERROR_INVALID_CALL);
+    // Deferred contexts are served: one is made when the flags are valid.
+    ASSERT_EQ(device1->CreateDeferredContext1(0, &deferred), S_OK);
+    EXPECT_EQ(adopt(deferred)->GetType(), D3D11_DEVICE_CONTEXT_DEFERRED);
 
     const D3D_FEATURE_LEVEL level = D3D_FEATURE_LEVEL_11_0;
     ID3DDeviceContextState* state = reinterpret_cast<ID3DDeviceContextState*>(1);
