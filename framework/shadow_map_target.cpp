@@ -31,5 +31,7 @@ ShadowMapTarget::~ShadowMapTarget() {
 void ShadowMapTarget::bindAsTarget(ID3D11DeviceContext* context) {
     context->RSSetViewports(1, &viewport);
     context->OMSetRenderTargets(1, noColourTarget, depthView);
-    context->ClearDepthStencilView(depthView, D3D11_CLEAR_DEPTH, 1.0f, 0);
+    // The maps use no stencil; clearing it with the depth writes whole texels rather than merging
+    // the new depth into each one, which a software rasteriser does texel by texel.
+    context->ClearDepthStencilView(depthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
 }

@@ -12,6 +12,20 @@ SamplerState textureSampler : register(s0);
 
 static const float kTransparent = 0.02f;
 
+// Adds one light's share, shadowed through its maps. firstEntry is where the light's entries
+// begin in the shadow table.
+void addLight(const int index, const int firstEntry, float3 worldPosition, float3 normal, float3 toViewer,
+              inout float3 light, inout float3 highlight)
+{
+    if (lightSwitches[index].x != 1) return;
+    const bool omnidirectional = lightSwitches[index].y == 0;
+    const float visibility =
+        lightVisibility(index, firstEntry, omnidirectional, lightPosition[index].xyz, worldPosition);
+    const LightContribution contribution = shadeWithLight(index, worldPosition, normal, toViewer, visibility);
+    light += contribution.ambient + contribution.diffuse;
+    highlight += contribution.specular;
+}
+
 float4 main(LitVertex input) : SV_TARGET
 {
     const float4 surface = objectTexture.Sample(textureSampler, input.tex);
@@ -21,21 +35,12 @@ float4 main(LitVertex input) : SV_TARGET
     const float3 toViewer = normalize(input.viewVector);
     float3 light = float3(0.0f, 0.0f, 0.0f);
     float3 highlight = float3(0.0f, 0.0f, 0.0f);
-    int firstEntry = 0;
-    [unroll] for (int index = 0; index < LIGHT_COUNT; ++index)
-    {
-        const int entryCount = entryCountOf(lightSwitches[index]);
-        if (lightSwitches[index].x == 1)
-        {
-            const bool omnidirectional = lightSwitches[index].y == 0;
-            const float visibility = lightVisibility(index, firstEntry, omnidirectional, lightPosition[index].xyz,
-                                                     input.worldPosition);
-            const LightContribution contribution =
-                shadeWithLight(index, input.worldPosition, normal, toViewer, visibility);
-            light += contribution.ambient + contribution.diffuse;
-            highlight += contribution.specular;
-        }
-        firstEntry += entryCount;
-    }
+    // The lights are written out with literal indices rather than looped over: a loop over them
+    // stays a loop on a software rasteriser, which then reads every light value lane by lane.
+    const int secondFirstEntry = entryCountOf(lightSwitches[0]);
+    const int thirdFirstEntry = secondFirstEntry + entryCountOf(lightSwitches[1]);
+    addLight(0, 0, input.worldPosition, normal, toViewer, light, highlight);
+    addLight(1, secondFirstEntry, input.worldPosition, normal, toViewer, light, highlight);
+    addLight(2, thirdFirstEntry, input.worldPosition, normal, toViewer, light, highlight);
     return float4(saturate(surface.rgb * saturate(light) + highlight * surface.a), surface.a);
 }
