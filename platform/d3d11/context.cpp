@@ -136,6 +136,8 @@ void ImmediateContext::forgetSampler(GLuint sampler) {
 
 void ImmediateContext::invalidateGlState() {
     dirty = kDirtyAll;
+    // Presenting draws with a vertex array of its own; this context keeps one bound throughout.
+    glBindVertexArray(vertexArray);
     for (Stage& stage : stages) {
         stage.dirtyConstantBuffers = (1u << kConstantBufferSlots) - 1;
         stage.texturesDirty = true;

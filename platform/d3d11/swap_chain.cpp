@@ -180,9 +180,15 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
         glBlitNamedFramebuffer(presented, 0, 0, 0, bufferWidth, bufferHeight, 0, height, bufferWidth,
                                height - bufferHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
-        const GLenum filter = bufferWidth == width && bufferHeight == height ? GL_NEAREST : GL_LINEAR;
-        glBlitNamedFramebuffer(presented, 0, 0, 0, bufferWidth, bufferHeight, 0, height, width, 0,
-                               GL_COLOR_BUFFER_BIT, filter);
+        const bool sameSize = bufferWidth == width && bufferHeight == height;
+        // A picture of the window's size is drawn texel for texel; sRGB pictures are blitted,
+        // which copies their encoded values as they are.
+        const bool drawn = sameSize && backBuffer->storage().format().internalFormat != GL_SRGB8_ALPHA8 &&
+                           presentPass.draw(resolveTexture ? resolveTexture : backBuffer->glName(), width, height);
+        if (!drawn) {
+            glBlitNamedFramebuffer(presented, 0, 0, 0, bufferWidth, bufferHeight, 0, height, width, 0,
+                                   GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+        }
     }
     glEnable(GL_FRAMEBUFFER_SRGB);
     SDL_GL_SwapWindow(window);

@@ -1,4 +1,4 @@
-// IDXGISwapChain1: an off-screen back-buffer texture that Present blits, flipped, to the
+// IDXGISwapChain1: an off-screen back-buffer texture that Present copies, flipped, to the
 // window's default framebuffer before swapping. Rendering never targets the window directly,
 // so every render target shares D3D's top-down row order.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "d3d11/dxgi_object.h"
 #include "d3d11/gl.h"
+#include "d3d11/present_pass.h"
 
 struct SDL_Window;
 
@@ -78,6 +79,7 @@ private:
     GLuint readFramebuffer = 0;
     GLuint resolveTexture = 0;  // the samples of a multisampled back buffer, averaged
     GLuint resolveFramebuffer = 0;
+    PresentPass presentPass;
     int swapInterval = -1;  // last interval given to SDL
     UINT presentCount = 0;
     LARGE_INTEGER lastPresentTime{};
