@@ -18,6 +18,7 @@
 #include "ortho_mesh.h"
 #include "pass_timer.h"
 #include "plane_mesh.h"
+#include "plane_quad_mesh.h"
 #include "post_process_chain.h"
 #include "render_device.h"
 #include "render_target.h"
@@ -64,6 +65,7 @@ constexpr float screenNear = 0.1f;
 constexpr float screenDepth = 200.0f;
 constexpr int shadowMapSize = 1024;
 constexpr float droneHeight = 12.0f;
+constexpr int planeResolution = 100;
 
 LightSettings panelValues(bool spotlight, bool specular, XMFLOAT3 position, XMFLOAT3 direction, XMFLOAT3 diffuse,
                           float attenuation, float specularPower) {
@@ -109,6 +111,7 @@ App1::App1() {
     cylinder = nullptr;
     sphere = nullptr;
     plane = nullptr;
+    planeQuad = nullptr;
     displacementShader = nullptr;
 }
 
@@ -137,6 +140,7 @@ App1::~App1() {
     delete drone;
     delete disk;
     delete tessellatedSphere;
+    delete planeQuad;
     delete plane;
     delete sphere;
     delete cylinder;
@@ -165,7 +169,8 @@ void App1::createMeshes() {
     ID3D11DeviceContext* context = renderer->deviceContext();
     cylinder = new CylinderMeshs(device, context, 40, 40);
     sphere = new SphereMesh(device, context, 20);
-    plane = new PlaneMesh(device, context, 100);
+    plane = new PlaneMesh(device, context, planeResolution);
+    planeQuad = new PlaneQuadMesh(device, planeResolution);
     planeUseSpecular = false;
     tessellatedSphere = new TessellationSphereMesh(device, context, 2);
     sphereUseSpecular = true;
@@ -291,6 +296,11 @@ void App1::endPass(const char* name) {
 
 XMFLOAT3 App1::currentWaveValues() const { return XMFLOAT3(waveTime, waveAmplitude, waveFrequency); }
 
+BaseMesh* App1::groundMesh() const {
+    if (wireframeMode) return plane;
+    return planeQuad;
+}
+
 void App1::shadowPass() {
     ID3D11DeviceContext* context = renderer->deviceContext();
     shadowMapCount = 0;
@@ -320,9 +330,10 @@ void App1::drawShadowCasters(const XMMATRIX& view, const XMMATRIX& projection, b
     ID3D11DeviceContext* context = renderer->deviceContext();
 
     XMMATRIX world = XMMatrixScaling(0.5f, 0.5f, 0.5f) * XMMatrixTranslation(0.0f, 0.0f, 0.0f);
-    plane->bindBuffers(context, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    BaseMesh* ground = groundMesh();
+    ground->bindBuffers(context, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     depthShader->setParameters(context, world, view, projection);
-    depthShader->draw(context, plane->indexCount());
+    depthShader->draw(context, ground->indexCount());
 
     const XMFLOAT3 p = lights[2]->position();
     world = XMMatrixRotationRollPitchYaw(-0.4f, droneAngle, 0.0f) * XMMatrixTranslation(p.x, p.y, p.z);
@@ -360,10 +371,11 @@ void App1::scenePass() {
     const XMMATRIX projection = renderer->projectionMatrix();
 
     XMMATRIX world = XMMatrixScaling(0.75f, 0.5f, 0.75f);
-    plane->bindBuffers(context, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    BaseMesh* ground = groundMesh();
+    ground->bindBuffers(context, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     basicShader->setParameters(context, world, view, projection, textureStore->getTexture(grassTexture), lights,
                                shadowMapViews, shadowMapCount, camera, planeUseSpecular, planeDroneShadowBias);
-    basicShader->draw(context, plane->indexCount());
+    basicShader->draw(context, ground->indexCount());
 
     const XMFLOAT3 p = lights[2]->position();
     world = XMMatrixRotationRollPitchYaw(-0.4f, droneAngle, 0.0f) * XMMatrixTranslation(p.x, p.y, p.z);

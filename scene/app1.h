@@ -21,7 +21,9 @@ class Light;
 class Model;
 class OrthoMesh;
 class PassTimer;
+class BaseMesh;
 class PlaneMesh;
+class PlaneQuadMesh;
 class PostProcessChain;
 class RenderTarget;
 class ShadowMapTarget;
@@ -70,6 +72,8 @@ private:
     void drawControlPanel();
     void drawLightControls(int index);
     DirectX::XMFLOAT3 currentWaveValues() const;
+    // The ground as drawn: the grid in wireframe, where its lines show, else its one-quad outline.
+    BaseMesh* groundMesh() const;
     // Marks the end of a pass for the pass timer, when one measures this run.
     void endPass(const char* name);
 
@@ -78,6 +82,7 @@ private:
     TessellationSphereMesh* tessellatedSphere;
     bool sphereUseSpecular;
     PlaneMesh* plane;
+    PlaneQuadMesh* planeQuad;
     bool planeUseSpecular;
     DiskMesh* disk;
     Model* drone;

@@ -4,6 +4,8 @@
 #include "cylinder_meshs.h"
 #include "disk_mesh.h"
 #include "mesh_checks.h"
+#include "plane_mesh.h"
+#include "plane_quad_mesh.h"
 #include "sphere_mesh.h"
 #include "tessellation_sphere_mesh.h"
 #include "tree_point_mesh.h"
@@ -124,4 +126,32 @@ TEST(DiskMesh, FacesUpAndClosesTheRimWithinRounding) {
     });
     const MeshVertex& lastRim = mesh.vertices[mesh.vertices.size() - 2];
     expectNear(lastRim.position, mesh.vertices[0].position, 1e-5f);
+}
+
+// Every corner of the quad is a grid vertex, bit for bit, and both its triangles wind as the
+// grid's do, so the filled quad and the filled grid give one picture.
+TEST(PlaneQuadMesh, CornersAreGridVerticesWoundAsTheGrid) {
+    const XMFLOAT3 up(0.0f, 1.0f, 0.0f);
+    for (int resolution : {2, 3, 100}) {
+        SCOPED_TRACE(resolution);
+        const MeshData grid = PlaneMesh::generate(resolution);
+        const MeshData quad = PlaneQuadMesh::generate(resolution);
+        ASSERT_EQ(quad.vertices.size(), 6u);
+        expectSequentialIndices(quad);
+        for (const MeshVertex& corner : quad.vertices) {
+            bool found = false;
+            for (const MeshVertex& vertex : grid.vertices)
+                found = found || std::memcmp(&vertex, &corner, sizeof(MeshVertex)) == 0;
+            EXPECT_TRUE(found) << corner.position.x << ", " << corner.position.z;
+        }
+        const float size = static_cast<float>(resolution - 1);
+        EXPECT_EQ(quad.vertices[1].position.x, size);
+        EXPECT_EQ(quad.vertices[1].position.z, size);
+        const bool gridWinding = windsCounterClockwiseSeenFrom(grid.vertices[0].position, grid.vertices[1].position,
+                                                               grid.vertices[2].position, up);
+        forEachTriangle(quad, [&](const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+            EXPECT_EQ(windsCounterClockwiseSeenFrom(a.position, b.position, c.position, up), gridWinding);
+        });
+    }
+    EXPECT_TRUE(PlaneQuadMesh::generate(1).vertices.empty());
 }
