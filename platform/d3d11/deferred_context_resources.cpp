@@ -28,6 +28,7 @@ bool isBuffer(ID3D11Resource* resource) {
 struct SubresourceLayout {
     D3D11_USAGE usage = D3D11_USAGE_DEFAULT;
     UINT cpuAccessFlags = 0;
+    UINT bindFlags = 0;
     bool buffer = false;
     UINT rowBytes = 0;
     UINT rows = 1;
@@ -39,7 +40,7 @@ bool layoutOf(ID3D11Resource* resource, UINT subresource, SubresourceLayout& lay
     if (isBuffer(resource)) {
         D3D11_BUFFER_DESC desc{};
         static_cast<ID3D11Buffer*>(resource)->GetDesc(&desc);
-        layout = SubresourceLayout{desc.Usage, desc.CPUAccessFlags, true, desc.ByteWidth, 1, 1};
+        layout = SubresourceLayout{desc.Usage, desc.CPUAccessFlags, desc.BindFlags, true, desc.ByteWidth, 1, 1};
         return subresource == 0;
     }
     const TextureStorage* texture = textureStorageOf(resource);
@@ -47,6 +48,7 @@ bool layoutOf(ID3D11Resource* resource, UINT subresource, SubresourceLayout& lay
     const UINT level = texture->levelOf(subresource);
     layout = SubresourceLayout{texture->shape().usage,
                                texture->shape().cpuAccessFlags,
+                               texture->shape().bindFlags,
                                false,
                                rowPitchOf(texture->format(), texture->widthOf(level)),
                                rowCountOf(texture->format(), texture->heightOf(level)),
@@ -78,8 +80,14 @@ HRESULT STDMETHODCALLTYPE DeferredContext::Map(ID3D11Resource* pResource, UINT S
         return debug().fail(E_INVALIDARG, "%s: MapType %d needs a DYNAMIC resource with D3D11_CPU_ACCESS_WRITE", kMap,
                             int(MapType));
     }
-    if (MapType == D3D11_MAP_WRITE_NO_OVERWRITE && !layout.buffer) {
-        return debug().fail(E_INVALIDARG, "%s: D3D11_MAP_WRITE_NO_OVERWRITE maps buffers only", kMap);
+    // The device reports neither MapNoOverwriteOnDynamicConstantBuffer nor
+    // MapNoOverwriteOnDynamicBufferSRV, so only vertex and index buffers map without overwriting.
+    if (MapType == D3D11_MAP_WRITE_NO_OVERWRITE &&
+        (!layout.buffer || (layout.bindFlags & (D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_SHADER_RESOURCE)))) {
+        return debug().fail(E_INVALIDARG,
+                            "%s: D3D11_MAP_WRITE_NO_OVERWRITE maps vertex and index buffers only, not constant "
+                            "buffers, shader resources or textures",
+                            kMap);
     }
     const SubresourceKey key{pResource, Subresource};
     if (pendingMaps.count(key)) return debug().fail(E_INVALIDARG, "%s: the subresource is already mapped", kMap);

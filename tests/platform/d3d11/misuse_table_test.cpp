@@ -687,6 +687,13 @@ const std::vector<Misuse>& commandListMisuses() {
              return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 0, D3D11_MAP_WRITE_NO_OVERWRITE,
                                        D3D11_ERROR_DEFERRED_CONTEXT_MAP_WITHOUT_INITIAL_DISCARD)(t);
          }},
+        {"map on a deferred context: WRITE_NO_OVERWRITE of a constant buffer",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Buffer> constants =
+                 t.buffer(bufferDesc(16, D3D11_BIND_CONSTANT_BUFFER, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE));
+             return deferredMapRefused([&](MisuseTest&) { return constants.get(); }, 0, D3D11_MAP_WRITE_NO_OVERWRITE,
+                                       E_INVALIDARG)(t);
+         }},
         {"map on a deferred context: map type 99",
          [](MisuseTest& t) {
              const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);

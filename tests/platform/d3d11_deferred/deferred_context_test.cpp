@@ -98,10 +98,6 @@ TEST_F(DeferredTest, MapDiscardUploadsWhenTheListExecutes) {
         ASSERT_EQ(context->Map(colour.get(), 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), S_OK);
         std::memcpy(mapped.pData, red, sizeof(red));
         context->Unmap(colour.get(), 0);
-        // Writing on without overwriting starts from what this list wrote.
-        ASSERT_EQ(context->Map(colour.get(), 0, D3D11_MAP_WRITE_NO_OVERWRITE, 0, &mapped), S_OK);
-        EXPECT_EQ(std::memcmp(mapped.pData, red, sizeof(red)), 0);
-        context->Unmap(colour.get(), 0);
         bindTarget(target);
         ID3D11Buffer* buffers[] = {colour.get()};
         context->PSSetConstantBuffers(0, 1, buffers);
@@ -118,6 +114,37 @@ TEST_F(DeferredTest, MapDiscardUploadsWhenTheListExecutes) {
     context->ClearRenderTargetView(target.view.get(), kBlueColour);
     context->ExecuteCommandList(list.get(), FALSE);
     EXPECT_EQ(readRgba8(target.texture.get()), solid(kRed));
+}
+
+// The usual ring of vertices: a discard starts the buffer, a later map without overwriting adds
+// vertices after those an earlier draw of the same list reads.
+TEST_F(DeferredTest, MapNoOverwriteAddsToWhatTheListDiscardedInto) {
+    const Target target = createTarget(kSide, kSide);
+    const std::vector<Vertex> left = leftHalf(), right = rightHalf();
+    const UINT halfBytes = UINT(left.size() * sizeof(Vertex));
+    const ComRef<ID3D11Buffer> ring = createBuffer(D3D11_BIND_VERTEX_BUFFER, 2 * halfBytes, nullptr, D3D11_USAGE_DYNAMIC);
+    const ComRef<ID3D11PixelShader> red = pixelShader(kRedShader);
+    const ComRef<ID3D11PixelShader> blue = pixelShader("float4 main() : SV_Target { return float4(0, 0, 1, 1); }");
+    recording([&] {
+        D3D11_MAPPED_SUBRESOURCE mapped{};
+        ASSERT_EQ(context->Map(ring.get(), 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), S_OK);
+        std::memcpy(mapped.pData, left.data(), halfBytes);
+        context->Unmap(ring.get(), 0);
+        context->ClearRenderTargetView(target.view.get(), kGreenColour);
+        bindTarget(target);
+        bindPassThrough(red.get(), ring.get());
+        context->Draw(UINT(left.size()), 0);
+
+        ASSERT_EQ(context->Map(ring.get(), 0, D3D11_MAP_WRITE_NO_OVERWRITE, 0, &mapped), S_OK);
+        EXPECT_EQ(std::memcmp(mapped.pData, left.data(), halfBytes), 0) << "the discarded contents are gone";
+        std::memcpy(static_cast<std::uint8_t*>(mapped.pData) + halfBytes, right.data(), halfBytes);
+        context->Unmap(ring.get(), 0);
+        context->PSSetShader(blue.get(), nullptr, 0);
+        context->Draw(UINT(right.size()), UINT(left.size()));
+    });
+    const ComRef<ID3D11CommandList> list = finish();
+    context->ExecuteCommandList(list.get(), FALSE);
+    EXPECT_EQ(readRgba8(target.texture.get()), halves(kRed, kBlue));
 }
 
 // A dynamic texture's map hands out rows of its own pitch; each row lands in its place.
