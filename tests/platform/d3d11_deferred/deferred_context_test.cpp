@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -397,6 +398,30 @@ TEST_F(DeferredTest, ListsRecordedOnOtherThreadsExecuteOnTheMainThread) {
         half.last->Release();
     }
     EXPECT_EQ(readRgba8(target.texture.get()), halves(kRed, kBlue));
+}
+
+// Command lists and deferred contexts are children of the device that made them, with private
+// data of their own.
+TEST_F(DeferredTest, CommandListsAndDeferredContextsAreDeviceChildren) {
+    const ComRef<ID3D11CommandList> list = finish();
+    ID3D11DeviceChild* children[] = {list.get(), deferred.get()};
+    for (ID3D11DeviceChild* child : children) {
+        ID3D11Device* owner = nullptr;
+        child->GetDevice(&owner);
+        EXPECT_EQ(owner, device.get());
+        if (owner) owner->Release();
+        const GUID key = {0x1234, 0x5678, 0x9abc, {1, 2, 3, 4, 5, 6, 7, 8}};
+        const std::uint32_t stored = 0xC0FFEE;
+        EXPECT_EQ(child->SetPrivateData(key, sizeof(stored), &stored), S_OK);
+        std::uint32_t read = 0;
+        UINT size = sizeof(read);
+        EXPECT_EQ(child->GetPrivateData(key, &size, &read), S_OK);
+        EXPECT_EQ(read, stored);
+    }
+    ID3D11CommandList* asList = nullptr;
+    EXPECT_EQ(list->QueryInterface(__uuidof(ID3D11CommandList), reinterpret_cast<void**>(&asList)), S_OK);
+    EXPECT_EQ(asList, list.get());
+    if (asList) asList->Release();
 }
 
 // A device made for one thread makes no deferred contexts.
