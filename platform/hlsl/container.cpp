@@ -139,6 +139,64 @@ bool readTessellation(ByteReader& in, TessellationModes& modes) {
     return true;
 }
 
+// Unordered-access views: slots u0..u7 in increasing order, each on the binding its slot gives,
+// a counter only on a storage buffer, and a stride only on a storage buffer.
+bool readUnorderedAccess(ByteReader& in, std::vector<UnorderedAccessBinding>& views) {
+    const std::uint32_t count = in.count(24);
+    if (count > kUnorderedAccessSlots) return false;
+    views.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        UnorderedAccessBinding& view = views[i];
+        view.slot = in.u32();
+        const std::uint32_t kind = in.u32();
+        view.stride = in.u32();
+        const std::uint32_t counter = in.u32();
+        view.binding = in.u32();
+        view.counterBinding = in.u32();
+        if (!in.ok() || view.slot >= kUnorderedAccessSlots || (i > 0 && view.slot <= views[i - 1].slot) ||
+            kind > static_cast<std::uint32_t>(UnorderedAccessKind::StorageBuffer) || counter > 1 ||
+            view.binding != view.slot) {
+            return false;
+        }
+        view.kind = static_cast<UnorderedAccessKind>(kind);
+        view.counter = counter == 1;
+        const bool storage = view.kind == UnorderedAccessKind::StorageBuffer;
+        if (storage != (view.stride != 0) || view.stride > kMaxStructureStride || view.stride % 4 != 0 ||
+            (view.counter && !storage) || view.counterBinding != (view.counter ? kCounterBindingBase + view.slot : 0)) {
+            return false;
+        }
+    }
+    return in.ok();
+}
+
+bool readStorageBufferInputs(ByteReader& in, ShaderStage stage, std::vector<StorageBufferInput>& inputs) {
+    const std::uint32_t count = in.count(12);
+    if (count > kStorageInputsPerStage) return false;
+    inputs.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        StorageBufferInput& input = inputs[i];
+        input.textureSlot = in.u32();
+        input.stride = in.u32();
+        input.binding = in.u32();
+        if (!in.ok() || input.textureSlot >= kMaxTextureSlots || input.stride == 0 || input.stride % 4 != 0 ||
+            input.stride > kMaxStructureStride || input.binding != storageInputBinding(stage, i)) {
+            return false;
+        }
+    }
+    return in.ok();
+}
+
+bool readThreadGroup(ByteReader& in, ShaderStage stage, ThreadGroupSize& group) {
+    group.x = in.u32();
+    group.y = in.u32();
+    group.z = in.u32();
+    if (!in.ok()) return false;
+    if (stage != ShaderStage::Compute) return group == ThreadGroupSize{};
+    return group.x >= 1 && group.y >= 1 && group.z >= 1 && group.x <= kMaxThreadsPerGroup &&
+           group.y <= kMaxThreadsPerGroup && group.z <= kMaxThreadGroupZ &&
+           std::uint64_t(group.x) * group.y * group.z <= kMaxThreadsPerGroup;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader) {
@@ -174,6 +232,24 @@ std::vector<std::uint8_t> writeContainer(const CompiledShader& shader) {
     out.u32(static_cast<std::uint32_t>(r.tessellation.partitioning));
     out.u32(static_cast<std::uint32_t>(r.tessellation.outputTopology));
     out.u32(r.tessellation.outputControlPoints);
+    out.u32(static_cast<std::uint32_t>(r.unorderedAccess.size()));
+    for (const UnorderedAccessBinding& view : r.unorderedAccess) {
+        out.u32(view.slot);
+        out.u32(static_cast<std::uint32_t>(view.kind));
+        out.u32(view.stride);
+        out.u32(view.counter ? 1u : 0u);
+        out.u32(view.binding);
+        out.u32(view.counterBinding);
+    }
+    out.u32(static_cast<std::uint32_t>(r.storageBufferInputs.size()));
+    for (const StorageBufferInput& input : r.storageBufferInputs) {
+        out.u32(input.textureSlot);
+        out.u32(input.stride);
+        out.u32(input.binding);
+    }
+    out.u32(r.threadGroup.x);
+    out.u32(r.threadGroup.y);
+    out.u32(r.threadGroup.z);
 
     out.patchU32(12, static_cast<std::uint32_t>(out.size()));
     return out.take();
@@ -197,11 +273,17 @@ std::optional<CompiledShader> readContainer(const void* data, std::size_t size) 
     ShaderReflection& r = shader.reflection;
     if (!readSignature(in, r.inputs) || !readSignature(in, r.outputs) || !readConstantBuffers(in, r.constantBuffers) ||
         !readTextureSamplerPairs(in, shader.stage, r.textureSamplerPairs) || !readTessellation(in, r.tessellation) ||
-        !in.atEnd()) {
+        !readUnorderedAccess(in, r.unorderedAccess) ||
+        !readStorageBufferInputs(in, shader.stage, r.storageBufferInputs) ||
+        !readThreadGroup(in, shader.stage, r.threadGroup) || !in.atEnd()) {
         return std::nullopt;
     }
     // Only a hull shader declares tessellation modes.
     if (shader.stage != ShaderStage::Hull && !(r.tessellation == TessellationModes{})) return std::nullopt;
+    // Direct3D offers unordered access to the pixel and compute stages only.
+    if (shader.stage != ShaderStage::Pixel && shader.stage != ShaderStage::Compute && !r.unorderedAccess.empty()) {
+        return std::nullopt;
+    }
     return shader;
 }
 

@@ -15,7 +15,7 @@
 namespace platform::hlsl {
 
 constexpr std::uint32_t kContainerMagic = 0x43534C48;  // "HLSC"
-constexpr std::uint32_t kContainerVersion = 1;
+constexpr std::uint32_t kContainerVersion = 2;
 
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader);
 

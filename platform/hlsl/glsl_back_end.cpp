@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "hlsl/cbuffer_layout.h"
 #include "hlsl/hlsl_front_end.h"
 #include "hlsl/semantic.h"
+#include "hlsl/structured_layout.h"
 
 namespace platform::hlsl {
 namespace {
@@ -47,11 +50,15 @@ public:
                 result.error = error;
                 return result;
             }
-            bindStorage(resources);
+            if (!bindTexelBuffers(resources, shader.reflection) || !bindStorage(resources, shader.reflection)) {
+                result.error = error;
+                return result;
+            }
+            if (stage == ShaderStage::Compute) shader.reflection.threadGroup = threadGroupSize();
             shader.reflection.inputs = signature(resources.stage_inputs, resources.builtin_inputs, true);
             shader.reflection.outputs = signature(resources.stage_outputs, resources.builtin_outputs, false);
             if (stage == ShaderStage::Hull) shader.reflection.tessellation = tessellationModes();
-            shader.glsl = replacePlaceholders(glsl.compile());
+            shader.glsl = withoutWriteOnlyImageFormats(replacePlaceholders(glsl.compile()));
             result.shader = std::move(shader);
         } catch (const spirv_cross::CompilerError& failure) {
             result.error = std::string("cannot express the shader in GLSL: ") + failure.what();
@@ -143,15 +150,131 @@ private:
         return true;
     }
 
-    // Structured buffers (tN) and unordered-access views (uN) keep their register as GL binding.
-    void bindStorage(const spirv_cross::ShaderResources& resources) {
+    // A typed Buffer<T> read with Load() or [] is a GL texel buffer: it takes the next texture unit
+    // of the stage like any texture read without a sampler.
+    bool bindTexelBuffers(const spirv_cross::ShaderResources& resources, ShaderReflection& reflection) {
+        for (const spirv_cross::Resource& image : resources.separate_images) {
+            const SPIRType& type = glsl.get_type(image.type_id);
+            if (type.image.dim != spv::DimBuffer) continue;
+            const std::uint32_t index = static_cast<std::uint32_t>(reflection.textureSamplerPairs.size());
+            if (index >= kTextureUnitsPerStage) {
+                error = "the stage samples more than " + std::to_string(kTextureUnitsPerStage) + " textures";
+                return false;
+            }
+            const std::uint32_t slot = binding(image.id) - kTextureBase;
+            glsl.set_name(image.id, "texture_t" + std::to_string(slot) + "_" + stageAbbreviation(stage));
+            rebind(image.id, textureUnit(stage, index));
+            reflection.textureSamplerPairs.push_back({slot, TextureSamplerPair::kNoSampler, textureUnit(stage, index)});
+        }
+        return true;
+    }
+
+    // Storage buffers are unordered-access views (uN), their hidden counters, or structured and
+    // byte-address buffers the stage reads (tN); storage images are typed unordered-access views.
+    // Each takes the binding reflection.h assigns, and each block a name that carries its
+    // register and stage, since GL links same-named blocks across the stages of a program.
+    bool bindStorage(const spirv_cross::ShaderResources& resources, ShaderReflection& reflection) {
+        std::map<std::uint32_t, std::uint32_t> counterOf;  // buffer id -> counter buffer id
+        std::set<std::uint32_t> counters;
         for (const spirv_cross::Resource& buffer : resources.storage_buffers) {
+            std::uint32_t counter = 0;
+            if (glsl.buffer_get_hlsl_counter_buffer(buffer.id, counter)) {
+                counterOf[buffer.id] = counter;
+                counters.insert(counter);
+            }
+        }
+        std::vector<std::pair<StorageBufferInput, spirv_cross::ID>> inputs;
+        for (const spirv_cross::Resource& buffer : resources.storage_buffers) {
+            if (counters.count(buffer.id)) continue;
+            const std::string name = glsl.get_name(buffer.base_type_id);
+            const StructuredLayout layout = checkStructuredLayout(glsl, glsl.get_type(buffer.base_type_id), name);
+            if (!layout.error.empty()) {
+                error = layout.error;
+                return false;
+            }
             const std::uint32_t b = binding(buffer.id);
-            rebind(buffer.id, b >= kUnorderedAccessBase ? b - kUnorderedAccessBase : b - kTextureBase);
+            if (b < kUnorderedAccessBase) {
+                inputs.push_back({{b - kTextureBase, layout.stride, 0}, buffer.id});
+                glsl.set_name(buffer.base_type_id, "srv_t" + std::to_string(b - kTextureBase) + "_" +
+                                                       stageAbbreviation(stage));
+                continue;
+            }
+            UnorderedAccessBinding view;
+            view.slot = b - kUnorderedAccessBase;
+            view.kind = UnorderedAccessKind::StorageBuffer;
+            view.stride = layout.stride;
+            view.binding = view.slot;
+            const auto counter = counterOf.find(buffer.id);
+            view.counter = counter != counterOf.end();
+            if (!addUnorderedAccess(view, reflection)) return false;
+            glsl.set_name(buffer.base_type_id, "uav_u" + std::to_string(view.slot));
+            rebind(buffer.id, view.binding);
+            if (view.counter) {
+                glsl.set_name(glsl.get_type_from_variable(counter->second).self,
+                              "counter_u" + std::to_string(view.slot));
+                rebind(counter->second, view.counterBinding);
+            }
         }
         for (const spirv_cross::Resource& image : resources.storage_images) {
-            rebind(image.id, binding(image.id) - kUnorderedAccessBase);
+            UnorderedAccessBinding view;
+            view.slot = binding(image.id) - kUnorderedAccessBase;
+            view.binding = view.slot;
+            if (!addUnorderedAccess(view, reflection)) return false;
+            rebind(image.id, view.binding);
         }
+        std::sort(reflection.unorderedAccess.begin(), reflection.unorderedAccess.end(),
+                  [](const UnorderedAccessBinding& a, const UnorderedAccessBinding& b) { return a.slot < b.slot; });
+
+        if (inputs.size() > kStorageInputsPerStage) {
+            error = "the stage reads more than " + std::to_string(kStorageInputsPerStage) +
+                    " structured or byte-address buffers";
+            return false;
+        }
+        std::sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) {
+            return a.first.textureSlot < b.first.textureSlot;
+        });
+        for (std::uint32_t i = 0; i < inputs.size(); ++i) {
+            inputs[i].first.binding = storageInputBinding(stage, i);
+            rebind(inputs[i].second, inputs[i].first.binding);
+            reflection.storageBufferInputs.push_back(inputs[i].first);
+        }
+        return true;
+    }
+
+    bool addUnorderedAccess(UnorderedAccessBinding& view, ShaderReflection& reflection) {
+        if (stage != ShaderStage::Pixel && stage != ShaderStage::Compute) {
+            error = "unordered-access view u" + std::to_string(view.slot) +
+                    " is offered to pixel and compute shaders only";
+            return false;
+        }
+        if (view.slot >= kUnorderedAccessSlots) {
+            error = "unordered-access view uses register u" + std::to_string(view.slot) + "; the last is u" +
+                    std::to_string(kUnorderedAccessSlots - 1);
+            return false;
+        }
+        for (const UnorderedAccessBinding& other : reflection.unorderedAccess) {
+            if (other.slot == view.slot) {
+                error = "two unordered-access views use register u" + std::to_string(view.slot);
+                return false;
+            }
+        }
+        if (view.counter) view.counterBinding = kCounterBindingBase + view.slot;
+        reflection.unorderedAccess.push_back(view);
+        return true;
+    }
+
+    ThreadGroupSize threadGroupSize() const {
+        const spirv_cross::SPIREntryPoint& entry =
+            glsl.get_entry_point(glsl.get_entry_points_and_stages()[0].name, spv::ExecutionModelGLCompute);
+        return {entry.workgroup_size.x, entry.workgroup_size.y, entry.workgroup_size.z};
+    }
+
+    // An image the shader only writes needs no format in GLSL, and without one GL stores in the
+    // format of the view bound to the unit (an R8G8B8A8_UNORM view of a RWTexture2D<float4>),
+    // as D3D converts on a typed store.
+    static std::string withoutWriteOnlyImageFormats(const std::string& text) {
+        static const std::regex writeOnlyImage(R"(layout\(binding = (\d+), \w+\) uniform writeonly (\w*image\w+))");
+        return std::regex_replace(text, writeOnlyImage, "layout(binding = $1) uniform writeonly $2");
     }
 
     bool arrayedPerVertex(bool input, bool perPatch) const {

@@ -27,9 +27,22 @@ bool TessellationModes::operator==(const TessellationModes& o) const {
            std::tie(o.domain, o.partitioning, o.outputTopology, o.outputControlPoints);
 }
 
+bool UnorderedAccessBinding::operator==(const UnorderedAccessBinding& o) const {
+    return std::tie(slot, kind, stride, counter, binding, counterBinding) ==
+           std::tie(o.slot, o.kind, o.stride, o.counter, o.binding, o.counterBinding);
+}
+
+bool StorageBufferInput::operator==(const StorageBufferInput& o) const {
+    return std::tie(textureSlot, stride, binding) == std::tie(o.textureSlot, o.stride, o.binding);
+}
+
+bool ThreadGroupSize::operator==(const ThreadGroupSize& o) const { return std::tie(x, y, z) == std::tie(o.x, o.y, o.z); }
+
 bool ShaderReflection::operator==(const ShaderReflection& o) const {
-    return std::tie(inputs, outputs, constantBuffers, textureSamplerPairs, tessellation) ==
-           std::tie(o.inputs, o.outputs, o.constantBuffers, o.textureSamplerPairs, o.tessellation);
+    return std::tie(inputs, outputs, constantBuffers, textureSamplerPairs, tessellation, unorderedAccess,
+                    storageBufferInputs, threadGroup) ==
+           std::tie(o.inputs, o.outputs, o.constantBuffers, o.textureSamplerPairs, o.tessellation, o.unorderedAccess,
+                    o.storageBufferInputs, o.threadGroup);
 }
 
 bool CompiledShader::operator==(const CompiledShader& o) const {

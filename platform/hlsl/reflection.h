@@ -71,12 +71,50 @@ struct TessellationModes {
     bool operator==(const TessellationModes&) const;
 };
 
+// An unordered-access view the shader writes (register uN): a typed RWTexture*/RWBuffer is a GL
+// image, a RWStructuredBuffer, RWByteAddressBuffer, Append- or ConsumeStructuredBuffer a GL
+// storage buffer, with a second storage buffer holding its hidden counter when it has one.
+enum class UnorderedAccessKind : std::uint32_t { Image = 0, StorageBuffer = 1 };
+
+struct UnorderedAccessBinding {
+    std::uint32_t slot = 0;  // register uN
+    UnorderedAccessKind kind = UnorderedAccessKind::Image;
+    std::uint32_t stride = 0;  // storage buffers: bytes per element (4 for a byte-address buffer)
+    bool counter = false;      // Append/Consume or IncrementCounter/DecrementCounter
+    std::uint32_t binding = 0;  // GL image unit or storage-buffer binding
+    std::uint32_t counterBinding = 0;  // storage-buffer binding of the counter, when there is one
+
+    bool operator==(const UnorderedAccessBinding&) const;
+};
+
+// A StructuredBuffer or ByteAddressBuffer the shader reads (register tN): a read-only GL storage
+// buffer. Typed Buffer<T> objects are texel buffers and appear among the texture pairs.
+struct StorageBufferInput {
+    std::uint32_t textureSlot = 0;  // register tN
+    std::uint32_t stride = 0;       // bytes per element (4 for a byte-address buffer)
+    std::uint32_t binding = 0;      // GL storage-buffer binding
+
+    bool operator==(const StorageBufferInput&) const;
+};
+
+// numthreads(x, y, z) of a compute shader; zero elsewhere.
+struct ThreadGroupSize {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::uint32_t z = 0;
+
+    bool operator==(const ThreadGroupSize&) const;
+};
+
 struct ShaderReflection {
     std::vector<SignatureElement> inputs;
     std::vector<SignatureElement> outputs;
     std::vector<ConstantBufferInfo> constantBuffers;
     std::vector<TextureSamplerPair> textureSamplerPairs;
     TessellationModes tessellation;  // hull shaders only
+    std::vector<UnorderedAccessBinding> unorderedAccess;  // pixel and compute shaders only
+    std::vector<StorageBufferInput> storageBufferInputs;
+    ThreadGroupSize threadGroup;  // compute shaders only
 
     bool operator==(const ShaderReflection&) const;
 };
@@ -94,6 +132,25 @@ struct CompiledShader {
 // units, because D3D slots are per stage and GL's are global.
 constexpr std::uint32_t kUniformBindingsPerStage = 14;
 constexpr std::uint32_t kTextureUnitsPerStage = 16;
+// Unordered-access views exist on the pixel and compute stages only, which never share a GL
+// program, so both use the same numbers: the view in slot uN is GL image unit N or storage-buffer
+// binding N, and its counter storage-buffer binding kCounterBindingBase + N. A stage's structured
+// and byte-address buffer inputs take consecutive bindings of the stage's own block of
+// kStorageInputsPerStage from kStorageInputBindingBase; compute shares the pixel stage's block.
+constexpr std::uint32_t kUnorderedAccessSlots = 8;  // D3D11_PS_CS_UAV_REGISTER_COUNT
+constexpr std::uint32_t kCounterBindingBase = kUnorderedAccessSlots;
+constexpr std::uint32_t kStorageInputBindingBase = 2 * kUnorderedAccessSlots;
+constexpr std::uint32_t kStorageInputsPerStage = 8;
+constexpr std::uint32_t kMaxStructureStride = 2048;  // D3D11_REQ_MULTI_ELEMENT_STRUCTURE_SIZE_IN_BYTES
+inline std::uint32_t storageInputBinding(ShaderStage stage, std::uint32_t index) {
+    const std::uint32_t block = stage == ShaderStage::Compute ? static_cast<std::uint32_t>(ShaderStage::Pixel)
+                                                              : static_cast<std::uint32_t>(stage);
+    return kStorageInputBindingBase + block * kStorageInputsPerStage + index;
+}
+// Largest numthreads the cs_5_0 profile allows.
+constexpr std::uint32_t kMaxThreadsPerGroup = 1024;
+constexpr std::uint32_t kMaxThreadGroupZ = 64;
+
 inline std::uint32_t uniformBufferBinding(ShaderStage stage, std::uint32_t slot) {
     return static_cast<std::uint32_t>(stage) * kUniformBindingsPerStage + slot;
 }

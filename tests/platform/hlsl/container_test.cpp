@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "compile_helpers.h"
 #include "hlsl/container.h"
@@ -108,6 +109,84 @@ TEST(Container, RejectsReflectionThatContradictsItself) {
     };
     for (const auto& c : cases) {
         CompiledShader shader = everyFieldFilled();
+        c.corrupt(shader);
+        const std::vector<std::uint8_t> bytes = writeContainer(shader);
+        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
+    }
+}
+
+CompiledShader computeFieldsFilled() {
+    CompiledShader shader;
+    shader.stage = ShaderStage::Compute;
+    shader.glsl = "#version 450\nvoid main() {}\n";
+    shader.reflection.textureSamplerPairs = {{2, TextureSamplerPair::kNoSampler, textureUnit(ShaderStage::Compute, 0)}};
+    shader.reflection.unorderedAccess = {{0, UnorderedAccessKind::Image, 0, false, 0, 0},
+                                         {3, UnorderedAccessKind::StorageBuffer, 16, true, 3, kCounterBindingBase + 3},
+                                         {7, UnorderedAccessKind::StorageBuffer, 4, false, 7, 0}};
+    shader.reflection.storageBufferInputs = {{1, 32, storageInputBinding(ShaderStage::Compute, 0)},
+                                             {9, 4, storageInputBinding(ShaderStage::Compute, 1)}};
+    shader.reflection.threadGroup = {64, 2, 1};
+    return shader;
+}
+
+TEST(Container, RoundTripsComputeReflectionAndRejectsItsTruncations) {
+    const CompiledShader shader = computeFieldsFilled();
+    const std::vector<std::uint8_t> bytes = writeContainer(shader);
+    const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, shader);
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(readContainer(bytes.data(), size)) << "truncated to " << size;
+    }
+}
+
+TEST(Container, RejectsUnorderedAccessAndThreadGroupsThatContradictThemselves) {
+    using Corrupt = std::function<void(CompiledShader&)>;
+    const struct {
+        const char* what;
+        Corrupt corrupt;
+    } cases[] = {
+        {"view slot past u7", [](CompiledShader& s) { s.reflection.unorderedAccess[2].slot = s.reflection.unorderedAccess[2].binding = 8; }},
+        {"view slots out of order", [](CompiledShader& s) { std::swap(s.reflection.unorderedAccess[0], s.reflection.unorderedAccess[1]); }},
+        {"binding other than the slot", [](CompiledShader& s) { s.reflection.unorderedAccess[1].binding = 4; }},
+        {"unknown view kind", [](CompiledShader& s) { s.reflection.unorderedAccess[0].kind = static_cast<UnorderedAccessKind>(2); }},
+        {"image with a stride", [](CompiledShader& s) { s.reflection.unorderedAccess[0].stride = 4; }},
+        {"image with a counter", [](CompiledShader& s) {
+             s.reflection.unorderedAccess[0].counter = true;
+             s.reflection.unorderedAccess[0].counterBinding = kCounterBindingBase;
+         }},
+        {"storage buffer without a stride", [](CompiledShader& s) { s.reflection.unorderedAccess[2].stride = 0; }},
+        {"stride not whole words", [](CompiledShader& s) { s.reflection.unorderedAccess[1].stride = 18; }},
+        {"stride past 2048 bytes", [](CompiledShader& s) { s.reflection.unorderedAccess[1].stride = 2052; }},
+        {"counter on another binding", [](CompiledShader& s) { s.reflection.unorderedAccess[1].counterBinding = 3; }},
+        {"counter binding without a counter", [](CompiledShader& s) { s.reflection.unorderedAccess[2].counterBinding = 15; }},
+        {"input binding of another stage", [](CompiledShader& s) {
+             s.reflection.storageBufferInputs[0].binding = storageInputBinding(ShaderStage::Vertex, 0);
+         }},
+        {"input slot past t127", [](CompiledShader& s) { s.reflection.storageBufferInputs[1].textureSlot = 128; }},
+        {"input without a stride", [](CompiledShader& s) { s.reflection.storageBufferInputs[1].stride = 0; }},
+        {"nine inputs", [](CompiledShader& s) {
+             s.reflection.storageBufferInputs.clear();
+             for (std::uint32_t i = 0; i < 9; ++i) s.reflection.storageBufferInputs.push_back({i, 4, storageInputBinding(ShaderStage::Compute, i)});
+         }},
+        {"empty thread group", [](CompiledShader& s) { s.reflection.threadGroup = {0, 1, 1}; }},
+        {"1025 threads on x", [](CompiledShader& s) { s.reflection.threadGroup = {1025, 1, 1}; }},
+        {"65 threads on z", [](CompiledShader& s) { s.reflection.threadGroup = {1, 1, 65}; }},
+        {"1028 threads a group", [](CompiledShader& s) { s.reflection.threadGroup = {514, 2, 1}; }},
+        {"thread group on a pixel shader", [](CompiledShader& s) {
+             s.stage = ShaderStage::Pixel;
+             s.reflection.textureSamplerPairs[0].textureUnit = textureUnit(ShaderStage::Pixel, 0);
+             s.reflection.storageBufferInputs.clear();
+         }},
+        {"views on a vertex shader", [](CompiledShader& s) {
+             s.stage = ShaderStage::Vertex;
+             s.reflection.threadGroup = {};
+             s.reflection.textureSamplerPairs[0].textureUnit = textureUnit(ShaderStage::Vertex, 0);
+             s.reflection.storageBufferInputs.clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        CompiledShader shader = computeFieldsFilled();
         c.corrupt(shader);
         const std::vector<std::uint8_t> bytes = writeContainer(shader);
         EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
