@@ -174,4 +174,12 @@ bool Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size)
     return true;
 }
 
+void Buffer::copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT size) {
+    if (glName()) {
+        glCopyNamedBufferSubData(source, glName(), sourceOffset, offset, size);
+    } else {
+        glGetNamedBufferSubData(source, sourceOffset, size, cpuCopy.data() + offset);
+    }
+}
+
 }  // namespace platform::d3d11

@@ -33,6 +33,9 @@ public:
     // CopyResource and CopySubresourceRegion: size bytes from source at sourceOffset to offset.
     // False, copying nothing, when either range runs past its buffer.
     bool copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size);
+    // size bytes of a GL buffer of the device's own (a view's hidden counter) at offset; the
+    // caller checks the range.
+    void copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT size);
 
 private:
     Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);

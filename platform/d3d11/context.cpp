@@ -7,6 +7,7 @@
 #include "d3d11/gl_context.h"
 #include "d3d11/query.h"
 #include "d3d11/state_objects.h"
+#include "d3d11/unordered_access_view.h"
 #include "d3d11/views.h"
 
 namespace platform::d3d11 {
@@ -118,6 +119,8 @@ void STDMETHODCALLTYPE ImmediateContext::ClearState() {
     sampleMask = D3D11_DEFAULT_SAMPLE_MASK;
     depthStencilState.reset();
     stencilReference = 0;
+    for (auto& view : computeUnorderedAccess) view.reset();
+    for (auto& view : pixelUnorderedAccess) view.reset();
     invalidateGlState();
 }
 
@@ -161,7 +164,7 @@ void ImmediateContext::unbindShaderResourcesOf(const TextureStorage& texture, co
     for (Stage& stage : stages) {
         for (UINT slot = 0; slot < stage.resourceSlotsInUse; ++slot) {
             const ShaderResourceView* view = stage.resources[slot].get();
-            if (view && &view->texture() == &texture && rangesOverlap(view->range(), range)) {
+            if (view && view->textureStorage() == &texture && rangesOverlap(view->range(), range)) {
                 stage.resources[slot].reset();
                 stage.texturesDirty = true;
             }

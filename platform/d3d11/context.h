@@ -24,6 +24,7 @@ class RenderTargetView;
 class DepthStencilView;
 class SamplerState;
 class TextureStorage;
+class UnorderedAccessView;
 struct ViewRange;
 struct LinkedProgram;
 template <typename Interface, typename Description, typename Translation, typename... AlsoAnswersTo>
@@ -33,12 +34,15 @@ struct GlDepthStencil;
 struct GlRasterizer;
 
 constexpr int kStageCount = 6;  // VS, HS, DS, GS, PS, CS: the order of GL uniform-block ranges
+constexpr int kPixelStage = 4;
+constexpr int kComputeStage = 5;
 constexpr UINT kConstantBufferSlots = D3D11_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT;
 constexpr UINT kResourceSlots = D3D11_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT;
 constexpr UINT kSamplerSlots = D3D11_COMMONSHADER_SAMPLER_SLOT_COUNT;
 constexpr UINT kVertexBufferSlots = D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT;
 constexpr UINT kViewportSlots = D3D11_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE;
 constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
+constexpr UINT kUnorderedAccessSlots = D3D11_PS_CS_UAV_REGISTER_COUNT;
 
 // The uniform-block binding of a stage's constant-buffer slot.
 constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage) * kConstantBufferSlots + slot; }
@@ -248,6 +252,19 @@ public:
     void forgetSampler(GLuint sampler);
     // GL state was changed behind the context's back (presenting does): apply everything anew.
     void invalidateGlState();
+    // Shaders wrote through unordered-access views since the last barrier: GL sees those writes
+    // in the next consumer only after a glMemoryBarrier naming how it reads them. Copies, maps,
+    // updates, clears and presenting wait with kTransferReads; draws and dispatches themselves.
+    static constexpr GLbitfield kTransferReads = GL_BUFFER_UPDATE_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT |
+                                                 GL_PIXEL_BUFFER_BARRIER_BIT | GL_FRAMEBUFFER_BARRIER_BIT;
+    static constexpr GLbitfield kDrawReads =
+        GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT | GL_ELEMENT_ARRAY_BARRIER_BIT | GL_UNIFORM_BARRIER_BIT |
+        GL_TEXTURE_FETCH_BARRIER_BIT | GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_COMMAND_BARRIER_BIT |
+        GL_FRAMEBUFFER_BARRIER_BIT | GL_SHADER_STORAGE_BARRIER_BIT | GL_TRANSFORM_FEEDBACK_BARRIER_BIT;
+    static constexpr GLbitfield kDispatchReads = GL_UNIFORM_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT |
+                                                 GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_COMMAND_BARRIER_BIT |
+                                                 GL_SHADER_STORAGE_BARRIER_BIT;
+    void awaitShaderWrites(GLbitfield reads);
 
 private:
     struct Stage {
@@ -300,12 +317,26 @@ private:
         return static_cast<Interface*>(stages[stage].shader.get());
     }
 
+    // Unordered access (context_unordered_access.cpp).
+    using UnorderedAccessSlots = std::array<ComRef<UnorderedAccessView>, kUnorderedAccessSlots>;
+    // Binds the views of a compute or pixel program's unordered-access slots and notes the writes.
+    void applyUnorderedAccess(int stage, const LinkedProgram& program);
+    // Binds the structured and raw buffers a stage reads.
+    void applyStorageInputs(int stage, const LinkedProgram& program);
+    // Stores views in slots, setting the counters the initial counts name, and unbinds what now
+    // is written from every shader-resource slot and the other stage's unordered-access slots.
+    void setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage, UINT start,
+                                 UINT count, ID3D11UnorderedAccessView* const* views, const UINT* initialCounts);
+    bool boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const;
+
     // Output hazards: subresources bound as a target are not readable by shaders.
     bool boundAsTarget(const TextureStorage& texture, const ViewRange& range) const;
     void unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range);
 
     // Applying recorded state (context_draw.cpp).
     bool prepareDraw();
+    // Binds the compute program and its inputs and outputs; false when no compute shader is set.
+    bool prepareDispatch();
     void applyProgram();
     void applyInputAssembler();
     void applyRasterizer();
@@ -366,6 +397,10 @@ private:
     std::vector<GLuint> boundTextures;
     std::vector<GLuint> boundSamplers;
     GLint patchVertices = 0;
+
+    UnorderedAccessSlots computeUnorderedAccess;
+    UnorderedAccessSlots pixelUnorderedAccess;  // numbered with the render targets, as D3D does
+    GLbitfield pendingShaderWrites = 0;
 };
 
 #undef PLATFORM_D3D11_DECLARE_STAGE_CALLS

@@ -15,7 +15,6 @@
 namespace platform::d3d11 {
 namespace {
 
-constexpr int kComputeStage = 5;
 
 GLenum indexTypeOf(DXGI_FORMAT format) {
     return format == DXGI_FORMAT_R16_UINT ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
@@ -286,7 +285,10 @@ bool ImmediateContext::prepareDraw() {
     for (int stage = 0; stage < kComputeStage; ++stage) {
         applyConstantBuffers(stage);
         applyTextures(stage, *program);
+        applyStorageInputs(stage, *program);
     }
+    applyUnorderedAccess(kPixelStage, *program);
+    awaitShaderWrites(kDrawReads);
     return true;
 }
 
@@ -352,15 +354,23 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
 void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY,
                                                   UINT ThreadGroupCountZ) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    if (ThreadGroupCountX == 0 || ThreadGroupCountY == 0 || ThreadGroupCountZ == 0 || !prepareDispatch()) return;
+    glDispatchCompute(ThreadGroupCountX, ThreadGroupCountY, ThreadGroupCountZ);
+}
+
+bool ImmediateContext::prepareDispatch() {
     const LinkedProgram* compute = device.programCache().find(shaderOf<ID3D11ComputeShader>(kComputeStage));
-    if (!compute || ThreadGroupCountX == 0 || ThreadGroupCountY == 0 || ThreadGroupCountZ == 0) return;
+    if (!compute) return false;
     glUseProgram(compute->program);
+    // The graphics program goes back in at the next draw.
+    dirty |= kDirtyProgram;
     applyConstantBuffers(kComputeStage);
     stages[kComputeStage].texturesDirty = true;
     applyTextures(kComputeStage, *compute);
-    glDispatchCompute(ThreadGroupCountX, ThreadGroupCountY, ThreadGroupCountZ);
-    // The graphics program goes back in at the next draw.
-    dirty |= kDirtyProgram;
+    applyStorageInputs(kComputeStage, *compute);
+    applyUnorderedAccess(kComputeStage, *compute);
+    awaitShaderWrites(kDispatchReads);
+    return true;
 }
 
 }  // namespace platform::d3d11

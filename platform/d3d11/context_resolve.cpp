@@ -33,6 +33,7 @@ void STDMETHODCALLTYPE ImmediateContext::ResolveSubresource(ID3D11Resource* pDst
         return debug.report(DebugSeverity::Error, "%s: %s is not a texture; call dropped", kResolve,
                             destination ? "pSrcResource" : "pDstResource");
     }
+    awaitShaderWrites(kTransferReads);
     const TextureShape& to = destination->shape();
     const TextureShape& from = source->shape();
     if (from.sampleCount < 2) {

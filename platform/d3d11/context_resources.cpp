@@ -65,6 +65,7 @@ D3D11_USAGE usageOf(ID3D11Resource* resource) {
 HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType,
                                                 UINT MapFlags, D3D11_MAPPED_SUBRESOURCE* pMappedResource) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     constexpr const char* kMap = "ID3D11DeviceContext::Map";
     DebugLayer& debug = device.debugLayer();
     if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
@@ -97,6 +98,7 @@ void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
 
 void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     constexpr const char* kUnmap = "ID3D11DeviceContext::Unmap";
     DebugLayer& debug = device.debugLayer();
     if (!pResource) return debug.report(DebugSeverity::Error, "%s: pResource is null; call dropped", kUnmap);
@@ -115,6 +117,7 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
                                                            const D3D11_BOX* pDstBox, const void* pSrcData,
                                                            UINT SrcRowPitch, UINT SrcDepthPitch) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     if (!pDstResource) {
         return device.debugLayer().report(DebugSeverity::Error,
                                           "ID3D11DeviceContext::UpdateSubresource: pDstResource is null; call dropped");
@@ -134,6 +137,7 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
 
 void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResource, ID3D11Resource* pSrcResource) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     DebugLayer& debug = device.debugLayer();
     if (!pDstResource || !pSrcResource) {
         return debug.report(DebugSeverity::Error, "%s: %s is null; call dropped", kCopyResource,
@@ -172,6 +176,7 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
                                                                ID3D11Resource* pSrcResource,
                                                                UINT SrcSubresource, const D3D11_BOX* pSrcBox) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     constexpr const char* kCopy = "ID3D11DeviceContext::CopySubresourceRegion";
     DebugLayer& debug = device.debugLayer();
     if (!pDstResource || !pSrcResource) {
@@ -235,13 +240,14 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
 
 void STDMETHODCALLTYPE ImmediateContext::GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     constexpr const char* kGenerateMips = "ID3D11DeviceContext::GenerateMips";
     DebugLayer& debug = device.debugLayer();
     auto* view = static_cast<ShaderResourceView*>(pShaderResourceView);
     if (!view) {
         return debug.report(DebugSeverity::Error, "%s: pShaderResourceView is null; call dropped", kGenerateMips);
     }
-    if (!(view->texture().shape().miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) {
+    if (!view->textureStorage() || !(view->textureStorage()->shape().miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) {
         return debug.report(DebugSeverity::Error, "%s: the view's texture was created without "
                             "D3D11_RESOURCE_MISC_GENERATE_MIPS; call dropped", kGenerateMips);
     }
@@ -264,6 +270,7 @@ GLuint ImmediateContext::framebufferForClear(const RenderTargetView* colour, con
 void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTargetView* pRenderTargetView,
                                                                const FLOAT ColorRGBA[4]) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     auto* view = static_cast<RenderTargetView*>(pRenderTargetView);
     if (!view || !ColorRGBA) {
         return device.debugLayer().report(DebugSeverity::Error,
@@ -291,6 +298,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
 void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView,
                                                                UINT ClearFlags, FLOAT Depth, UINT8 Stencil) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    awaitShaderWrites(kTransferReads);
     constexpr const char* kClear = "ID3D11DeviceContext::ClearDepthStencilView";
     auto* view = static_cast<DepthStencilView*>(pDepthStencilView);
     if (!view) {

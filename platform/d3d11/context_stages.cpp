@@ -7,6 +7,7 @@
 #include "d3d11/buffer.h"
 #include "d3d11/device.h"
 #include "d3d11/state_objects.h"
+#include "d3d11/unordered_access_view.h"
 #include "d3d11/views.h"
 
 namespace platform::d3d11 {
@@ -82,10 +83,18 @@ void ImmediateContext::setShaderResources(int stage, UINT start, UINT count, ID3
     for (UINT i = 0; i < count; ++i) {
         auto* view = views ? static_cast<ShaderResourceView*>(views[i]) : nullptr;
         // A texture bound for output cannot be read in the same pass; the runtime binds null instead.
-        if (view && boundAsTarget(view->texture(), view->range())) {
+        if (view && view->textureStorage() && boundAsTarget(*view->textureStorage(), view->range())) {
             debug.report(DebugSeverity::Warning,
                          "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound "
                          "as an output; binding null",
+                         kStagePrefixes[stage], start + i);
+            view = nullptr;
+        }
+        // Nor can what a shader writes through an unordered-access view.
+        if (view && boundForUnorderedAccess(view->viewedResource(), view->range())) {
+            debug.report(DebugSeverity::Warning,
+                         "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound "
+                         "for unordered access; binding null",
                          kStagePrefixes[stage], start + i);
             view = nullptr;
         }

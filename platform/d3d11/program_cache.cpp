@@ -134,6 +134,8 @@ std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kS
         kinds.push_back(code.stage);
         sources.push_back({glStage(code.stage), insertAfterDirectives(code.glsl, declarations)});
         linked->textureSamplerPairs[i] = code.reflection.textureSamplerPairs;
+        linked->storageBufferInputs[i] = code.reflection.storageBufferInputs;
+        linked->unorderedAccess[i] = code.reflection.unorderedAccess;
     }
 
     const std::optional<ProgramBinaryCache> cache = ProgramBinaryCache::open();

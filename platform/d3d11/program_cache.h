@@ -26,6 +26,10 @@ struct LinkedProgram {
     // Per stage (index = hlsl::ShaderStage): the textures the stage samples and the units they
     // are bound to; empty for absent stages.
     std::array<std::vector<hlsl::TextureSamplerPair>, hlsl::kShaderStageCount> textureSamplerPairs;
+    // Per stage: the structured and raw buffers it reads, and the views it writes (pixel and
+    // compute stages only).
+    std::array<std::vector<hlsl::StorageBufferInput>, hlsl::kShaderStageCount> storageBufferInputs;
+    std::array<std::vector<hlsl::UnorderedAccessBinding>, hlsl::kShaderStageCount> unorderedAccess;
     // The hull shader's domain; None without tessellation.
     hlsl::TessellationDomain tessellationDomain = hlsl::TessellationDomain::None;
 };

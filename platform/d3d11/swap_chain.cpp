@@ -150,6 +150,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return DXGI_STATUS_OCCLUDED;
     if (Flags & DXGI_PRESENT_TEST) return S_OK;
     if (!device.glContext().makeCurrentOn(window)) return DXGI_ERROR_DEVICE_REMOVED;
+    device.immediateContext().awaitShaderWrites(ImmediateContext::kTransferReads);
     const int interval = SyncInterval > 0 ? 1 : 0;
     if (interval != swapInterval) {
         SDL_GL_SetSwapInterval(interval);

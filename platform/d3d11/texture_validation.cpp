@@ -5,11 +5,13 @@
 
 #include "d3d11/byte_ranges.h"
 #include "d3d11/resource_usage.h"
+#include "d3d11/unordered_access_view.h"
 
 namespace platform::d3d11 {
 namespace {
 
-constexpr UINT kTextureBindings = D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STENCIL;
+constexpr UINT kTextureBindings = D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STENCIL |
+                                  D3D11_BIND_UNORDERED_ACCESS;
 constexpr UINT kTextureMiscFlags = D3D11_RESOURCE_MISC_GENERATE_MIPS | D3D11_RESOURCE_MISC_SHARED |
                                    D3D11_RESOURCE_MISC_TEXTURECUBE | D3D11_RESOURCE_MISC_RESOURCE_CLAMP |
                                    D3D11_RESOURCE_MISC_SHARED_KEYEDMUTEX | D3D11_RESOURCE_MISC_GDI_COMPATIBLE;
@@ -38,6 +40,17 @@ HRESULT checkBindings(DebugLayer& debug, const char* call, const FormatInfo& for
     const bool depth = (bindFlags & D3D11_BIND_DEPTH_STENCIL) != 0;
     const bool colourTarget = (bindFlags & D3D11_BIND_RENDER_TARGET) != 0;
     const bool sampled = (bindFlags & D3D11_BIND_SHADER_RESOURCE) != 0;
+    const bool unorderedAccess = (bindFlags & D3D11_BIND_UNORDERED_ACCESS) != 0;
+    if (depth && unorderedAccess) {
+        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with "
+                          "D3D11_BIND_UNORDERED_ACCESS", call, bindFlags);
+    }
+    // Unordered access needs a format a typed view can write, or a typeless family holding one.
+    if (unorderedAccess && (format.compressed || format.aspect != FormatAspect::Color ||
+                            (!format.typeless && !unorderedAccessFormat(format)))) {
+        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_UNORDERED_ACCESS with Format %u, which shaders cannot write",
+                          call, unsigned(format.format));
+    }
     if (depth && colourTarget) {
         return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with "
                           "D3D11_BIND_RENDER_TARGET", call, bindFlags);
@@ -143,6 +156,9 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
     if (FAILED(bindings)) return bindings;
     if ((shape.bindFlags & D3D11_BIND_DEPTH_STENCIL) && shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE3D) {
         return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_DEPTH_STENCIL on a 3D texture", call);
+    }
+    if ((shape.bindFlags & D3D11_BIND_UNORDERED_ACCESS) && shape.sampleCount > 1) {
+        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_UNORDERED_ACCESS on a multisampled texture", call);
     }
     if (shape.miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS) {
         constexpr UINT kBoth = D3D11_BIND_RENDER_TARGET | D3D11_BIND_SHADER_RESOURCE;

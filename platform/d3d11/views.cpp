@@ -145,7 +145,7 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
     const HRESULT bindable = checkResource(debug, kCreateSrv, resource, D3D11_BIND_SHADER_RESOURCE, "D3D11_BIND_SHADER_RESOURCE");
     if (FAILED(bindable)) return bindable;
     TextureStorage* texture = textureStorageOf(resource);
-    if (!texture) return debug.fail(E_NOTIMPL, "%s: views of buffers are not offered", kCreateSrv);
+    if (!texture) return createBufferShaderResourceView(device, resource, desc, view);
 
     D3D11_SHADER_RESOURCE_VIEW_DESC resolved{};
     if (desc) {
@@ -179,10 +179,35 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
 ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource, TextureStorage& texture,
                                        const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo& format,
                                        const ViewRange& range)
-    : TextureView(device, resource, texture, desc, format,
-                  texture.format().aspect == FormatAspect::Color ? format.internalFormat
-                                                                  : texture.format().internalFormat,
-                  range, ViewTexture::Use::Sampling) {}
+    : DeviceChild(device),
+      resource(ComRef<ID3D11Resource>::share(resource)),
+      description(desc),
+      format(&format),
+      images(&texture),
+      viewed(range) {
+    glView.emplace(device.immediateContext(), texture,
+                   texture.format().aspect == FormatAspect::Color ? format.internalFormat
+                                                                   : texture.format().internalFormat,
+                   range, ViewTexture::Use::Sampling);
+}
+
+ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource,
+                                       const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo* format,
+                                       const BufferViewRange& range)
+    : DeviceChild(device), resource(ComRef<ID3D11Resource>::share(resource)), description(desc), format(format) {
+    if (!format) {
+        storage = range;
+        return;
+    }
+    glCreateTextures(GL_TEXTURE_BUFFER, 1, &texelBuffer);
+    glTextureBufferRange(texelBuffer, format->internalFormat, range.buffer->glName(), range.firstByte, range.byteCount);
+}
+
+ShaderResourceView::~ShaderResourceView() {
+    if (!texelBuffer) return;
+    device().immediateContext().forgetTexture(texelBuffer);
+    glDeleteTextures(1, &texelBuffer);
+}
 
 // Render-target views.
 

@@ -6,6 +6,8 @@
 
 #include <d3d11.h>
 
+#include <optional>
+
 #include "common/com_object.h"
 #include "d3d11/device_child.h"
 #include "d3d11/formats.h"
@@ -15,6 +17,7 @@
 
 namespace platform::d3d11 {
 
+class Buffer;
 class ImmediateContext;
 
 // The GL texture a view works on: borrowed from the resource, or a texture view it owns.
@@ -98,17 +101,65 @@ protected:
                                               ViewTexture::Use::Target) {}
 };
 
-class ShaderResourceView final : public TextureView<ID3D11ShaderResourceView, D3D11_SHADER_RESOURCE_VIEW_DESC> {
+// A range of a buffer that a view reads or writes: typed views see it as a GL texel buffer,
+// structured and raw views as a storage-buffer range.
+struct BufferViewRange {
+    Buffer* buffer = nullptr;
+    GLintptr firstByte = 0;
+    GLsizeiptr byteCount = 0;
+};
+
+// A shader-resource view of a texture (sampled through a GL texture or texture view), or of a
+// buffer: a typed Buffer<T> through a GL texel buffer, a StructuredBuffer or ByteAddressBuffer as a
+// read-only storage-buffer range.
+class ShaderResourceView final : public DeviceChild<ID3D11ShaderResourceView, ID3D11View> {
 public:
     static HRESULT create(Device& device, ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC* desc,
                           ID3D11ShaderResourceView** view);
+    ~ShaderResourceView() override;
 
-    bool integer() const { return format.integer; }
+    void STDMETHODCALLTYPE GetResource(ID3D11Resource** ppResource) override {
+        if (!ppResource) return;
+        resource->AddRef();
+        *ppResource = resource.get();
+    }
+    void STDMETHODCALLTYPE GetDesc(D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc) override {
+        if (pDesc) *pDesc = description;
+    }
+
+    ID3D11Resource* viewedResource() const { return resource.get(); }
+    // The texture a texture view sees; null for a view of a buffer.
+    TextureStorage* textureStorage() const { return images; }
+    // What the view covers: levels and slices of a texture; a view of a buffer covers all of it.
+    const ViewRange& range() const { return viewed; }
+    // The texture or texel buffer to bind to a texture unit; 0 for structured and raw views.
+    GLuint glTexture() const { return glView ? glView->name() : texelBuffer; }
+    // Structured and raw views of a buffer; a null buffer for other views.
+    const BufferViewRange& storageRange() const { return storage; }
+    bool integer() const { return format && format->integer; }
 
 private:
     ShaderResourceView(Device& device, ID3D11Resource* resource, TextureStorage& texture,
                        const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo& format, const ViewRange& range);
+    ShaderResourceView(Device& device, ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
+                       const FormatInfo* format, const BufferViewRange& range);
+    friend HRESULT createBufferShaderResourceView(Device& device, ID3D11Resource* resource,
+                                                  const D3D11_SHADER_RESOURCE_VIEW_DESC* desc,
+                                                  ID3D11ShaderResourceView** view);
+
+    ComRef<ID3D11Resource> resource;
+    D3D11_SHADER_RESOURCE_VIEW_DESC description;
+    const FormatInfo* format = nullptr;  // null for structured and raw views
+    TextureStorage* images = nullptr;
+    ViewRange viewed;
+    std::optional<ViewTexture> glView;
+    GLuint texelBuffer = 0;
+    BufferViewRange storage;
 };
+
+// CreateShaderResourceView of a buffer (buffer_views.cpp).
+HRESULT createBufferShaderResourceView(Device& device, ID3D11Resource* resource,
+                                       const D3D11_SHADER_RESOURCE_VIEW_DESC* desc, ID3D11ShaderResourceView** view);
 
 class RenderTargetView final : public TargetView<ID3D11RenderTargetView, D3D11_RENDER_TARGET_VIEW_DESC> {
 public:

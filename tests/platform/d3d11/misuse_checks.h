@@ -83,7 +83,9 @@ const std::vector<std::uint8_t> kData(16384 * 4, 0x5A);
 
 class MisuseTest : public D3D11Test {
 public:
+    using D3D11Test::compile;
     using D3D11Test::context;
+    using D3D11Test::createTexture;
     using D3D11Test::device;
 
     void SetUp() override {

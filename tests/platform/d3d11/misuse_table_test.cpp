@@ -581,6 +581,299 @@ const std::vector<Misuse>& misuses() {
     return table;
 }
 
+// Unordered access, buffer views and compute: creation calls by their code, context calls by the
+// state or contents they leave unchanged.
+D3D11_BUFFER_DESC computeBufferDesc(UINT bind, UINT misc, UINT stride = 0) {
+    D3D11_BUFFER_DESC desc = bufferDesc(kBytes, bind);
+    desc.MiscFlags = misc;
+    desc.StructureByteStride = stride;
+    return desc;
+}
+
+D3D11_UNORDERED_ACCESS_VIEW_DESC bufferUav(DXGI_FORMAT format, UINT first, UINT count, UINT flags = 0) {
+    D3D11_UNORDERED_ACCESS_VIEW_DESC desc{};
+    desc.Format = format;
+    desc.ViewDimension = D3D11_UAV_DIMENSION_BUFFER;
+    desc.Buffer = {first, count, flags};
+    return desc;
+}
+
+D3D11_SHADER_RESOURCE_VIEW_DESC bufferSrv(DXGI_FORMAT format, UINT first, UINT count, UINT flags = 0) {
+    D3D11_SHADER_RESOURCE_VIEW_DESC desc{};
+    desc.Format = format;
+    desc.ViewDimension = D3D11_SRV_DIMENSION_BUFFEREX;
+    desc.BufferEx = {first, count, flags};
+    return desc;
+}
+
+// Creates a buffer of the description and asks for a view of it: expected is the code.
+Check createUavOf(D3D11_BUFFER_DESC bufferDescription, bool hasDesc, D3D11_UNORDERED_ACCESS_VIEW_DESC desc,
+                  HRESULT expected = E_INVALIDARG) {
+    return [=](MisuseTest& t) {
+        ComRef<ID3D11Buffer> buffer = t.buffer(bufferDescription);
+        return rejects(expected, [&](void** out) {
+            return t.device->CreateUnorderedAccessView(buffer.get(), hasDesc ? &desc : nullptr,
+                                                       reinterpret_cast<ID3D11UnorderedAccessView**>(out));
+        });
+    };
+}
+
+Check createBufferSrvOf(D3D11_BUFFER_DESC bufferDescription, bool hasDesc, D3D11_SHADER_RESOURCE_VIEW_DESC desc) {
+    return [=](MisuseTest& t) {
+        ComRef<ID3D11Buffer> buffer = t.buffer(bufferDescription);
+        return rejects(E_INVALIDARG, [&](void** out) {
+            return t.device->CreateShaderResourceView(buffer.get(), hasDesc ? &desc : nullptr,
+                                                      reinterpret_cast<ID3D11ShaderResourceView**>(out));
+        });
+    };
+}
+
+Check createTextureUav(DXGI_FORMAT textureFormat, UINT arraySize, D3D11_UNORDERED_ACCESS_VIEW_DESC desc) {
+    return [=](MisuseTest& t) {
+        D3D11_TEXTURE2D_DESC textureDescription =
+            texture2D(kSize, kSize, textureFormat, D3D11_BIND_UNORDERED_ACCESS, D3D11_USAGE_DEFAULT, 0, 1);
+        textureDescription.ArraySize = arraySize;
+        ComRef<ID3D11Texture2D> texture = t.createTexture(textureDescription);
+        return rejects(E_INVALIDARG, [&](void** out) {
+            return t.device->CreateUnorderedAccessView(texture.get(), &desc,
+                                                       reinterpret_cast<ID3D11UnorderedAccessView**>(out));
+        });
+    };
+}
+
+D3D11_UNORDERED_ACCESS_VIEW_DESC textureUav(D3D11_UAV_DIMENSION dimension, DXGI_FORMAT format, UINT mip, UINT first = 0,
+                                            UINT count = 1) {
+    D3D11_UNORDERED_ACCESS_VIEW_DESC desc{};
+    desc.Format = format;
+    desc.ViewDimension = dimension;
+    if (dimension == D3D11_UAV_DIMENSION_TEXTURE2DARRAY) {
+        desc.Texture2DArray = {mip, first, count};
+    } else {
+        desc.Texture2D = {mip};
+    }
+    return desc;
+}
+
+// A structured buffer with an append view, bound for the context cases.
+struct ComputeBindings {
+    ComRef<ID3D11Buffer> buffer;
+    ComRef<ID3D11UnorderedAccessView> view;
+};
+
+ComputeBindings appendBuffer(MisuseTest& t) {
+    ComputeBindings bindings;
+    bindings.buffer = t.buffer(computeBufferDesc(D3D11_BIND_UNORDERED_ACCESS, D3D11_RESOURCE_MISC_BUFFER_STRUCTURED, 4));
+    const D3D11_UNORDERED_ACCESS_VIEW_DESC desc = bufferUav(DXGI_FORMAT_UNKNOWN, 0, kBytes / 4, D3D11_BUFFER_UAV_FLAG_APPEND);
+    ID3D11UnorderedAccessView* view = nullptr;
+    EXPECT_EQ(t.device->CreateUnorderedAccessView(bindings.buffer.get(), &desc, &view), S_OK);
+    bindings.view = ComRef<ID3D11UnorderedAccessView>::adopt(view);
+    return bindings;
+}
+
+const std::vector<Misuse>& computeMisuses() {
+    constexpr UINT kStructured = D3D11_RESOURCE_MISC_BUFFER_STRUCTURED;
+    constexpr UINT kRawAllowed = D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS;
+    constexpr UINT kUav = D3D11_BIND_UNORDERED_ACCESS;
+    constexpr UINT kSrv = D3D11_BIND_SHADER_RESOURCE;
+    static const std::vector<Misuse> table = {
+        // CreateUnorderedAccessView.
+        {"UAV: null resource",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateUnorderedAccessView(nullptr, nullptr,
+                                                            reinterpret_cast<ID3D11UnorderedAccessView**>(out));
+             });
+         }},
+        {"UAV: texture without the unordered-access binding",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateUnorderedAccessView(t.texture.get(), nullptr,
+                                                            reinterpret_cast<ID3D11UnorderedAccessView**>(out));
+             });
+         }},
+        {"UAV: buffer without the binding", createUavOf(computeBufferDesc(kSrv, kStructured, 4), false, {})},
+        {"UAV: null description of an unstructured buffer", createUavOf(computeBufferDesc(kUav, 0), false, {})},
+        {"UAV: texture dimension of a buffer",
+         createUavOf(computeBufferDesc(kUav, 0), true, textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R32_UINT, 0))},
+        {"UAV: typed view without a format", createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4))},
+        {"UAV: typed view in an sRGB format",
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 4))},
+        {"UAV: zero elements", createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 0))},
+        {"UAV: elements past the end",
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 1, kBytes / 4))},
+        {"UAV: first element that wraps",
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0xFFFFFFFFu, 2))},
+        {"UAV: structured view with a format",
+         createUavOf(computeBufferDesc(kUav, kStructured, 4), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 4))},
+        {"UAV: raw view of a buffer that forbids it",
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW))},
+        {"UAV: raw view not R32_TYPELESS",
+         createUavOf(computeBufferDesc(kUav, kRawAllowed), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW))},
+        {"UAV: append view of an unstructured buffer",
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 4, D3D11_BUFFER_UAV_FLAG_APPEND))},
+        {"UAV: append and counter together",
+         createUavOf(computeBufferDesc(kUav, kStructured, 4), true,
+                     bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4, D3D11_BUFFER_UAV_FLAG_APPEND | D3D11_BUFFER_UAV_FLAG_COUNTER))},
+        {"UAV: unknown buffer flag",
+         createUavOf(computeBufferDesc(kUav, kStructured, 4), true, bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4, 0x8))},
+        {"UAV: mip past the chain",
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R32_FLOAT, 1))},
+        {"UAV: slices past the array",
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 2,
+                          textureUav(D3D11_UAV_DIMENSION_TEXTURE2DARRAY, DXGI_FORMAT_R32_FLOAT, 0, 1, 2))},
+        {"UAV: format of another family",
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R16G16_FLOAT, 0))},
+        {"UAV: 3D dimension of a 2D texture",
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION_TEXTURE3D, DXGI_FORMAT_R32_FLOAT, 0))},
+        {"UAV: unknown dimension",
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION(99), DXGI_FORMAT_R32_FLOAT, 0))},
+        {"texture: unordered access to a depth format",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_D32_FLOAT, D3D11_BIND_UNORDERED_ACCESS))},
+        {"texture: unordered access to an sRGB format",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D11_BIND_UNORDERED_ACCESS))},
+
+        // CreateShaderResourceView of buffers.
+        {"buffer SRV: null description of an unstructured buffer", createBufferSrvOf(computeBufferDesc(kSrv, 0), false, {})},
+        {"buffer SRV: texture dimension",
+         [](MisuseTest& t) {
+             D3D11_SHADER_RESOURCE_VIEW_DESC desc = bufferSrv(DXGI_FORMAT_R32_UINT, 0, 4);
+             desc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
+             return createBufferSrvOf(computeBufferDesc(kSrv, 0), true, desc)(t);
+         }},
+        {"buffer SRV: elements past the end", createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_UINT, 60, 5))},
+        {"buffer SRV: element count that wraps",
+         createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_UINT, 4, 0xFFFFFFFEu))},
+        {"buffer SRV: raw view of a buffer that forbids it",
+         createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFEREX_SRV_FLAG_RAW))},
+        {"buffer SRV: structured view with a format",
+         createBufferSrvOf(computeBufferDesc(kSrv, kStructured, 16), true, bufferSrv(DXGI_FORMAT_R32G32B32A32_FLOAT, 0, 4))},
+        {"buffer SRV: typeless typed view", createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4))},
+        {"buffer SRV: unknown BufferEx flag",
+         createBufferSrvOf(computeBufferDesc(kSrv, kRawAllowed), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4, 0x2))},
+
+        // Context calls.
+        {"CS UAVs: slot range past u7",
+         [](MisuseTest& t) {
+             ComputeBindings bindings = appendBuffer(t);
+             ID3D11UnorderedAccessView* views[] = {bindings.view.get(), bindings.view.get()};
+             t.context->CSSetUnorderedAccessViews(7, 2, views, nullptr);
+             ID3D11UnorderedAccessView* bound = nullptr;
+             t.context->CSGetUnorderedAccessViews(7, 1, &bound);
+             return isNull(bound);
+         }},
+        {"CS UAVs: get past the slots leaves the array alone",
+         [](MisuseTest& t) {
+             ID3D11UnorderedAccessView* sentinel = reinterpret_cast<ID3D11UnorderedAccessView*>(0x1);
+             ID3D11UnorderedAccessView* bound = sentinel;
+             t.context->CSGetUnorderedAccessViews(8, 1, &bound);
+             return bound == sentinel ? AssertionSuccess() : AssertionFailure() << "slot 8 was written";
+         }},
+        {"OM UAVs: start below the render targets",
+         [](MisuseTest& t) {
+             ComputeBindings bindings = appendBuffer(t);
+             ID3D11RenderTargetView* targets[] = {t.target.get()};
+             ID3D11UnorderedAccessView* views[] = {bindings.view.get()};
+             t.context->OMSetRenderTargetsAndUnorderedAccessViews(1, targets, nullptr, 0, 1, views, nullptr);
+             ID3D11UnorderedAccessView* bound = nullptr;
+             t.context->OMGetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 0, 1, &bound);
+             ID3D11RenderTargetView* target = nullptr;
+             t.context->OMGetRenderTargets(1, &target, nullptr);
+             const AssertionResult noView = isNull(bound);
+             const AssertionResult noTarget = isNull(target);
+             return !noView ? noView : noTarget;
+         }},
+        {"OM UAVs: range past the slots",
+         [](MisuseTest& t) {
+             ComputeBindings bindings = appendBuffer(t);
+             ID3D11UnorderedAccessView* views[] = {bindings.view.get()};
+             t.context->OMSetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 8, 1, views, nullptr);
+             ID3D11UnorderedAccessView* bound = nullptr;
+             t.context->OMGetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 7, 1, &bound);
+             return isNull(bound);
+         }},
+        {"clear UAV: null view and null values",
+         [](MisuseTest& t) {
+             const UINT values[4] = {};
+             const FLOAT floats[4] = {};
+             ComputeBindings bindings = appendBuffer(t);
+             t.context->ClearUnorderedAccessViewUint(nullptr, values);
+             t.context->ClearUnorderedAccessViewFloat(nullptr, floats);
+             t.context->ClearUnorderedAccessViewUint(bindings.view.get(), nullptr);
+             t.context->ClearUnorderedAccessViewFloat(bindings.view.get(), nullptr);
+             return AssertionSuccess();
+         }},
+        {"copy structure count: misaligned, past the end, or from a view without a counter",
+         [](MisuseTest& t) {
+             ComputeBindings bindings = appendBuffer(t);
+             const UINT five = 5;
+             ID3D11UnorderedAccessView* views[] = {bindings.view.get()};
+             t.context->CSSetUnorderedAccessViews(0, 1, views, &five);
+             const std::vector<std::uint8_t> before = t.bytesOf(t.vertexBuffer.get());
+             t.context->CopyStructureCount(t.vertexBuffer.get(), 2, bindings.view.get());
+             t.context->CopyStructureCount(t.vertexBuffer.get(), kBytes - 2, bindings.view.get());
+             t.context->CopyStructureCount(t.vertexBuffer.get(), 0xFFFFFFFCu, bindings.view.get());
+             t.context->CopyStructureCount(nullptr, 0, bindings.view.get());
+             t.context->CopyStructureCount(t.vertexBuffer.get(), 0, nullptr);
+             ComRef<ID3D11Buffer> raw = t.buffer(computeBufferDesc(kUav, kRawAllowed));
+             const D3D11_UNORDERED_ACCESS_VIEW_DESC rawDesc = bufferUav(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW);
+             ID3D11UnorderedAccessView* rawView = nullptr;
+             EXPECT_EQ(t.device->CreateUnorderedAccessView(raw.get(), &rawDesc, &rawView), S_OK);
+             t.context->CopyStructureCount(t.vertexBuffer.get(), 0, rawView);
+             if (rawView) rawView->Release();
+             return t.bytesOf(t.vertexBuffer.get()) == before ? AssertionSuccess()
+                                                              : AssertionFailure() << "the buffer changed";
+         }},
+        {"dispatch indirect: no buffer, no argument flag, misaligned or past the end",
+         [](MisuseTest& t) {
+             ComputeBindings bindings = appendBuffer(t);
+             const std::vector<std::uint8_t> before = t.bytesOf(bindings.buffer.get());
+             ComRef<ID3D11ComputeShader> shader;
+             {
+                 const std::vector<std::uint8_t> code = t.compile(
+                     "AppendStructuredBuffer<uint> a : register(u0); [numthreads(1, 1, 1)] void main() { a.Append(7); }",
+                     "cs_5_0");
+                 ID3D11ComputeShader* raw = nullptr;
+                 EXPECT_EQ(t.device->CreateComputeShader(code.data(), code.size(), nullptr, &raw), S_OK);
+                 shader = ComRef<ID3D11ComputeShader>::adopt(raw);
+             }
+             t.context->CSSetShader(shader.get(), nullptr, 0);
+             ID3D11UnorderedAccessView* views[] = {bindings.view.get()};
+             const UINT zero = 0;
+             t.context->CSSetUnorderedAccessViews(0, 1, views, &zero);
+             D3D11_BUFFER_DESC argumentsDesc = bufferDesc(16, D3D11_BIND_SHADER_RESOURCE);
+             argumentsDesc.MiscFlags = D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS;
+             const UINT ones[4] = {1, 1, 1, 1};
+             const D3D11_SUBRESOURCE_DATA data{ones, 0, 0};
+             ID3D11Buffer* rawArguments = nullptr;
+             EXPECT_EQ(t.device->CreateBuffer(&argumentsDesc, &data, &rawArguments), S_OK);
+             ComRef<ID3D11Buffer> arguments = ComRef<ID3D11Buffer>::adopt(rawArguments);
+             t.context->DispatchIndirect(nullptr, 0);
+             t.context->DispatchIndirect(t.vertexBuffer.get(), 0);
+             t.context->DispatchIndirect(arguments.get(), 2);
+             t.context->DispatchIndirect(arguments.get(), 8);
+             t.context->DispatchIndirect(arguments.get(), 0xFFFFFFFCu);
+             return t.bytesOf(bindings.buffer.get()) == before ? AssertionSuccess()
+                                                               : AssertionFailure() << "a dispatch ran";
+         }},
+        {"compute shader: code of another stage",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateComputeShader(t.vertexCode.data(), t.vertexCode.size(), nullptr,
+                                                      reinterpret_cast<ID3D11ComputeShader**>(out));
+             });
+         }},
+    };
+    return table;
+}
+
+TEST_F(MisuseTest, EveryInvalidComputeCallGetsItsDocumentedResult) {
+    for (const Misuse& misuse : computeMisuses()) {
+        SCOPED_TRACE(misuse.name);
+        context->ClearState();
+        EXPECT_TRUE(misuse.check(*this));
+    }
+}
+
 TEST_F(MisuseTest, EveryInvalidCallGetsItsDocumentedResult) {
     for (const Misuse& misuse : misuses()) {
         SCOPED_TRACE(misuse.name);
