@@ -122,6 +122,29 @@ def check_textured_cube(picture, earlier):
     expect(texels == {"orange", "cream"}, f"both colours of the checkerboard show across the centre: {texels}")
 
 
+def is_particle(pixel):
+    return pixel[0] > 150 and pixel[2] < 100
+
+
+def check_particles(picture, earlier):
+    """Particles start at the centre and the compute shader moves them onto a ring whose radius
+    is 0.55 to 0.65 of half the height, whatever the window's width."""
+    w, h = picture.width, picture.height
+    corners_are_background(picture)
+    half = h / 2
+    reach = int(0.45 * half)
+    inner = [(w // 2 + dx, h // 2 + dy) for dx in range(-reach, reach + 1, 4) for dy in range(-reach, reach + 1, 4)
+             if dx * dx + dy * dy <= reach * reach]
+    expect(all(is_background(picture.at(x, y)) for x, y in inner), "no particle is left inside the ring")
+    band = range(int(0.53 * half), int(0.67 * half) + 1)
+    for name, points in (("right", [(w // 2 + d, h // 2) for d in band]), ("left", [(w // 2 - d, h // 2) for d in band]),
+                         ("bottom", [(w // 2, h // 2 + d) for d in band]), ("top", [(w // 2, h // 2 - d) for d in band])):
+        hits = sum(1 for x, y in points if is_particle(picture.at(x, y)))
+        expect(hits > 0, f"particles cross the ring's {name} side at a distance set by the height ({hits} pixels)")
+    outer = [(int(w / 2 + s * 0.8 * half * 0.7071), int(h / 2 + t * 0.8 * half * 0.7071)) for s in (-1, 1) for t in (-1, 1)]
+    expect(all(is_background(picture.at(x, y)) for x, y in outer), "the diagonals outside the ring are background")
+
+
 def main():
     example = sys.argv[1]
     picture = Picture(sys.argv[2])
@@ -133,6 +156,8 @@ def main():
         check_cube(picture, earlier, spins=True)
     elif example == "textured_cube":
         check_textured_cube(picture, earlier)
+    elif example == "particles":
+        check_particles(picture, earlier)
     else:
         raise SystemExit(f"no checks for {example}")
     sys.exit(1 if failures else 0)
