@@ -17,8 +17,6 @@ namespace {
 constexpr float screenNear = 0.1f;
 constexpr float screenDepth = 200.0f;
 constexpr float glowCombinationValue = 3.0f;
-const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 PostProcessChain::PostProcessChain(RenderDevice* renderer, HWND hwnd, int screenHeight, int screenWidth) {
@@ -59,11 +57,10 @@ PostProcessChain::~PostProcessChain() {
 }
 
 template <typename SetShader>
-void PostProcessChain::runPass(RenderDevice* renderer, Camera* camera, RenderTarget* target,
-                               const float (&clearColour)[4], const XMMATRIX& projection, SetShader setShader) {
+void PostProcessChain::runPass(RenderDevice* renderer, Camera* camera, RenderTarget* target, const XMMATRIX& projection,
+                               SetShader setShader) {
     ID3D11DeviceContext* context = renderer->deviceContext();
     target->bindAsTarget(context);
-    target->clearTarget(context, clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     const XMMATRIX world = renderer->worldMatrix();
     const XMMATRIX view = camera->orthoViewMatrix();
     renderer->setDepthTest(false);
@@ -79,39 +76,39 @@ RenderTarget* PostProcessChain::applyGlow(RenderTarget* source, Camera* camera, 
     const int quadIndices = quad->indexCount();
 
     // Glow map: the bright parts of the scene in the glow colour.
-    runPass(renderer, camera, glowMapTarget, black, horizontalBlurTarget->orthoMatrix(),
+    runPass(renderer, camera, glowMapTarget, horizontalBlurTarget->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 glowMapShader->setParameters(context, world, view, projection, source->shaderResource(), waveValues,
                                              glowColour);
                 glowMapShader->draw(context, quadIndices);
             });
     // Down-sample: the full-window quad into the half-size target's half-size viewport.
-    runPass(renderer, camera, downSampleTarget, black, renderer->orthoMatrix(),
+    runPass(renderer, camera, downSampleTarget, renderer->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 textureShader->setParameters(context, world, view, projection, glowMapTarget->shaderResource());
                 textureShader->draw(context, quadIndices);
             });
     // The horizontal blur reads the half-size image and writes full size again.
-    runPass(renderer, camera, horizontalBlurTarget, black, horizontalBlurTarget->orthoMatrix(),
+    runPass(renderer, camera, horizontalBlurTarget, horizontalBlurTarget->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 horizontalBlurShader->setParameters(context, world, view, projection,
                                                     downSampleTarget->shaderResource(),
                                                     static_cast<float>(horizontalBlurTarget->textureWidth()));
                 horizontalBlurShader->draw(context, quadIndices);
             });
-    runPass(renderer, camera, verticalBlurTarget, black, verticalBlurTarget->orthoMatrix(),
+    runPass(renderer, camera, verticalBlurTarget, verticalBlurTarget->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 verticalBlurShader->setParameters(context, world, view, projection,
                                                   horizontalBlurTarget->shaderResource(),
                                                   static_cast<float>(verticalBlurTarget->textureHeight()));
                 verticalBlurShader->draw(context, quadIndices);
             });
-    runPass(renderer, camera, copyTarget, black, renderer->orthoMatrix(),
+    runPass(renderer, camera, copyTarget, renderer->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 textureShader->setParameters(context, world, view, projection, verticalBlurTarget->shaderResource());
                 textureShader->draw(context, quadIndices);
             });
-    runPass(renderer, camera, glowTarget, white, glowTarget->orthoMatrix(),
+    runPass(renderer, camera, glowTarget, glowTarget->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 glowShader->setParameters(context, world, view, projection, source->shaderResource(),
                                           copyTarget->shaderResource(), glowCombinationValue);
@@ -123,7 +120,7 @@ RenderTarget* PostProcessChain::applyGlow(RenderTarget* source, Camera* camera, 
 RenderTarget* PostProcessChain::applyEdgeDetection(RenderDevice* renderer, RenderTarget* source, bool enabled,
                                                    Camera* camera) {
     if (!enabled) return source;
-    runPass(renderer, camera, edgeTarget, white, edgeTarget->orthoMatrix(),
+    runPass(renderer, camera, edgeTarget, edgeTarget->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
                 edgeDetectionShader->setParameters(context, world, view, projection, source->shaderResource(),
                                                    static_cast<float>(edgeTarget->textureWidth()),

@@ -31,11 +31,13 @@ public:
     RenderTarget* applyEdgeDetection(RenderDevice* renderer, RenderTarget* source, bool enabled, Camera* camera);
 
 private:
-    // Every pass binds and clears its target, then draws the full-window quad through one shader;
-    // setShader fills that shader's parameters with the pass's world, view and projection.
+    // Every pass binds its target and draws the full-window quad through one shader; setShader
+    // fills that shader's parameters with the pass's world, view and projection. The quad covers
+    // the whole target with blending off and depth testing off, so it writes every pixel and
+    // reads no depth: the targets are not cleared, a clear would only be written over.
     template <typename SetShader>
-    void runPass(RenderDevice* renderer, Camera* camera, RenderTarget* target, const float (&clearColour)[4],
-                 const DirectX::XMMATRIX& projection, SetShader setShader);
+    void runPass(RenderDevice* renderer, Camera* camera, RenderTarget* target, const DirectX::XMMATRIX& projection,
+                 SetShader setShader);
 
     RenderTarget* horizontalBlurTarget;
     RenderTarget* verticalBlurTarget;

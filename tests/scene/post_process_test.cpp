@@ -2,7 +2,9 @@
 // told apart by replaying the chain after the frame and comparing the pixels.
 #include <DirectXMath.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "d3d_readback.h"
 #include "first_person_camera.h"
@@ -77,6 +79,31 @@ TEST_F(PostProcessTest, GlowBrightensThePictureInTheGlowColour) {
     }
     EXPECT_EQ(darker, 0u);
     EXPECT_GT(brighter, before.size() / 4 / 100) << "fewer than 1 % of the pixels glow";
+}
+
+// The passes draw without clearing their targets first, so each must write every pixel: an
+// output target filled with NaN beforehand holds none after the effect has run again.
+TEST_F(PostProcessTest, EffectsWriteEveryPixelOfTheirTargets) {
+    scene.runFrames(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ID3D11DeviceContext* context = inspector.renderer()->deviceContext();
+    const auto countUnwritten = [&](RenderTarget* target) {
+        std::size_t unwritten = 0;
+        for (float value : floatPixelsOf(target)) unwritten += std::isnan(value) ? 1 : 0;
+        return unwritten;
+    };
+
+    RenderTarget* glow = replayGlow(true);
+    glow->clearTarget(context, nan, nan, nan, nan);
+    ASSERT_GT(countUnwritten(glow), 0u);
+    ASSERT_EQ(replayGlow(true), glow);
+    EXPECT_EQ(countUnwritten(glow), 0u);
+
+    RenderTarget* edges = replayEdgeDetection(inspector.sceneTarget(), true);
+    edges->clearTarget(context, nan, nan, nan, nan);
+    ASSERT_GT(countUnwritten(edges), 0u);
+    ASSERT_EQ(replayEdgeDetection(inspector.sceneTarget(), true), edges);
+    EXPECT_EQ(countUnwritten(edges), 0u);
 }
 
 class EffectTargetsTest : public PostProcessTest, public testing::WithParamInterface<Effects> {};
