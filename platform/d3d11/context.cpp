@@ -40,6 +40,7 @@ ImmediateContext::ImmediateContext(Device& device) : device(device) {
 
 ImmediateContext::~ImmediateContext() {
     ClearState();
+    if (unattachedFramebuffer) glDeleteFramebuffers(1, &unattachedFramebuffer);
     glDeleteSamplers(1, &defaultSampler);
     glDeleteVertexArrays(1, &vertexArray);
 }

@@ -328,6 +328,8 @@ private:
     void setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage, UINT start,
                                  UINT count, ID3D11UnorderedAccessView* const* views, const UINT* initialCounts);
     bool boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const;
+    // Binds a framebuffer without attachments when only pixel-stage views are bound.
+    bool bindUnattachedFramebuffer();
 
     // Output hazards: subresources bound as a target are not readable by shaders.
     bool boundAsTarget(const TextureStorage& texture, const ViewRange& range) const;
@@ -400,6 +402,8 @@ private:
 
     UnorderedAccessSlots computeUnorderedAccess;
     UnorderedAccessSlots pixelUnorderedAccess;  // numbered with the render targets, as D3D does
+    GLuint unattachedFramebuffer = 0;
+    bool unattachedBound = false;
     GLbitfield pendingShaderWrites = 0;
 };
 

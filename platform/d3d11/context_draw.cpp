@@ -218,7 +218,8 @@ bool ImmediateContext::applyRenderTargets() {
         layout.depthAttachment = depthStencil->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
         anyTarget = true;
     }
-    if (!anyTarget) return false;
+    unattachedBound = false;
+    if (!anyTarget) return bindUnattachedFramebuffer();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.framebufferFor(layout));
     return true;
 }
@@ -271,6 +272,8 @@ bool ImmediateContext::prepareDraw() {
                                             : "no primitive topology GL can draw is set");
         return false;
     }
+    // A framebuffer without attachments is as large as the viewports reach.
+    if ((dirty & kDirtyViewports) && unattachedBound) dirty |= kDirtyRenderTargets;
     if (dirty & kDirtyRenderTargets) {
         drawTargetsBound = applyRenderTargets();
         dirty &= ~kDirtyRenderTargets;

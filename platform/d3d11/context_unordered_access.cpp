@@ -1,6 +1,8 @@
 // Unordered-access views on the compute and pixel stages, the structured and raw buffers shaders
 // read, their clears and counters, dispatch with arguments from a buffer, and the memory barriers
 // that make shader writes visible to whatever reads the resource next.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -115,9 +117,33 @@ bool ImmediateContext::boundForUnorderedAccess(ID3D11Resource* resource, const V
     return false;
 }
 
+bool ImmediateContext::bindUnattachedFramebuffer() {
+    bool anyView = false;
+    for (const auto& view : pixelUnorderedAccess) anyView = anyView || view;
+    if (!anyView) return false;
+    // D3D rasterizes into unordered-access views alone over the viewports; a GL framebuffer
+    // without attachments takes its size from its default width and height.
+    GLint width = 1;
+    GLint height = 1;
+    for (UINT i = 0; i < viewportCount; ++i) {
+        width = std::max(width, GLint(std::ceil(viewports[i].TopLeftX + viewports[i].Width)));
+        height = std::max(height, GLint(std::ceil(viewports[i].TopLeftY + viewports[i].Height)));
+    }
+    width = std::min(width, GLint(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
+    height = std::min(height, GLint(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
+    if (!unattachedFramebuffer) glCreateFramebuffers(1, &unattachedFramebuffer);
+    glNamedFramebufferParameteri(unattachedFramebuffer, GL_FRAMEBUFFER_DEFAULT_WIDTH, width);
+    glNamedFramebufferParameteri(unattachedFramebuffer, GL_FRAMEBUFFER_DEFAULT_HEIGHT, height);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, unattachedFramebuffer);
+    unattachedBound = true;
+    return true;
+}
+
 void ImmediateContext::setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage,
                                                UINT start, UINT count, ID3D11UnorderedAccessView* const* views,
                                                const UINT* initialCounts) {
+    // Drawing with no render target needs a pixel-stage view: whether there is one may change.
+    dirty |= kDirtyRenderTargets;
     for (UINT i = 0; i < count; ++i) {
         auto* view = views ? static_cast<UnorderedAccessView*>(views[i]) : nullptr;
         slots[start + i] = ComRef<UnorderedAccessView>::share(view);
@@ -236,6 +262,7 @@ void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargetsAndUnorderedAccessVie
     if (!keepTargets) OMSetRenderTargets(NumRTVs, ppRenderTargetViews, pDepthStencilView);
     if (keepViews) return;
     for (auto& slot : pixelUnorderedAccess) slot.reset();
+    dirty |= kDirtyRenderTargets;
     if (NumUAVs != 0) {
         setUnorderedAccessViews(pixelUnorderedAccess, computeUnorderedAccess, UAVStartSlot, NumUAVs,
                                 ppUnorderedAccessViews, pUAVInitialCounts);

@@ -141,6 +141,26 @@ TEST_F(UnorderedAccessTest, PixelShaderWritesThroughViewsNumberedAfterTheRenderT
     EXPECT_EQ(readRgba8(target.texture.get()), std::vector<Rgba8>(8, Rgba8{255, 0, 0, 255}));
 }
 
+TEST_F(UnorderedAccessTest, PixelShaderWritesThroughViewsAloneOverTheViewport) {
+    // No render target: the viewport alone says which pixels run.
+    const char* source = R"(
+        RWByteAddressBuffer count : register(u0);
+        void main(float4 position : SV_Position) { count.InterlockedAdd(0, 1); })";
+    const Words zero(4, 0);
+    ComRef<ID3D11Buffer> count = createBufferOf(16, D3D11_BIND_UNORDERED_ACCESS,
+                                                D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS, 0, zero.data());
+    const D3D11_UNORDERED_ACCESS_VIEW_DESC rawDesc = bufferUavDesc(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW);
+    ComRef<ID3D11UnorderedAccessView> countView = createUav(count.get(), &rawDesc);
+    ID3D11UnorderedAccessView* views[] = {countView.get()};
+    context->OMSetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 0, 1, views, nullptr);
+    setViewport(5, 3);
+    drawTriangles(pixelShader(source).get(), fullScreenQuad());
+    EXPECT_EQ(readWords(count.get())[0], 15u);
+    setViewport(7, 2);
+    drawTriangles(pixelShader(source).get(), fullScreenQuad());
+    EXPECT_EQ(readWords(count.get())[0], 15u + 14u);
+}
+
 TEST_F(UnorderedAccessTest, ClearsWriteEachFormatAsDirect3DDefines) {
     struct Case {
         const char* name;
