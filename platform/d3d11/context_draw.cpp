@@ -290,8 +290,9 @@ bool ImmediateContext::prepareDraw() {
         applyTextures(stage, *program);
         applyStorageInputs(stage, *program);
     }
-    applyUnorderedAccess(kPixelStage, *program);
+    // Earlier writes are waited for before this draw's own views are noted as written.
     awaitShaderWrites(kDrawReads);
+    applyUnorderedAccess(kPixelStage, *program);
     return true;
 }
 
@@ -371,8 +372,8 @@ bool ImmediateContext::prepareDispatch() {
     stages[kComputeStage].texturesDirty = true;
     applyTextures(kComputeStage, *compute);
     applyStorageInputs(kComputeStage, *compute);
-    applyUnorderedAccess(kComputeStage, *compute);
     awaitShaderWrites(kDispatchReads);
+    applyUnorderedAccess(kComputeStage, *compute);
     return true;
 }
 
