@@ -99,6 +99,17 @@ void clearView(const UnorderedAccessView& view, GLenum transferFormat, GLenum tr
                        transferFormat, transferType, texel);
 }
 
+// The Get calls answer for every slot a Direct3D 11.1 runtime numbers; the slots past the ones
+// this device binds are empty.
+template <typename Slots>
+void handOutViews(const Slots& slots, UINT start, UINT count, ID3D11UnorderedAccessView** out) {
+    if (!out || !validRange(start, count, D3D11_1_UAV_SLOT_COUNT)) return;
+    for (UINT i = 0; i < count; ++i) {
+        const UINT slot = start + i;
+        out[i] = slot < slots.size() ? ComRef<UnorderedAccessView>(slots[slot]).detach() : nullptr;
+    }
+}
+
 }  // namespace
 
 void ImmediateContext::awaitShaderWrites(GLbitfield reads) {
@@ -230,10 +241,7 @@ void STDMETHODCALLTYPE ImmediateContext::CSSetUnorderedAccessViews(UINT StartSlo
 
 void STDMETHODCALLTYPE ImmediateContext::CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
                                                                    ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    if (!ppUnorderedAccessViews || !validRange(StartSlot, NumUAVs, kUnorderedAccessSlots)) return;
-    for (UINT i = 0; i < NumUAVs; ++i) {
-        ppUnorderedAccessViews[i] = ComRef<UnorderedAccessView>(computeUnorderedAccess[StartSlot + i]).detach();
-    }
+    handOutViews(computeUnorderedAccess, StartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargetsAndUnorderedAccessViews(
@@ -273,10 +281,7 @@ void STDMETHODCALLTYPE ImmediateContext::OMGetRenderTargetsAndUnorderedAccessVie
     UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
     UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
     OMGetRenderTargets(ppRenderTargetViews ? NumRTVs : 0, ppRenderTargetViews, ppDepthStencilView);
-    if (!ppUnorderedAccessViews || !validRange(UAVStartSlot, NumUAVs, kUnorderedAccessSlots)) return;
-    for (UINT i = 0; i < NumUAVs; ++i) {
-        ppUnorderedAccessViews[i] = ComRef<UnorderedAccessView>(pixelUnorderedAccess[UAVStartSlot + i]).detach();
-    }
+    handOutViews(pixelUnorderedAccess, UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewUint(ID3D11UnorderedAccessView* pUnorderedAccessView,

@@ -761,12 +761,17 @@ const std::vector<Misuse>& computeMisuses() {
              t.context->CSGetUnorderedAccessViews(7, 1, &bound);
              return isNull(bound);
          }},
-        {"CS UAVs: get past the slots leaves the array alone",
+        {"CS UAVs: get past the 64 slots leaves the array alone",
          [](MisuseTest& t) {
              ID3D11UnorderedAccessView* sentinel = reinterpret_cast<ID3D11UnorderedAccessView*>(0x1);
-             ID3D11UnorderedAccessView* bound = sentinel;
-             t.context->CSGetUnorderedAccessViews(8, 1, &bound);
-             return bound == sentinel ? AssertionSuccess() : AssertionFailure() << "slot 8 was written";
+             ID3D11UnorderedAccessView* bound[2] = {sentinel, sentinel};
+             t.context->CSGetUnorderedAccessViews(63, 2, bound);
+             t.context->CSGetUnorderedAccessViews(64, 1, bound);
+             if (bound[0] != sentinel) return AssertionFailure() << "a slot was written";
+             // Slots 8 to 63 exist and are empty.
+             t.context->CSGetUnorderedAccessViews(62, 2, bound);
+             if (bound[0] || bound[1]) return AssertionFailure() << "slot 62 or 63 is not empty";
+             return AssertionSuccess();
          }},
         {"OM UAVs: start below the render targets",
          [](MisuseTest& t) {
