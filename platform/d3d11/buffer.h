@@ -12,6 +12,7 @@
 #include "d3d11/discard_ring.h"
 #include "d3d11/gl.h"
 #include "d3d11/resource.h"
+#include "d3d11/stream_output_fill.h"
 
 namespace platform::d3d11 {
 
@@ -36,6 +37,8 @@ public:
     // size bytes of a GL buffer of the device's own (a view's hidden counter) at offset; the
     // caller checks the range.
     void copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT size);
+    // What stream output has written into the buffer.
+    StreamOutputFill& streamOutputFill() { return filled; }
 
 private:
     Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);
@@ -47,6 +50,7 @@ private:
     std::vector<unsigned char> cpuCopy;  // STAGING contents, or the DYNAMIC map area
     bool mapped = false;
     D3D11_MAP mappedAs = D3D11_MAP_READ;
+    StreamOutputFill filled;
 };
 
 }  // namespace platform::d3d11

@@ -83,12 +83,18 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::SetPrivateDataInterface(REFGUID guid
 
 void STDMETHODCALLTYPE ImmediateContext::Begin(ID3D11Asynchronous* pAsync) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->begin();
+    if (!pAsync) return;
+    auto* query = static_cast<Query*>(static_cast<ID3D11Query*>(pAsync));
+    query->begin();
+    if (query->countsWrittenPrimitives()) trackStreamOutputQuery(*query, true);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::End(ID3D11Asynchronous* pAsync) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    if (pAsync) static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->end();
+    if (!pAsync) return;
+    auto* query = static_cast<Query*>(static_cast<ID3D11Query*>(pAsync));
+    if (query->countsWrittenPrimitives()) trackStreamOutputQuery(*query, false);
+    query->end();
 }
 
 HRESULT STDMETHODCALLTYPE ImmediateContext::GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
@@ -122,6 +128,9 @@ void STDMETHODCALLTYPE ImmediateContext::ClearState() {
     stencilReference = 0;
     for (auto& view : computeUnorderedAccess) view.reset();
     for (auto& view : pixelUnorderedAccess) view.reset();
+    for (auto& target : streamOutputTargets) target.reset();
+    predicate.reset();
+    predicateValue = FALSE;
     invalidateGlState();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace platform::d3d11 {
 
 class Buffer;
 class Device;
+class Query;
+class WrittenPrimitives;
 class ShaderResourceView;
 class RenderTargetView;
 class DepthStencilView;
@@ -358,6 +361,16 @@ private:
     // Clears run with scissor and write masks off; the state they touch is re-applied at the next draw.
     GLuint framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth);
 
+    // Stream output and predication around each draw (context_stream_output.cpp): prepareDraw
+    // begins transform feedback, conditional rendering and rasterizer discard as the bound
+    // state asks, and every draw call ends them with finishDraw.
+    bool streamingOut() const;
+    void beginDrawOutputs();
+    void finishDraw();
+    bool isStreamOutputTarget(const Buffer* buffer) const;
+    // Begin/End of statistics and overflow queries, which the stream-output draws count into.
+    void trackStreamOutputQuery(Query& query, bool open);
+
     Device& device;
     PrivateDataStore privateData;
 
@@ -405,6 +418,16 @@ private:
     GLuint unattachedFramebuffer = 0;
     bool unattachedBound = false;
     GLbitfield pendingShaderWrites = 0;
+
+    // Stream-output targets, the predicate and what the draw in progress began.
+    std::array<ComRef<Buffer>, D3D11_SO_BUFFER_SLOT_COUNT> streamOutputTargets;
+    ComRef<Query> predicate;
+    BOOL predicateValue = FALSE;
+    std::vector<ComRef<Query>> openStreamOutputQueries;
+    std::shared_ptr<WrittenPrimitives> drawWrites;
+    GLenum drawFeedbackPrimitive = 0;
+    bool drawConditional = false;
+    bool drawDiscards = false;
 };
 
 #undef PLATFORM_D3D11_DECLARE_STAGE_CALLS

@@ -278,7 +278,8 @@ bool ImmediateContext::prepareDraw() {
         drawTargetsBound = applyRenderTargets();
         dirty &= ~kDirtyRenderTargets;
     }
-    if (!drawTargetsBound) return false;
+    // Stream output draws without render targets.
+    if (!drawTargetsBound && !streamingOut()) return false;
     applyInputAssembler();
     if (dirty & kDirtyRasterizer) applyRasterizer();
     if (dirty & (kDirtyViewports | kDirtyScissors)) applyViewportsAndScissors();
@@ -293,6 +294,7 @@ bool ImmediateContext::prepareDraw() {
     // Earlier writes are waited for before this draw's own views are noted as written.
     awaitShaderWrites(kDrawReads);
     applyUnorderedAccess(kPixelStage, *program);
+    beginDrawOutputs();
     return true;
 }
 
@@ -311,6 +313,7 @@ void STDMETHODCALLTYPE ImmediateContext::Draw(UINT VertexCount, UINT StartVertex
     drawInBatches(VertexCount, verticesPerGlDraw(), [&](UINT first, UINT count) {
         glDrawArrays(mode, GLint(StartVertexLocation + first), GLsizei(count));
     });
+    finishDraw();
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) {
@@ -331,6 +334,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawInstanced(UINT VertexCountPerInstan
         glDrawArraysInstancedBaseInstance(mode, GLint(StartVertexLocation + first), GLsizei(count),
                                           GLsizei(InstanceCount), StartInstanceLocation);
     });
+    finishDraw();
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount,
@@ -353,6 +357,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
                                                       GLsizei(InstanceCount), BaseVertexLocation,
                                                       StartInstanceLocation);
     });
+    finishDraw();
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY,

@@ -56,6 +56,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawInstancedIndirect(ID3D11Buffer* pBu
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->glName());
     glDrawArraysIndirect(*glTopology(), byteOffset(AlignedByteOffsetForArgs));
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+    finishDraw();
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buffer* pBufferForArgs,
@@ -81,6 +82,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buff
     glDrawElementsIndirect(*glTopology(), indexFormat == DXGI_FORMAT_R16_UINT ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            byteOffset(AlignedByteOffsetForArgs));
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+    finishDraw();
 }
 
 }  // namespace platform::d3d11

@@ -58,6 +58,11 @@ void STDMETHODCALLTYPE ImmediateContext::IASetVertexBuffers(UINT StartSlot, UINT
                          kCall, slot);
             buffer = nullptr;
         }
+        if (buffer && isStreamOutputTarget(buffer)) {
+            debug.report(DebugSeverity::Error, "%s: the buffer in slot %u is bound for stream output; slot set to null",
+                         kCall, slot);
+            buffer = nullptr;
+        }
         if (buffer && pStrides && pStrides[i] > kMaxVertexStride) {
             debug.report(DebugSeverity::Error, "%s: stride %u in slot %u is over the %u-byte maximum; binding dropped",
                          kCall, pStrides[i], slot, kMaxVertexStride);

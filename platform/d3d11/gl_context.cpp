@@ -96,6 +96,8 @@ std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug, std
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     created->pipelineStatisticsQueries =
         major > 4 || (major == 4 && minor >= 6) || hasExtension("GL_ARB_pipeline_statistics_query");
+    created->transformFeedbackOverflowQueries =
+        major > 4 || (major == 4 && minor >= 6) || hasExtension("GL_ARB_transform_feedback_overflow_query");
     return created;
 }
 

@@ -35,6 +35,8 @@ public:
     GlDebugOutput debugOutput;
     // GL 4.6 or GL_ARB_pipeline_statistics_query: the counters of D3D11_QUERY_PIPELINE_STATISTICS.
     bool pipelineStatisticsQueries = false;
+    // GL 4.6 or GL_ARB_transform_feedback_overflow_query: D3D's stream-output overflow predicates.
+    bool transformFeedbackOverflowQueries = false;
 
 private:
     GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow);

@@ -86,9 +86,10 @@ GLuint compileStage(ShaderStage stage, const std::string& source) {
     return shader;
 }
 
-// Compiles and links the stages into the program; false (reported on stderr) when GL rejects them.
+// Compiles and links the stages into the program, capturing the varyings by transform
+// feedback; false (reported on stderr) when GL rejects them.
 bool linkFromSources(GLuint program, const std::vector<ShaderStage>& kinds, const std::vector<StageSource>& sources,
-                     bool retrievable) {
+                     const std::vector<std::string>& varyings, bool retrievable) {
     std::vector<GLuint> shaders;
     bool compiled = true;
     for (std::size_t i = 0; i < sources.size() && compiled; ++i) {
@@ -101,6 +102,11 @@ bool linkFromSources(GLuint program, const std::vector<ShaderStage>& kinds, cons
     GLint linkedOk = GL_FALSE;
     if (compiled) {
         if (retrievable) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        if (!varyings.empty()) {
+            std::vector<const char*> names;
+            for (const std::string& varying : varyings) names.push_back(varying.c_str());
+            glTransformFeedbackVaryings(program, GLsizei(names.size()), names.data(), GL_INTERLEAVED_ATTRIBS);
+        }
         glLinkProgram(program);
         glGetProgramiv(program, GL_LINK_STATUS, &linkedOk);
         if (!linkedOk) std::fprintf(stderr, "GL could not link the shader stages:\n%s\n", infoLog(program, true).c_str());
@@ -112,7 +118,25 @@ bool linkFromSources(GLuint program, const std::vector<ShaderStage>& kinds, cons
     return linkedOk == GL_TRUE;
 }
 
-std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages) {
+// The primitive type transform feedback receives from tessellation.
+GLenum tessellationOutputPrimitive(const hlsl::TessellationModes& modes) {
+    if (modes.outputTopology == hlsl::TessellationOutputTopology::Point) return GL_POINTS;
+    if (modes.domain == hlsl::TessellationDomain::Isoline) return GL_LINES;
+    return GL_TRIANGLES;
+}
+
+std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderStageCount> stages) {
+    // A stream-output object made from an earlier stage's code is no stage of its own.
+    const ShaderCode* geometrySlot = stages[static_cast<std::size_t>(ShaderStage::Geometry)];
+    const StreamOutputLayout* streamOutput = geometrySlot ? geometrySlot->streamOutput() : nullptr;
+    if (geometrySlot && geometrySlot->code().stage != ShaderStage::Geometry) {
+        stages[static_cast<std::size_t>(ShaderStage::Geometry)] = nullptr;
+    }
+    ShaderStage lastVertexStage = ShaderStage::Vertex;
+    for (ShaderStage stage : {ShaderStage::Domain, ShaderStage::Geometry}) {
+        if (stages[static_cast<std::size_t>(stage)]) lastVertexStage = stage;
+    }
+
     std::vector<const std::vector<hlsl::SignatureElement>*> interfaces;
     for (const ShaderCode* stage : stages) {
         if (!stage) continue;
@@ -126,13 +150,30 @@ std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kS
     if (hull) linked->tessellationDomain = hull->code().reflection.tessellation.domain;
     std::vector<ShaderStage> kinds;
     std::vector<StageSource> sources;
+    std::vector<std::string> varyings;
     for (std::size_t i = 0; i < stages.size(); ++i) {
         if (!stages[i]) continue;
         const hlsl::CompiledShader& code = stages[i]->code();
         std::string declarations = locations;
         if (code.stage == ShaderStage::Domain && hull) declarations += tessellationLayout(hull->code().reflection.tessellation);
+        std::string glsl = code.glsl;
+        if (streamOutput && code.stage == lastVertexStage) {
+            std::optional<TransformFeedbackSource> captured = transformFeedbackSource(glsl, code.stage, *streamOutput);
+            if (!captured) {
+                std::fprintf(stderr, "The %s stage does not write every output the stream-output declaration names\n",
+                             hlsl::stageAbbreviation(code.stage));
+                return nullptr;
+            }
+            glsl = std::move(captured->glsl);
+            varyings = std::move(captured->varyings);
+            linked->streamsOut = !varyings.empty();
+            if (code.stage == ShaderStage::Geometry) linked->streamOutputPrimitive = geometryOutputPrimitive(code.glsl);
+            if (code.stage == ShaderStage::Domain && hull) {
+                linked->streamOutputPrimitive = tessellationOutputPrimitive(hull->code().reflection.tessellation);
+            }
+        }
         kinds.push_back(code.stage);
-        sources.push_back({glStage(code.stage), insertAfterDirectives(code.glsl, declarations)});
+        sources.push_back({glStage(code.stage), insertAfterDirectives(glsl, declarations)});
         linked->textureSamplerPairs[i] = code.reflection.textureSamplerPairs;
         linked->storageBufferInputs[i] = code.reflection.storageBufferInputs;
         linked->unorderedAccess[i] = code.reflection.unorderedAccess;
@@ -150,7 +191,7 @@ std::unique_ptr<LinkedProgram> link(const std::array<const ShaderCode*, hlsl::kS
         glDeleteProgram(program);
         program = glCreateProgram();
     }
-    if (!linkFromSources(program, kinds, sources, cache.has_value())) {
+    if (!linkFromSources(program, kinds, sources, varyings, cache.has_value())) {
         glDeleteProgram(program);
         return nullptr;
     }

@@ -3,7 +3,9 @@
 //
 // Linking is where the stages meet: every varying's location macro is defined from one
 // semantic -> location table for the whole program, and the hull shader's partitioning, output
-// topology and winding are declared on the evaluation shader, where GL wants them.
+// topology and winding are declared on the evaluation shader, where GL wants them. A geometry
+// slot holding a stream-output object made from a vertex or domain shader adds no stage: it
+// only makes the last vertex-processing stage's outputs captured.
 #pragma once
 
 #include <d3d11.h>
@@ -32,6 +34,11 @@ struct LinkedProgram {
     std::array<std::vector<hlsl::UnorderedAccessBinding>, hlsl::kShaderStageCount> unorderedAccess;
     // The hull shader's domain; None without tessellation.
     hlsl::TessellationDomain tessellationDomain = hlsl::TessellationDomain::None;
+    // Linked with transform-feedback varyings from the geometry slot's stream-output declaration.
+    bool streamsOut = false;
+    // What the last vertex-processing stage sends to transform feedback (GL_POINTS, GL_LINES or
+    // GL_TRIANGLES); 0 when the draw's topology decides.
+    GLenum streamOutputPrimitive = 0;
 };
 
 class ProgramCache {

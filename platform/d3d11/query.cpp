@@ -42,6 +42,11 @@ std::vector<GLenum> glTargetsOf(D3D11_QUERY query) {
         case D3D11_QUERY_SO_STATISTICS_STREAM1:
         case D3D11_QUERY_SO_STATISTICS_STREAM2:
         case D3D11_QUERY_SO_STATISTICS_STREAM3: return {GL_PRIMITIVES_GENERATED};
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE: return {GL_TRANSFORM_FEEDBACK_OVERFLOW};
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM0:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM2:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3: return {GL_TRANSFORM_FEEDBACK_STREAM_OVERFLOW};
         default: return {};
     }
 }
@@ -53,9 +58,7 @@ void copyOut(void* destination, const T& value) {
 
 }  // namespace
 
-HRESULT Query::create(Device& device, const D3D11_QUERY_DESC* desc, ID3D11Query** query) {
-    if (query) *query = nullptr;
-    constexpr const char* kCreateQuery = "ID3D11Device::CreateQuery";
+HRESULT Query::validate(Device& device, const D3D11_QUERY_DESC* desc, const char* kCreateQuery) {
     DebugLayer& debug = device.debugLayer();
     if (!desc) return debug.fail(E_INVALIDARG, "%s: pQueryDesc is null", kCreateQuery);
     if (UINT(desc->Query) > UINT(D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3)) {
@@ -67,15 +70,40 @@ HRESULT Query::create(Device& device, const D3D11_QUERY_DESC* desc, ID3D11Query*
         return debug.fail(E_INVALIDARG, "%s: MiscFlags 0x%X is not allowed for Query %d", kCreateQuery,
                           desc->MiscFlags, int(desc->Query));
     }
-    if (isOverflowPredicate(desc->Query)) {
-        return debug.fail(E_NOTIMPL, "%s: stream-output overflow predicates are not offered", kCreateQuery);
+    if (isOverflowPredicate(desc->Query) && !device.glContext().transformFeedbackOverflowQueries) {
+        return debug.fail(E_NOTIMPL, "%s: the GL driver has no transform-feedback overflow queries", kCreateQuery);
     }
     if (desc->Query == D3D11_QUERY_PIPELINE_STATISTICS && !device.glContext().pipelineStatisticsQueries) {
         return debug.fail(E_NOTIMPL, "%s: the GL driver has no pipeline statistics queries", kCreateQuery);
     }
+    return S_OK;
+}
+
+HRESULT Query::create(Device& device, const D3D11_QUERY_DESC* desc, ID3D11Query** query) {
+    if (query) *query = nullptr;
+    const HRESULT valid = validate(device, desc, "ID3D11Device::CreateQuery");
+    if (FAILED(valid)) return valid;
     if (!query) return S_FALSE;
     try {
         *query = new Query(device, *desc, glTargetsOf(desc->Query));
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT Query::createPredicate(Device& device, const D3D11_QUERY_DESC* desc, ID3D11Predicate** predicate) {
+    if (predicate) *predicate = nullptr;
+    constexpr const char* kCreatePredicate = "ID3D11Device::CreatePredicate";
+    if (desc && desc->Query != D3D11_QUERY_OCCLUSION_PREDICATE && !isOverflowPredicate(desc->Query)) {
+        return device.debugLayer().fail(E_INVALIDARG, "%s: Query %d is not a predicate", kCreatePredicate,
+                                        int(desc->Query));
+    }
+    const HRESULT valid = validate(device, desc, kCreatePredicate);
+    if (FAILED(valid)) return valid;
+    if (!predicate) return S_FALSE;
+    try {
+        *predicate = new Query(device, *desc, glTargetsOf(desc->Query));
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
@@ -92,10 +120,27 @@ Query::~Query() {
     if (fence) glDeleteSync(fence);
 }
 
+void* Query::findInterface(REFIID riid) {
+    if (riid == __uuidof(ID3D11Predicate) && !isPredicate()) return nullptr;
+    return DeviceChild::findInterface(riid);
+}
+
+bool Query::isPredicate() const {
+    return desc.Query == D3D11_QUERY_OCCLUSION_PREDICATE || isOverflowPredicate(desc.Query);
+}
+
+bool Query::countsWrittenPrimitives() const {
+    return desc.Query == D3D11_QUERY_SO_STATISTICS || desc.Query == D3D11_QUERY_SO_STATISTICS_STREAM0;
+}
+
+void Query::addWrittenPrimitives(std::shared_ptr<const WrittenPrimitives> draw) {
+    if (state == State::Building && countsWrittenPrimitives()) writtenPrimitives.push_back(std::move(draw));
+}
+
 UINT STDMETHODCALLTYPE Query::GetDataSize() {
+    if (isPredicate()) return sizeof(BOOL);
     switch (desc.Query) {
-        case D3D11_QUERY_EVENT:
-        case D3D11_QUERY_OCCLUSION_PREDICATE: return sizeof(BOOL);
+        case D3D11_QUERY_EVENT: return sizeof(BOOL);
         case D3D11_QUERY_OCCLUSION:
         case D3D11_QUERY_TIMESTAMP: return sizeof(UINT64);
         case D3D11_QUERY_TIMESTAMP_DISJOINT: return sizeof(D3D11_QUERY_DATA_TIMESTAMP_DISJOINT);
@@ -110,9 +155,12 @@ void STDMETHODCALLTYPE Query::GetDesc(D3D11_QUERY_DESC* pDesc) {
 
 GLuint Query::stream() const {
     switch (desc.Query) {
-        case D3D11_QUERY_SO_STATISTICS_STREAM1: return 1;
-        case D3D11_QUERY_SO_STATISTICS_STREAM2: return 2;
-        case D3D11_QUERY_SO_STATISTICS_STREAM3: return 3;
+        case D3D11_QUERY_SO_STATISTICS_STREAM1:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1: return 1;
+        case D3D11_QUERY_SO_STATISTICS_STREAM2:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM2: return 2;
+        case D3D11_QUERY_SO_STATISTICS_STREAM3:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3: return 3;
         default: return 0;
     }
 }
@@ -125,6 +173,7 @@ void Query::begin() {
         for (std::size_t i = 0; i < targets.size(); ++i) glEndQueryIndexed(targets[i], stream());
     }
     for (std::size_t i = 0; i < targets.size(); ++i) glBeginQueryIndexed(targets[i], stream(), queries[i]);
+    writtenPrimitives.clear();
     state = State::Building;
 }
 
@@ -153,6 +202,9 @@ bool Query::resultsAvailable(bool flush) {
         glGetQueryObjectuiv(query, GL_QUERY_RESULT_AVAILABLE, &available);
         if (!available) return false;
     }
+    for (const std::shared_ptr<const WrittenPrimitives>& draw : writtenPrimitives) {
+        if (!draw->available()) return false;
+    }
     return true;
 }
 
@@ -166,7 +218,12 @@ void Query::writeResults(void* data) {
         case D3D11_QUERY_EVENT: copyOut(data, BOOL(TRUE)); break;
         case D3D11_QUERY_OCCLUSION:
         case D3D11_QUERY_TIMESTAMP: copyOut(data, result(0)); break;
-        case D3D11_QUERY_OCCLUSION_PREDICATE: copyOut(data, BOOL(result(0) != 0)); break;
+        case D3D11_QUERY_OCCLUSION_PREDICATE:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM0:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM2:
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3: copyOut(data, BOOL(result(0) != 0)); break;
         case D3D11_QUERY_TIMESTAMP_DISJOINT:
             copyOut(data, D3D11_QUERY_DATA_TIMESTAMP_DISJOINT{kNanosecondsPerSecond, FALSE});
             break;
@@ -176,10 +233,12 @@ void Query::writeResults(void* data) {
             std::memcpy(data, counters, sizeof(counters));
             break;
         }
-        default:
-            // Nothing is ever written: the layer has no stream-output stage.
-            copyOut(data, D3D11_QUERY_DATA_SO_STATISTICS{0, result(0)});
+        default: {
+            UINT64 written = 0;
+            for (const std::shared_ptr<const WrittenPrimitives>& draw : writtenPrimitives) written += draw->count();
+            copyOut(data, D3D11_QUERY_DATA_SO_STATISTICS{written, result(0)});
             break;
+        }
     }
 }
 

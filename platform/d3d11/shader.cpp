@@ -93,15 +93,13 @@ template <typename Interface>
 HRESULT createShader(Device& device, hlsl::ShaderStage stage, const void* bytecode, SIZE_T length,
                      ID3D11ClassLinkage* classLinkage, Interface** shader) {
     if (shader) *shader = nullptr;
-    // No class linkage object can exist: dynamic linkage is not offered.
+    // A class linkage serves shaders that declare interfaces; the compiler produces none, so a
+    // linkage passed here has nothing to link and the shader is created as without one.
+    (void)classLinkage;
     DebugLayer& debug = device.debugLayer();
     const char* kind = kStageKinds[std::uint32_t(stage)];
     if (!bytecode || length == 0) {
         return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty", kind);
-    }
-    if (classLinkage) {
-        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: pClassLinkage is set; class linkage is not offered",
-                          kind);
     }
     std::optional<hlsl::CompiledShader> code = hlsl::readContainer(bytecode, length);
     if (!code || code->stage != stage) {

@@ -6,8 +6,10 @@
 #include <d3d11.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "d3d11/device_child.h"
+#include "d3d11/stream_output.h"
 #include "hlsl/reflection.h"
 
 namespace platform::d3d11 {
@@ -24,11 +26,18 @@ public:
     const hlsl::CompiledShader& code() const { return compiled; }
     // Unique for the device's lifetime, unlike the object's address.
     std::uint64_t id() const { return uniqueId; }
+    // Geometry-shader objects made by CreateGeometryShaderWithStreamOutput: what the stream-output
+    // stage writes. Their code may be a vertex or domain shader's, which only names the outputs.
+    const StreamOutputLayout* streamOutput() const { return streamOutputLayout.get(); }
+    void setStreamOutput(StreamOutputLayout layout) {
+        streamOutputLayout = std::make_unique<StreamOutputLayout>(std::move(layout));
+    }
 
 private:
     Device& owner;
     hlsl::CompiledShader compiled;
     std::uint64_t uniqueId;
+    std::unique_ptr<StreamOutputLayout> streamOutputLayout;
 };
 
 template <typename Interface>

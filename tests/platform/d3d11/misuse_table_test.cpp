@@ -577,6 +577,138 @@ const std::vector<Misuse>& misuses() {
              t.context->CopySubresourceRegion(t.texture.get(), 0, 0, 0, 0, t.sampledOnly.get(), 3, nullptr);
              return t.targetStaysBlue();
          }},
+
+        // Stream output, predicates, counters and class linkage.
+        {"stream output: declaration naming an output the shader lacks",
+         [](MisuseTest& t) {
+             const D3D11_SO_DECLARATION_ENTRY entry{0, "NORMAL", 0, 0, 3, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateGeometryShaderWithStreamOutput(
+                     t.vertexCode.data(), t.vertexCode.size(), &entry, 1, nullptr, 0, 0, nullptr,
+                     reinterpret_cast<ID3D11GeometryShader**>(out));
+             });
+         }},
+        {"stream output: null bytecode",
+         [](MisuseTest& t) {
+             const D3D11_SO_DECLARATION_ENTRY entry{0, "TEXCOORD", 0, 0, 2, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateGeometryShaderWithStreamOutput(
+                     nullptr, 0, &entry, 1, nullptr, 0, 0, nullptr, reinterpret_cast<ID3D11GeometryShader**>(out));
+             });
+         }},
+        {"stream output: pixel-shader bytecode",
+         [](MisuseTest& t) {
+             const D3D11_SO_DECLARATION_ENTRY entry{0, "SV_TARGET", 0, 0, 4, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateGeometryShaderWithStreamOutput(
+                     t.pixelCode.data(), t.pixelCode.size(), &entry, 1, nullptr, 0, 0, nullptr,
+                     reinterpret_cast<ID3D11GeometryShader**>(out));
+             });
+         }},
+        {"stream output: target without the stream-output binding",
+         [](MisuseTest& t) {
+             ID3D11Buffer* buffers[] = {t.vertexBuffer.get()};
+             const UINT offset = 0;
+             t.context->SOSetTargets(1, buffers, &offset);
+             ID3D11Buffer* bound = nullptr;
+             t.context->SOGetTargets(1, &bound);
+             return isNull(bound);
+         }},
+        {"stream output: five targets",
+         [](MisuseTest& t) {
+             ComRef<ID3D11Buffer> output = t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT));
+             ID3D11Buffer* buffers[] = {output.get(), nullptr, nullptr, nullptr, nullptr};
+             const UINT offsets[5] = {};
+             t.context->SOSetTargets(5, buffers, offsets);
+             ID3D11Buffer* bound = nullptr;
+             t.context->SOGetTargets(1, &bound);
+             return isNull(bound);
+         }},
+        {"stream output: one buffer in two slots",
+         [](MisuseTest& t) {
+             ComRef<ID3D11Buffer> output = t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT));
+             ID3D11Buffer* buffers[] = {output.get(), output.get()};
+             const UINT offsets[2] = {};
+             t.context->SOSetTargets(2, buffers, offsets);
+             ID3D11Buffer* bound[2] = {};
+             t.context->SOGetTargets(2, bound);
+             const AssertionResult first = is(bound[0], output.get());
+             return first ? isNull(bound[1]) : first;
+         }},
+        {"stream output: a target bound as a vertex buffer is left unbound there",
+         [](MisuseTest& t) {
+             ComRef<ID3D11Buffer> output =
+                 t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT | D3D11_BIND_VERTEX_BUFFER));
+             ID3D11Buffer* buffers[] = {output.get()};
+             const UINT stride = 8, offset = 0;
+             t.context->SOSetTargets(1, buffers, &offset);
+             t.context->IASetVertexBuffers(0, 1, buffers, &stride, &offset);
+             return isNull(t.boundVertexBuffer(0).detach());
+         }},
+        {"stream output: binding a vertex buffer as target unbinds it from the input assembler",
+         [](MisuseTest& t) {
+             ComRef<ID3D11Buffer> output =
+                 t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT | D3D11_BIND_VERTEX_BUFFER));
+             ID3D11Buffer* buffers[] = {output.get()};
+             const UINT stride = 8, offset = 0;
+             t.context->IASetVertexBuffers(0, 1, buffers, &stride, &offset);
+             t.context->SOSetTargets(1, buffers, &offset);
+             return isNull(t.boundVertexBuffer(0).detach());
+         }},
+        {"stream output: DrawAuto from a buffer stream output never wrote",
+         [](MisuseTest& t) {
+             t.blueTarget();
+             t.bindDrawPipeline();
+             t.context->DrawAuto();
+             return t.targetStaysBlue();
+         }},
+        {"predicate: an occlusion query",
+         [](MisuseTest& t) {
+             const D3D11_QUERY_DESC desc{D3D11_QUERY_OCCLUSION, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreatePredicate(&desc, reinterpret_cast<ID3D11Predicate**>(out));
+             });
+         }},
+        {"predicate: null description",
+         [](MisuseTest& t) {
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreatePredicate(nullptr, reinterpret_cast<ID3D11Predicate**>(out));
+             });
+         }},
+        {"counter: device-dependent counter 0",
+         [](MisuseTest& t) {
+             const D3D11_COUNTER_DESC desc{D3D11_COUNTER_DEVICE_DEPENDENT_0, 0};
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateCounter(&desc, reinterpret_cast<ID3D11Counter**>(out));
+             });
+         }},
+        {"counter: CheckCounter of device-dependent counter 0",
+         [](MisuseTest& t) {
+             const D3D11_COUNTER_DESC desc{D3D11_COUNTER_DEVICE_DEPENDENT_0, 0};
+             D3D11_COUNTER_TYPE type{};
+             UINT active = 0;
+             return codeIs(t.device->CheckCounter(&desc, &type, &active, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr),
+                           E_INVALIDARG);
+         }},
+        {"class linkage: an instance no shader declares",
+         [](MisuseTest& t) {
+             ID3D11ClassLinkage* raw = nullptr;
+             if (t.device->CreateClassLinkage(&raw) != S_OK) return AssertionFailure() << "no linkage";
+             ComRef<ID3D11ClassLinkage> linkage = ComRef<ID3D11ClassLinkage>::adopt(raw);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return linkage->GetClassInstance("light", 0, reinterpret_cast<ID3D11ClassInstance**>(out));
+             });
+         }},
+        {"class linkage: a class instance of no type",
+         [](MisuseTest& t) {
+             ID3D11ClassLinkage* raw = nullptr;
+             if (t.device->CreateClassLinkage(&raw) != S_OK) return AssertionFailure() << "no linkage";
+             ComRef<ID3D11ClassLinkage> linkage = ComRef<ID3D11ClassLinkage>::adopt(raw);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return linkage->CreateClassInstance(nullptr, 0, 0, 0, 0, reinterpret_cast<ID3D11ClassInstance**>(out));
+             });
+         }},
     };
     return table;
 }

@@ -49,9 +49,8 @@ TEST_F(QueryTest, CreateQueryValidatesTheDescription) {
         {D3D11_QUERY(16), 0, E_INVALIDARG},
         {D3D11_QUERY_OCCLUSION, D3D11_QUERY_MISC_PREDICATEHINT, E_INVALIDARG},  // not a predicate
         {D3D11_QUERY_EVENT, 0x2, E_INVALIDARG},
-        // No stream-output stage exists to overflow.
-        {D3D11_QUERY_SO_OVERFLOW_PREDICATE, 0, E_NOTIMPL},
-        {D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1, 0, E_NOTIMPL},
+        {D3D11_QUERY_SO_OVERFLOW_PREDICATE, D3D11_QUERY_MISC_PREDICATEHINT, S_OK},
+        {D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1, 0, S_OK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "query " << c.query << ", flags " << c.miscFlags);
@@ -81,6 +80,8 @@ TEST_F(QueryTest, DescriptionDataSizeAndInterfaces) {
         {D3D11_QUERY_OCCLUSION_PREDICATE, sizeof(BOOL)},
         {D3D11_QUERY_SO_STATISTICS, sizeof(D3D11_QUERY_DATA_SO_STATISTICS)},
         {D3D11_QUERY_SO_STATISTICS_STREAM0, sizeof(D3D11_QUERY_DATA_SO_STATISTICS)},
+        {D3D11_QUERY_SO_OVERFLOW_PREDICATE, sizeof(BOOL)},
+        {D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3, sizeof(BOOL)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "query " << c.query);
@@ -95,6 +96,13 @@ TEST_F(QueryTest, DescriptionDataSizeAndInterfaces) {
         ASSERT_EQ(query->QueryInterface(__uuidof(ID3D11Asynchronous), reinterpret_cast<void**>(&asynchronous)), S_OK);
         EXPECT_EQ(asynchronous, static_cast<ID3D11Asynchronous*>(query.get()));
         asynchronous->Release();
+        // Only the predicate kinds are predicates.
+        const bool predicate = c.query == D3D11_QUERY_OCCLUSION_PREDICATE || c.query == D3D11_QUERY_SO_OVERFLOW_PREDICATE ||
+                               c.query == D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3;
+        ID3D11Predicate* asPredicate = nullptr;
+        EXPECT_EQ(query->QueryInterface(__uuidof(ID3D11Predicate), reinterpret_cast<void**>(&asPredicate)),
+                  predicate ? S_OK : E_NOINTERFACE);
+        if (asPredicate) asPredicate->Release();
     }
 }
 
