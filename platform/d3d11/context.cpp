@@ -86,14 +86,14 @@ void STDMETHODCALLTYPE ImmediateContext::Begin(ID3D11Asynchronous* pAsync) {
     if (!pAsync) return;
     auto* query = static_cast<Query*>(static_cast<ID3D11Query*>(pAsync));
     query->begin();
-    if (query->countsWrittenPrimitives()) trackStreamOutputQuery(*query, true);
+    if (query->watchesStreamOutput()) trackStreamOutputQuery(*query, true);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::End(ID3D11Asynchronous* pAsync) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (!pAsync) return;
     auto* query = static_cast<Query*>(static_cast<ID3D11Query*>(pAsync));
-    if (query->countsWrittenPrimitives()) trackStreamOutputQuery(*query, false);
+    if (query->watchesStreamOutput()) trackStreamOutputQuery(*query, false);
     query->end();
 }
 

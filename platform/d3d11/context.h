@@ -428,6 +428,7 @@ private:
     GLenum drawFeedbackPrimitive = 0;
     bool drawConditional = false;
     bool drawDiscards = false;
+    bool drawFindsBufferFull = false;
 };
 
 #undef PLATFORM_D3D11_DECLARE_STAGE_CALLS

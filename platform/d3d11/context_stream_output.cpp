@@ -183,12 +183,14 @@ void ImmediateContext::beginDrawOutputs() {
     if (drawDiscards) glEnable(GL_RASTERIZER_DISCARD);
     if (!layout || !program->streamsOut || !streamingOut()) return;
 
-    // Every buffer the declaration writes must be bound and have room; otherwise nothing is written.
+    // Every buffer the declaration writes must be bound and have room; otherwise nothing is
+    // written, and a buffer already full overflows.
     for (UINT slot = 0; slot < D3D11_SO_BUFFER_SLOT_COUNT; ++slot) {
         if (!layout->usesSlot(slot)) continue;
         Buffer* target = streamOutputTargets[slot].get();
         const std::uint64_t size = target ? target->desc().ByteWidth / 4 * 4 : 0;
         const std::uint64_t offset = target ? target->streamOutputFill().filledBytes() : 0;
+        drawFindsBufferFull = target && offset >= size;
         if (!target || offset % 4 != 0 || offset >= size) return;
         glBindBufferRange(GL_TRANSFORM_FEEDBACK_BUFFER, slot, target->glName(), GLintptr(offset),
                           GLsizeiptr(size - offset));
@@ -213,8 +215,12 @@ void ImmediateContext::finishDraw() {
         for (const ComRef<Query>& query : openStreamOutputQueries) query->addWrittenPrimitives(drawWrites);
         drawWrites.reset();
     }
+    if (drawFindsBufferFull) {
+        for (const ComRef<Query>& query : openStreamOutputQueries) query->markOverflow();
+    }
     if (drawDiscards) glDisable(GL_RASTERIZER_DISCARD);
     if (drawConditional) glEndConditionalRender();
+    drawFindsBufferFull = false;
     drawDiscards = false;
     drawConditional = false;
 }

@@ -133,6 +133,15 @@ bool Query::countsWrittenPrimitives() const {
     return desc.Query == D3D11_QUERY_SO_STATISTICS || desc.Query == D3D11_QUERY_SO_STATISTICS_STREAM0;
 }
 
+bool Query::watchesStreamOutput() const {
+    return countsWrittenPrimitives() || desc.Query == D3D11_QUERY_SO_OVERFLOW_PREDICATE ||
+           desc.Query == D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM0;
+}
+
+void Query::markOverflow() {
+    if (state == State::Building && isOverflowPredicate(desc.Query)) overflowMarked = true;
+}
+
 void Query::addWrittenPrimitives(std::shared_ptr<const WrittenPrimitives> draw) {
     if (state == State::Building && countsWrittenPrimitives()) writtenPrimitives.push_back(std::move(draw));
 }
@@ -174,6 +183,7 @@ void Query::begin() {
     }
     for (std::size_t i = 0; i < targets.size(); ++i) glBeginQueryIndexed(targets[i], stream(), queries[i]);
     writtenPrimitives.clear();
+    overflowMarked = false;
     state = State::Building;
 }
 
@@ -223,7 +233,7 @@ void Query::writeResults(void* data) {
         case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM0:
         case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM1:
         case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM2:
-        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3: copyOut(data, BOOL(result(0) != 0)); break;
+        case D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3: copyOut(data, BOOL(result(0) != 0 || overflowMarked)); break;
         case D3D11_QUERY_TIMESTAMP_DISJOINT:
             copyOut(data, D3D11_QUERY_DATA_TIMESTAMP_DISJOINT{kNanosecondsPerSecond, FALSE});
             break;

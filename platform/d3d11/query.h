@@ -37,10 +37,14 @@ public:
     bool isPredicate() const;
     // SO_STATISTICS of stream 0 (or of all streams): the stream-output draws count into it.
     bool countsWrittenPrimitives() const;
+    // The statistics above and the overflow predicates of stream 0 or of all streams.
+    bool watchesStreamOutput() const;
     bool isIssued() const { return state == State::Issued; }
     // The GL query a predicate's conditional rendering waits on.
     GLuint conditionQuery() const { return queries.empty() ? 0 : queries[0]; }
     void addWrittenPrimitives(std::shared_ptr<const WrittenPrimitives> draw);
+    // A draw found a stream-output buffer already full, so GL never saw it overflow.
+    void markOverflow();
 
     UINT STDMETHODCALLTYPE GetDataSize() override;
     void STDMETHODCALLTYPE GetDesc(D3D11_QUERY_DESC* pDesc) override;
@@ -69,6 +73,7 @@ private:
     std::vector<GLenum> targets;  // one GL query per target; none for EVENT
     std::vector<GLuint> queries;
     std::vector<std::shared_ptr<const WrittenPrimitives>> writtenPrimitives;
+    bool overflowMarked = false;
     GLsync fence = nullptr;
     State state = State::Unused;
 };

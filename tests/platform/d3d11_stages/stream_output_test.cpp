@@ -280,15 +280,16 @@ TEST_F(StreamOutputTest, OffsetsPlaceTheDataAndMinusOneAppends) {
 TEST_F(StreamOutputTest, StatisticsAndOverflowPredicatesFollowTheRoomInTheBuffer) {
     const struct {
         UINT capacity;  // points the buffer holds
+        UINT draws;     // of three points each
         UINT64 written;
         BOOL overflow;
-    } cases[] = {{2, 2, TRUE}, {3, 3, FALSE}, {5, 3, FALSE}};
+    } cases[] = {{2, 1, 2, TRUE}, {3, 1, 3, FALSE}, {5, 1, 3, FALSE}, {5, 2, 5, TRUE}, {3, 2, 3, TRUE}};
     bindUvPoints(3);
     ComRef<ID3D11GeometryShader> capture =
         streamOutputShader(kVertexOutputs, "vs_5_0", kUvDeclaration, 1, {kUvStride}, D3D11_SO_NO_RASTERIZED_STREAM);
     context->GSSetShader(capture.get(), nullptr, 0);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "room for " << c.capacity << " points");
+        SCOPED_TRACE(testing::Message() << "room for " << c.capacity << " points, " << c.draws << " draws");
         ComRef<ID3D11Buffer> captured = outputBuffer(c.capacity * kUvStride);
         ComRef<ID3D11Query> statistics = createQuery(D3D11_QUERY_SO_STATISTICS_STREAM0);
         std::vector<ComRef<ID3D11Predicate>> overflows;
@@ -301,14 +302,14 @@ TEST_F(StreamOutputTest, StatisticsAndOverflowPredicatesFollowTheRoomInTheBuffer
         }
         context->Begin(statistics.get());
         setTarget(captured.get(), 0);
-        context->Draw(3, 0);
+        for (UINT draw = 0; draw < c.draws; ++draw) context->Draw(3, 0);
         context->End(statistics.get());
         for (const ComRef<ID3D11Predicate>& overflow : overflows) context->End(overflow.get());
         context->SOSetTargets(0, nullptr, nullptr);
 
         const auto counts = queryResult<D3D11_QUERY_DATA_SO_STATISTICS>(statistics.get());
         EXPECT_EQ(counts.NumPrimitivesWritten, c.written);
-        EXPECT_EQ(counts.PrimitivesStorageNeeded, 3u);
+        EXPECT_EQ(counts.PrimitivesStorageNeeded, 3u * c.draws);
         for (const ComRef<ID3D11Predicate>& overflow : overflows) {
             EXPECT_EQ(queryResult<BOOL>(overflow.get()), c.overflow);
         }
