@@ -1,17 +1,17 @@
 //--------------------------------------------------------------------------------------
 // particles.cpp
 //
-// A ring of orange particles circling on a midnight-blue window with Direct3D 11. A compute
-// shader moves the particles, kept in a structured buffer it writes through an unordered-access
-// view; the vertex shader reads the same buffer through a shader-resource view and DrawInstanced
-// makes one quad per particle. The window can be resized: the swap chain's buffers follow the
-// client area on WM_SIZE and the quads keep their shape.
+// A swirl of glowing particles orbiting the centre of a dark window with Direct3D 11. A compute
+// shader moves the particles under the centre's gravity, kept in a structured buffer it writes
+// through an unordered-access view; the vertex shader reads the same buffer through a
+// shader-resource view and DrawInstanced makes one quad per particle, added onto the picture by
+// the blend state. The window can be resized: the swap chain's buffers follow the client area on
+// WM_SIZE and the particles keep their shape.
 //--------------------------------------------------------------------------------------
 #include <windows.h>
 #include <d3d11_1.h>
 #include <d3dcompiler.h>
 #include <directxmath.h>
-#include <directxcolors.h>
 
 using namespace DirectX;
 
@@ -20,8 +20,10 @@ using namespace DirectX;
 //--------------------------------------------------------------------------------------
 struct Particle
 {
-    XMFLOAT4 state;   // x, y, angle, angular speed
-    XMFLOAT4 colour;  // r, g, b, orbit radius
+    XMFLOAT2 position;  // in half-heights from the window's centre
+    XMFLOAT2 velocity;  // in half-heights per second
+    XMFLOAT3 colour;
+    float age;          // seconds since the program started
 };
 
 struct FrameConstants
@@ -29,11 +31,13 @@ struct FrameConstants
     float aspect;
     float size;
     float timeStep;
-    float padding;
+    float gravity;
 };
 
 const UINT ParticleCount = 4096;
-const UINT ThreadsPerGroup = 256;
+const UINT ThreadsPerGroup = 64;
+const float Gravity = 0.2f;
+const float Background[4] = { 0.01f, 0.01f, 0.03f, 1.0f };
 
 //--------------------------------------------------------------------------------------
 // Global state
@@ -43,15 +47,13 @@ HWND                    gWindow = nullptr;
 D3D_DRIVER_TYPE         gDriverType = D3D_DRIVER_TYPE_NULL;
 D3D_FEATURE_LEVEL       gFeatureLevel = D3D_FEATURE_LEVEL_11_0;
 ID3D11Device*           gDevice = nullptr;
-ID3D11Device1*          gDevice1 = nullptr;
 ID3D11DeviceContext*    gContext = nullptr;
-ID3D11DeviceContext1*   gContext1 = nullptr;
 IDXGISwapChain*         gSwapChain = nullptr;
-IDXGISwapChain1*        gSwapChain1 = nullptr;
 ID3D11RenderTargetView* gBackBufferView = nullptr;
 ID3D11VertexShader*     gVertexShader = nullptr;
 ID3D11PixelShader*      gPixelShader = nullptr;
 ID3D11ComputeShader*    gComputeShader = nullptr;
+ID3D11BlendState*       gAdditiveBlend = nullptr;
 ID3D11Buffer*           gParticles = nullptr;
 ID3D11UnorderedAccessView* gParticlesUAV = nullptr;
 ID3D11ShaderResourceView*  gParticlesSRV = nullptr;
@@ -165,6 +167,15 @@ HRESULT CompileShaderFromFile( const WCHAR* szFileName, LPCSTR szEntryPoint, LPC
 }
 
 //--------------------------------------------------------------------------------------
+// A number in [0, 1) from a linear congruential generator: the same particles every run
+//--------------------------------------------------------------------------------------
+float NextRandom( UINT& seed )
+{
+    seed = seed * 1664525u + 1013904223u;
+    return ( seed >> 8 ) / 16777216.0f;
+}
+
+//--------------------------------------------------------------------------------------
 // Create the device, the swap chain, the shaders and the particles' buffer with its views
 //--------------------------------------------------------------------------------------
 HRESULT InitDevice()
@@ -191,103 +202,33 @@ HRESULT InitDevice()
 
     D3D_FEATURE_LEVEL featureLevels[] =
     {
-        D3D_FEATURE_LEVEL_11_1,
         D3D_FEATURE_LEVEL_11_0,
-        D3D_FEATURE_LEVEL_10_1,
-        D3D_FEATURE_LEVEL_10_0,
     };
     UINT numFeatureLevels = ARRAYSIZE( featureLevels );
 
+    DXGI_SWAP_CHAIN_DESC sd = {};
+    sd.BufferCount = 1;
+    sd.BufferDesc.Width = width;
+    sd.BufferDesc.Height = height;
+    sd.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    sd.BufferDesc.RefreshRate.Numerator = 60;
+    sd.BufferDesc.RefreshRate.Denominator = 1;
+    sd.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
+    sd.OutputWindow = gWindow;
+    sd.SampleDesc.Count = 1;
+    sd.SampleDesc.Quality = 0;
+    sd.Windowed = TRUE;
+
+    // Compute shaders writing structured buffers need feature level 11_0
     for( UINT driverTypeIndex = 0; driverTypeIndex < numDriverTypes; driverTypeIndex++ )
     {
         gDriverType = driverTypes[driverTypeIndex];
-        hr = D3D11CreateDevice( nullptr, gDriverType, nullptr, createDeviceFlags, featureLevels, numFeatureLevels,
-                                D3D11_SDK_VERSION, &gDevice, &gFeatureLevel, &gContext );
-
-        if( hr == E_INVALIDARG )
-        {
-            // A Direct3D 11.0 runtime does not know D3D_FEATURE_LEVEL_11_1: ask again without it
-            hr = D3D11CreateDevice( nullptr, gDriverType, nullptr, createDeviceFlags, &featureLevels[1],
-                                    numFeatureLevels - 1, D3D11_SDK_VERSION, &gDevice, &gFeatureLevel, &gContext );
-        }
-
+        hr = D3D11CreateDeviceAndSwapChain( nullptr, gDriverType, nullptr, createDeviceFlags, featureLevels,
+                                            numFeatureLevels, D3D11_SDK_VERSION, &sd, &gSwapChain, &gDevice,
+                                            &gFeatureLevel, &gContext );
         if( SUCCEEDED( hr ) )
             break;
     }
-    if( FAILED( hr ) )
-        return hr;
-
-    // The factory that made the device's adapter makes the swap chain
-    IDXGIFactory1* dxgiFactory = nullptr;
-    {
-        IDXGIDevice* dxgiDevice = nullptr;
-        hr = gDevice->QueryInterface( __uuidof( IDXGIDevice ), reinterpret_cast<void**>( &dxgiDevice ) );
-        if( SUCCEEDED( hr ) )
-        {
-            IDXGIAdapter* adapter = nullptr;
-            hr = dxgiDevice->GetAdapter( &adapter );
-            if( SUCCEEDED( hr ) )
-            {
-                hr = adapter->GetParent( __uuidof( IDXGIFactory1 ), reinterpret_cast<void**>( &dxgiFactory ) );
-                adapter->Release();
-            }
-            dxgiDevice->Release();
-        }
-    }
-    if( FAILED( hr ) )
-        return hr;
-
-    IDXGIFactory2* dxgiFactory2 = nullptr;
-    hr = dxgiFactory->QueryInterface( __uuidof( IDXGIFactory2 ), reinterpret_cast<void**>( &dxgiFactory2 ) );
-    if( dxgiFactory2 )
-    {
-        // DXGI 1.2: the Direct3D 11.1 interfaces and a swap chain described apart from its window
-        hr = gDevice->QueryInterface( __uuidof( ID3D11Device1 ), reinterpret_cast<void**>( &gDevice1 ) );
-        if( SUCCEEDED( hr ) )
-        {
-            ( void )gContext->QueryInterface( __uuidof( ID3D11DeviceContext1 ), reinterpret_cast<void**>( &gContext1 ) );
-        }
-
-        DXGI_SWAP_CHAIN_DESC1 sd = {};
-        sd.Width = width;
-        sd.Height = height;
-        sd.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        sd.SampleDesc.Count = 1;
-        sd.SampleDesc.Quality = 0;
-        sd.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
-        sd.BufferCount = 1;
-
-        hr = dxgiFactory2->CreateSwapChainForHwnd( gDevice, gWindow, &sd, nullptr, nullptr, &gSwapChain1 );
-        if( SUCCEEDED( hr ) )
-        {
-            hr = gSwapChain1->QueryInterface( __uuidof( IDXGISwapChain ), reinterpret_cast<void**>( &gSwapChain ) );
-        }
-
-        dxgiFactory2->Release();
-    }
-    else
-    {
-        // DXGI 1.1
-        DXGI_SWAP_CHAIN_DESC sd = {};
-        sd.BufferCount = 1;
-        sd.BufferDesc.Width = width;
-        sd.BufferDesc.Height = height;
-        sd.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        sd.BufferDesc.RefreshRate.Numerator = 60;
-        sd.BufferDesc.RefreshRate.Denominator = 1;
-        sd.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
-        sd.OutputWindow = gWindow;
-        sd.SampleDesc.Count = 1;
-        sd.SampleDesc.Quality = 0;
-        sd.Windowed = TRUE;
-
-        hr = dxgiFactory->CreateSwapChain( gDevice, &sd, &gSwapChain );
-    }
-
-    // Full screen is not handled here, so Alt+Enter stays off
-    dxgiFactory->MakeWindowAssociation( gWindow, DXGI_MWA_NO_ALT_ENTER );
-    dxgiFactory->Release();
-
     if( FAILED( hr ) )
         return hr;
 
@@ -329,16 +270,23 @@ HRESULT InitDevice()
     if( FAILED( hr ) )
         return hr;
 
-    // Every particle starts at the centre: until the compute shader has run, the ring is empty
+    // Particles start around the centre, each a little faster or slower than a circular orbit
+    // asks, so their orbits are ellipses turned every way: a swirl between 0.5 and 0.72
+    // half-heights from the centre.
     Particle* particles = new Particle[ParticleCount];
+    UINT seed = 12345;
     for( UINT i = 0; i < ParticleCount; i++ )
     {
-        float angle = XM_2PI * i / ParticleCount;
-        float speed = 0.3f + 0.4f * ( ( i * 37 ) % 101 ) / 100.0f;
-        float radius = 0.55f + 0.1f * ( ( i * 53 ) % 97 ) / 96.0f;
-        float warmth = ( ( i * 29 ) % 89 ) / 88.0f;
-        particles[i].state = XMFLOAT4( 0.0f, 0.0f, angle, speed );
-        particles[i].colour = XMFLOAT4( 1.0f, 0.45f + 0.35f * warmth, 0.1f, radius );
+        float angle = XM_2PI * NextRandom( seed );
+        float radius = 0.55f + 0.1f * NextRandom( seed );
+        float speed = sqrtf( Gravity / radius ) * ( 0.98f + 0.04f * NextRandom( seed ) );
+        float warmth = NextRandom( seed );
+        float sine, cosine;
+        XMScalarSinCos( &sine, &cosine, angle );
+        particles[i].position = XMFLOAT2( radius * cosine, radius * sine );
+        particles[i].velocity = XMFLOAT2( -speed * sine, speed * cosine );
+        particles[i].colour = XMFLOAT3( 0.55f, 0.2f + 0.2f * warmth, 0.05f );
+        particles[i].age = 0.0f;
     }
     D3D11_BUFFER_DESC bd = {};
     bd.Usage = D3D11_USAGE_DEFAULT;
@@ -378,6 +326,21 @@ HRESULT InitDevice()
     hr = gDevice->CreateBuffer( &bd, nullptr, &gFrameConstants );
     if( FAILED( hr ) )
         return hr;
+
+    // Particles add their light onto what is already drawn
+    D3D11_BLEND_DESC blendDesc = {};
+    blendDesc.RenderTarget[0].BlendEnable = TRUE;
+    blendDesc.RenderTarget[0].SrcBlend = D3D11_BLEND_ONE;
+    blendDesc.RenderTarget[0].DestBlend = D3D11_BLEND_ONE;
+    blendDesc.RenderTarget[0].BlendOp = D3D11_BLEND_OP_ADD;
+    blendDesc.RenderTarget[0].SrcBlendAlpha = D3D11_BLEND_ONE;
+    blendDesc.RenderTarget[0].DestBlendAlpha = D3D11_BLEND_ZERO;
+    blendDesc.RenderTarget[0].BlendOpAlpha = D3D11_BLEND_OP_ADD;
+    blendDesc.RenderTarget[0].RenderTargetWriteMask = D3D11_COLOR_WRITE_ENABLE_ALL;
+    hr = gDevice->CreateBlendState( &blendDesc, &gAdditiveBlend );
+    if( FAILED( hr ) )
+        return hr;
+    gContext->OMSetBlendState( gAdditiveBlend, nullptr, 0xffffffff );
 
     gContext->IASetInputLayout( nullptr );
     gContext->IASetPrimitiveTopology( D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST );
@@ -444,15 +407,13 @@ void CleanupDevice()
     if( gParticlesSRV ) gParticlesSRV->Release();
     if( gParticlesUAV ) gParticlesUAV->Release();
     if( gParticles ) gParticles->Release();
+    if( gAdditiveBlend ) gAdditiveBlend->Release();
     if( gComputeShader ) gComputeShader->Release();
     if( gVertexShader ) gVertexShader->Release();
     if( gPixelShader ) gPixelShader->Release();
     if( gBackBufferView ) gBackBufferView->Release();
-    if( gSwapChain1 ) gSwapChain1->Release();
     if( gSwapChain ) gSwapChain->Release();
-    if( gContext1 ) gContext1->Release();
     if( gContext ) gContext->Release();
-    if( gDevice1 ) gDevice1->Release();
     if( gDevice ) gDevice->Release();
 }
 
@@ -503,7 +464,7 @@ void Render()
     if( timeStep > 0.1f )
         timeStep = 0.1f;
 
-    FrameConstants constants = { ( float )gWidth / ( float )gHeight, 0.006f, timeStep, 0.0f };
+    FrameConstants constants = { ( float )gWidth / ( float )gHeight, 0.016f, timeStep, Gravity };
     gContext->UpdateSubresource( gFrameConstants, 0, nullptr, &constants, 0, 0 );
 
     // Compute: the buffer is written through its unordered-access view
@@ -515,7 +476,7 @@ void Render()
     ID3D11UnorderedAccessView* noView = nullptr;
     gContext->CSSetUnorderedAccessViews( 0, 1, &noView, nullptr );
 
-    gContext->ClearRenderTargetView( gBackBufferView, Colors::MidnightBlue );
+    gContext->ClearRenderTargetView( gBackBufferView, Background );
     gContext->VSSetShader( gVertexShader, nullptr, 0 );
     gContext->VSSetConstantBuffers( 0, 1, &gFrameConstants );
     gContext->VSSetShaderResources( 0, 1, &gParticlesSRV );

@@ -122,27 +122,42 @@ def check_textured_cube(picture, earlier):
     expect(texels == {"orange", "cream"}, f"both colours of the checkerboard show across the centre: {texels}")
 
 
+NIGHT = (3, 3, 8)
+
+
+def is_night(pixel):
+    return near(pixel, NIGHT, 3)
+
+
 def is_particle(pixel):
-    return pixel[0] > 150 and pixel[2] < 100
+    """Bright, and warm: the particles' orange adds up towards yellow and white."""
+    return pixel[0] > 150 and pixel[0] >= pixel[1] >= pixel[2]
 
 
 def check_particles(picture, earlier):
-    """Particles start at the centre and the compute shader moves them onto a ring whose radius
-    is 0.55 to 0.65 of half the height, whatever the window's width."""
+    """Particles orbit the centre between 0.5 and 0.72 of half the height, whatever the window's
+    width, and keep moving: an earlier picture of the same size differs."""
     w, h = picture.width, picture.height
-    corners_are_background(picture)
+    for x, y in ((4, 4), (w - 5, 4), (4, h - 5), (w - 5, h - 5)):
+        expect(is_night(picture.at(x, y)), f"corner ({x}, {y}) is the dark background: {picture.at(x, y)}")
     half = h / 2
     reach = int(0.45 * half)
     inner = [(w // 2 + dx, h // 2 + dy) for dx in range(-reach, reach + 1, 4) for dy in range(-reach, reach + 1, 4)
              if dx * dx + dy * dy <= reach * reach]
-    expect(all(is_background(picture.at(x, y)) for x, y in inner), "no particle is left inside the ring")
-    band = range(int(0.53 * half), int(0.67 * half) + 1)
+    expect(all(is_night(picture.at(x, y)) for x, y in inner), "no particle is inside the swirl")
+    band = range(int(0.5 * half), int(0.72 * half) + 1)
     for name, points in (("right", [(w // 2 + d, h // 2) for d in band]), ("left", [(w // 2 - d, h // 2) for d in band]),
                          ("bottom", [(w // 2, h // 2 + d) for d in band]), ("top", [(w // 2, h // 2 - d) for d in band])):
         hits = sum(1 for x, y in points if is_particle(picture.at(x, y)))
-        expect(hits > 0, f"particles cross the ring's {name} side at a distance set by the height ({hits} pixels)")
+        expect(hits >= 3, f"bright particles cross the swirl's {name} side at a distance set by the height ({hits} pixels)")
     outer = [(int(w / 2 + s * 0.8 * half * 0.7071), int(h / 2 + t * 0.8 * half * 0.7071)) for s in (-1, 1) for t in (-1, 1)]
-    expect(all(is_background(picture.at(x, y)) for x, y in outer), "the diagonals outside the ring are background")
+    expect(all(is_night(picture.at(x, y)) for x, y in outer), "the diagonals outside the swirl are background")
+    if earlier is not None and (earlier.width, earlier.height) == (w, h):
+        ring = [(int(w / 2 + r * half * c), int(h / 2 + r * half * s)) for r in (0.55, 0.6, 0.65)
+                for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7071, 0.7071), (-0.7071, 0.7071))]
+        ring += [(x + dx, y) for x, y in ring for dx in range(1, 8)]
+        changed = sum(1 for x, y in ring if picture.at(x, y) != earlier.at(x, y))
+        expect(changed > len(ring) // 4, f"the particles moved since the earlier picture ({changed} of {len(ring)} pixels changed)")
 
 
 def main():

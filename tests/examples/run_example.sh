@@ -59,6 +59,8 @@ e2e_client_geometry
 [ "$CLIENT_WIDTH" = 640 ] && [ "$CLIENT_HEIGHT" = 480 ] ||
   e2e_fail "the client area is ${CLIENT_WIDTH}x$CLIENT_HEIGHT, not the 640x480 the program asked for"
 check_until_passes initial
+# A moving picture is checked again at the same size, against the first.
+[ "$program" != particles ] || check_until_passes moving initial
 
 # A much wider, lower window: stretching the old picture to it would change every proportion.
 xdotool windowsize "$WINDOW" 900 300
