@@ -5,6 +5,7 @@
 #include <d3d11_1.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "d3d11/device_child.h"
@@ -18,6 +19,13 @@ public:
     CommandList(Device& device, UINT contextFlags, std::vector<RecordedCall> calls)
         : DeviceChild(device), contextFlags(contextFlags), calls(std::move(calls)) {}
 
+    // Released on a recording thread, the list's references are dropped on the GL thread.
+    ~CommandList() override {
+        if (!device().glThreadReleases().onGlThread()) {
+            device().glThreadReleases().keep(std::make_shared<std::vector<RecordedCall>>(std::move(calls)));
+        }
+    }
+
     UINT STDMETHODCALLTYPE GetContextFlags() override { return contextFlags; }
 
     void replay(ID3D11DeviceContext1& context) const {
@@ -26,7 +34,7 @@ public:
 
 private:
     const UINT contextFlags;
-    const std::vector<RecordedCall> calls;
+    std::vector<RecordedCall> calls;
 };
 
 }  // namespace platform::d3d11

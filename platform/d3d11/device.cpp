@@ -74,6 +74,7 @@ ULONG STDMETHODCALLTYPE Device::Release() {
         // The application let go: what the context still binds is released now, and the device
         // itself goes with its last child. The extra count keeps it alive through the unbinding.
         ++liveChildren;
+        if (releasedElsewhere.onGlThread()) releasedElsewhere.releaseAll();
         context->ClearState();
         --liveChildren;
         destroyIfUnused();

@@ -10,6 +10,7 @@
 
 #include "common/com_object.h"
 #include "d3d11/debug_layer.h"
+#include "d3d11/gl_thread_releases.h"
 #include "common/private_data.h"
 
 namespace platform::d3d11 {
@@ -161,6 +162,10 @@ public:
     // names are deleted while the GL context still exists.
     void childCreated();
     void childDestroyed();
+    // What deferred contexts and command lists released on other threads still hold; the
+    // immediate context lets go of it when it executes a command list, the device when the
+    // application releases it.
+    GlThreadReleases& glThreadReleases() { return releasedElsewhere; }
 
     ImmediateContext& immediateContext() { return *context; }
     GlContext& glContext() { return *gl; }
@@ -188,6 +193,7 @@ private:
     std::unique_ptr<DeviceDebug> debugInterface;
     std::unique_ptr<InfoQueue> infoQueue;
     PrivateDataStore privateData;
+    GlThreadReleases releasedElsewhere;
     INT gpuThreadPriority = 0;
     static constexpr UINT kDefaultFrameLatency = 3;
     UINT maximumFrameLatency = kDefaultFrameLatency;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -335,8 +336,30 @@ TEST_F(DeferredTest, DeferredContextsMergeCommandLists) {
     EXPECT_EQ(readRgba8(target.texture.get()), halves(kRed, kGreen));
 }
 
+// Notes the thread each reference is dropped on; held as private data, it sees when its holder
+// is destroyed.
+class ReleaseWitness : public IUnknown {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        *object = riid == __uuidof(IUnknown) ? this : nullptr;
+        if (!*object) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        lastReleasedOn = std::this_thread::get_id();
+        return --references;
+    }
+
+    std::atomic<ULONG> references{1};
+    std::thread::id lastReleasedOn;
+};
+
 // Two threads record at once, each many lists, binding the same objects: references are taken
 // and dropped on both threads while the main thread waits to execute the last list of each.
+// Each thread also drops, with its older lists and its context, the last references to a buffer
+// of its own: the buffer is destroyed on the main thread, where its GL name can be deleted.
 TEST_F(DeferredTest, ListsRecordedOnOtherThreadsExecuteOnTheMainThread) {
     const Target target = createTarget(kSide, kSide);
     const ComRef<ID3D11PixelShader> red = pixelShader(kRedShader);
@@ -361,10 +384,20 @@ TEST_F(DeferredTest, ListsRecordedOnOtherThreadsExecuteOnTheMainThread) {
         ComRef<ID3D11DeviceContext> recorder;
         ID3D11Buffer* vertices;
         ID3D11PixelShader* shader;
-        ID3D11CommandList* last;
+        ID3D11Buffer* scratch;  // referenced only by what the thread records
+        ReleaseWitness witness;
+        ID3D11CommandList* last = nullptr;
     };
-    Half halvesToRecord[2] = {{createDeferredContext(), leftVertices.get(), red.get(), nullptr},
-                              {createDeferredContext(), rightVertices.get(), fromBuffer.get(), nullptr}};
+    Half halvesToRecord[2];
+    const GUID witnessKey = {0x51ce, 0x2, 0x3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    for (int index = 0; index < 2; ++index) {
+        Half& half = halvesToRecord[index];
+        half.recorder = createDeferredContext();
+        half.vertices = index == 0 ? leftVertices.get() : rightVertices.get();
+        half.shader = index == 0 ? red.get() : fromBuffer.get();
+        half.scratch = createBuffer(D3D11_BIND_CONSTANT_BUFFER, 16, kGreenColour).detach();
+        half.scratch->SetPrivateDataInterface(witnessKey, &half.witness);
+    }
     const auto record = [&](Half& half) {
         ID3D11DeviceContext* recorder = half.recorder.get();
         for (int list = 0; list < 100; ++list) {
@@ -378,24 +411,29 @@ TEST_F(DeferredTest, ListsRecordedOnOtherThreadsExecuteOnTheMainThread) {
             recorder->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
             recorder->VSSetShader(vertexShader, nullptr, 0);
             recorder->PSSetShader(half.shader, nullptr, 0);
-            ID3D11Buffer* constants[] = {blue.get()};
-            recorder->PSSetConstantBuffers(0, 1, constants);
+            ID3D11Buffer* constants[] = {blue.get(), half.scratch};
+            recorder->PSSetConstantBuffers(0, list == 0 ? 2 : 1, constants);
             recorder->Draw(6, 0);
+            if (list == 0) half.scratch->Release();
             if (half.last) half.last->Release();
             half.last = nullptr;
             recorder->FinishCommandList(FALSE, &half.last);
         }
+        half.recorder.reset();
     };
     std::thread first(record, std::ref(halvesToRecord[0]));
     std::thread second(record, std::ref(halvesToRecord[1]));
     first.join();
     second.join();
+    for (Half& half : halvesToRecord) EXPECT_EQ(half.witness.references, 2u) << "a buffer was destroyed on its thread";
 
     context->ClearRenderTargetView(target.view.get(), kGreenColour);
     for (Half& half : halvesToRecord) {
         ASSERT_NE(half.last, nullptr);
         context->ExecuteCommandList(half.last, FALSE);
         half.last->Release();
+        EXPECT_EQ(half.witness.references, 1u);
+        EXPECT_EQ(half.witness.lastReleasedOn, std::this_thread::get_id());
     }
     EXPECT_EQ(readRgba8(target.texture.get()), halves(kRed, kBlue));
 }
