@@ -189,12 +189,16 @@ void ContextState::applyTo(Context& context) const {
     const UINT targetsUsed = slotsInUse(renderTargets);
     const UINT pixelUavsUsed = slotsInUse(pixelUavs);
     if (pixelUavsUsed) {
+        // The pixel stage's views share their slot numbers with the render targets, so they are
+        // bound from the first one in use, which lies past the targets.
+        UINT firstUav = 0;
+        while (!pixelUavs[firstUav]) ++firstUav;
         // Counts of -1 keep each view's hidden counter as it is.
         std::array<UINT, kContextUavSlots> keepCounts;
         keepCounts.fill(UINT(-1));
         context.OMSetRenderTargetsAndUnorderedAccessViews(targetsUsed, rawOf(renderTargets).data(),
-                                                          depthStencilView.get(), 0, pixelUavsUsed,
-                                                          rawOf(pixelUavs).data(), keepCounts.data());
+                                                          depthStencilView.get(), firstUav, pixelUavsUsed - firstUav,
+                                                          rawOf(pixelUavs).data() + firstUav, keepCounts.data());
     } else if (targetsUsed || depthStencilView) {
         context.OMSetRenderTargets(targetsUsed, rawOf(renderTargets).data(), depthStencilView.get());
     }

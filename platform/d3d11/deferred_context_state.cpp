@@ -372,6 +372,13 @@ void STDMETHODCALLTYPE DeferredContext::OMSetRenderTargetsAndUnorderedAccessView
                               "UAVStartSlot %u and NumUAVs %u go past the slots; call dropped",
                               NumRTVs, UAVStartSlot, NumUAVs);
     }
+    // Render targets and the pixel stage's views share the slot numbers.
+    if (!keepViews && NumUAVs != 0 && !keepTargets && UAVStartSlot < NumRTVs) {
+        return debug().report(DebugSeverity::Error,
+                              "ID3D11DeviceContext::OMSetRenderTargetsAndUnorderedAccessViews: UAVStartSlot %u is "
+                              "below NumRTVs %u, whose slots the render targets take; call dropped",
+                              UAVStartSlot, NumRTVs);
+    }
     const UINT targetCount = keepTargets ? 0 : NumRTVs;
     const UINT viewCount = keepViews ? 0 : NumUAVs;
     if (!keepTargets) {

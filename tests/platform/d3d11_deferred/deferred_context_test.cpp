@@ -438,6 +438,43 @@ TEST_F(DeferredTest, ListsRecordedOnOtherThreadsExecuteOnTheMainThread) {
     EXPECT_EQ(readRgba8(target.texture.get()), halves(kRed, kBlue));
 }
 
+// A dispatch recorded with its unordered-access view runs at execution; the immediate context's
+// own views, of the compute and the pixel stage, come back with its state.
+TEST_F(DeferredTest, DispatchesRunAndUnorderedAccessViewsComeBack) {
+    const Target target = createTarget(kSide, kSide);
+    const ComRef<ID3D11Texture2D> written = createTexture(textureDesc(
+        kSide, kSide, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_UNORDERED_ACCESS | D3D11_BIND_SHADER_RESOURCE));
+    ID3D11UnorderedAccessView* rawView = nullptr;
+    ASSERT_EQ(device->CreateUnorderedAccessView(written.get(), nullptr, &rawView), S_OK);
+    const auto view = ComRef<ID3D11UnorderedAccessView>::adopt(rawView);
+    const std::vector<std::uint8_t> code =
+        compile("RWTexture2D<float4> output : register(u0);\n"
+                "[numthreads(4, 4, 1)] void main(uint3 id : SV_DispatchThreadID) { output[id.xy] = float4(1, 0, 0, 1); }",
+                "cs_5_0");
+    ID3D11ComputeShader* rawShader = nullptr;
+    ASSERT_EQ(device->CreateComputeShader(code.data(), code.size(), nullptr, &rawShader), S_OK);
+    const auto shader = ComRef<ID3D11ComputeShader>::adopt(rawShader);
+
+    deferred->CSSetShader(shader.get(), nullptr, 0);
+    deferred->CSSetUnorderedAccessViews(0, 1, &rawView, nullptr);
+    deferred->Dispatch(1, 1, 1);
+    const ComRef<ID3D11CommandList> list = finish();
+
+    ID3D11RenderTargetView* targets[] = {target.view.get()};
+    context->OMSetRenderTargetsAndUnorderedAccessViews(1, targets, nullptr, 1, 1, &rawView, nullptr);
+    context->ExecuteCommandList(list.get(), TRUE);
+    ID3D11UnorderedAccessView* pixelView = nullptr;
+    context->OMGetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 1, 1, &pixelView);
+    EXPECT_EQ(pixelView, rawView);
+    if (pixelView) pixelView->Release();
+    ID3D11RenderTargetView* boundTarget = nullptr;
+    context->OMGetRenderTargets(1, &boundTarget, nullptr);
+    EXPECT_EQ(boundTarget, target.view.get());
+    if (boundTarget) boundTarget->Release();
+    context->ClearState();
+    EXPECT_EQ(readRgba8(written.get()), solid(kRed));
+}
+
 // Command lists and deferred contexts are children of the device that made them, with private
 // data of their own.
 TEST_F(DeferredTest, CommandListsAndDeferredContextsAreDeviceChildren) {
