@@ -29,6 +29,16 @@ void handOut(const std::array<ComRef<Interface>, slots>& bound, UINT start, UINT
     for (UINT i = 0; i < count; ++i) out[i] = ComRef<Interface>(bound[start + i]).detach();
 }
 
+// Unordered-access views are numbered over the 64 slots of a Direct3D 11.1 runtime; those past
+// the eight the device binds are empty.
+void handOutViews(const std::array<ComRef<ID3D11UnorderedAccessView>, kContextUavSlots>& bound, UINT start, UINT count,
+                  ID3D11UnorderedAccessView** out) {
+    if (!out || !validRange(start, count, D3D11_1_UAV_SLOT_COUNT)) return;
+    for (UINT i = 0; i < count; ++i) {
+        out[i] = start + i < bound.size() ? ComRef<ID3D11UnorderedAccessView>(bound[start + i]).detach() : nullptr;
+    }
+}
+
 template <typename Interface>
 Interface* handOut(const ComRef<Interface>& bound) {
     return ComRef<Interface>(bound).detach();
@@ -402,7 +412,7 @@ void STDMETHODCALLTYPE DeferredContext::OMGetRenderTargetsAndUnorderedAccessView
     UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
     UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
     OMGetRenderTargets(NumRTVs, ppRenderTargetViews, ppDepthStencilView);
-    handOut(state->pixelUavs, UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
+    handOutViews(state->pixelUavs, UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE DeferredContext::OMSetBlendState(ID3D11BlendState* pBlendState, const FLOAT BlendFactor[4],
@@ -458,7 +468,7 @@ void STDMETHODCALLTYPE DeferredContext::CSSetUnorderedAccessViews(UINT StartSlot
 
 void STDMETHODCALLTYPE DeferredContext::CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
                                                                   ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    handOut(state->computeUavs, StartSlot, NumUAVs, ppUnorderedAccessViews);
+    handOutViews(state->computeUavs, StartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE DeferredContext::SOSetTargets(UINT NumBuffers, ID3D11Buffer* const* ppSOTargets,

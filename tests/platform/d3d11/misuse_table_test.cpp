@@ -1139,6 +1139,17 @@ const std::vector<Misuse>& commandListMisuses() {
              deferred->IAGetVertexBuffers(D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT - 1, 1, &bound, nullptr, nullptr);
              return isNull(bound);
          }},
+        {"deferred compute views: slots past the eight bound read empty",
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             std::vector<ID3D11UnorderedAccessView*> views(D3D11_1_UAV_SLOT_COUNT,
+                                                           reinterpret_cast<ID3D11UnorderedAccessView*>(1));
+             deferred->CSGetUnorderedAccessViews(0, D3D11_1_UAV_SLOT_COUNT, views.data());
+             for (ID3D11UnorderedAccessView* view : views) {
+                 if (view) return AssertionFailure() << "a slot was not written empty";
+             }
+             return AssertionSuccess();
+         }},
         {"deferred viewports: 17",
          [](MisuseTest& t) {
              const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
