@@ -265,9 +265,12 @@ void ImmediateContext::applyTextures(int stage, const LinkedProgram& linked) {
 }
 
 bool ImmediateContext::prepareDraw() {
+    // The draw the program made (DrawIndexed forwards to DrawIndexedInstanced, but is named).
+    const char* drawCall = device.glContext().debugOutput.site.method;
+    if (!drawCall) drawCall = "Draw";
     if (dirty & kDirtyProgram) applyProgram();
     if (!program || !glTopology()) {
-        device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::Draw: %s; draw dropped",
+        device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::%s: %s; draw dropped", drawCall,
                                    !program ? "the bound shaders do not make a program (is a vertex shader set?)"
                                             : "no primitive topology GL can draw is set");
         return false;
@@ -279,7 +282,12 @@ bool ImmediateContext::prepareDraw() {
         dirty &= ~kDirtyRenderTargets;
     }
     // Stream output draws without render targets.
-    if (!drawTargetsBound && !streamingOut()) return false;
+    if (!drawTargetsBound && !streamingOut()) {
+        device.debugLayer().report(DebugSeverity::Warning, "ID3D11DeviceContext::%s: no render target, "
+                                   "depth-stencil view, unordered-access view or stream-output target is bound; "
+                                   "draw dropped", drawCall);
+        return false;
+    }
     applyInputAssembler();
     if (dirty & kDirtyRasterizer) applyRasterizer();
     if (dirty & (kDirtyViewports | kDirtyScissors)) applyViewportsAndScissors();

@@ -546,7 +546,15 @@ const std::vector<Reported>& droppedCallCases() {
          [](MisuseTest& t) { context1Of(t)->ClearView(t.target.get(), nullptr, nullptr, 0); },
          {"ID3D11DeviceContext1::ClearView", "Color"}},
 
-        // Draw arguments and slot ranges.
+        // Draws, their arguments and slot ranges.
+        {"instanced draw without shaders", [](MisuseTest& t) { t.context->DrawInstanced(3, 1, 0, 0); },
+         {"ID3D11DeviceContext::DrawInstanced", "vertex shader"}},
+        {"draw into no target",
+         [](MisuseTest& t) {
+             t.bindDrawPipeline();
+             t.context->Draw(3, 0);
+         },
+         {"ID3D11DeviceContext::Draw", "no render target", "stream-output target"}},
         {"indirect draw without arguments", [](MisuseTest& t) { t.context->DrawInstancedIndirect(nullptr, 0); },
          {"ID3D11DeviceContext::DrawInstancedIndirect", "pBufferForArgs"}},
         {"indirect draw from a vertex buffer",
