@@ -5,6 +5,7 @@
 #include "d3d11/device_debug.h"
 #include "d3d11/dxgi_adapter.h"
 #include "d3d11/dxgi_factory.h"
+#include "d3d11/format_support.h"
 #include "d3d11/formats.h"
 #include "d3d11/gl_context.h"
 #include "d3d11/gl_debug.h"
@@ -170,26 +171,7 @@ HRESULT STDMETHODCALLTYPE Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* p
     *pFormatSupport = 0;
     const FormatInfo* format = findFormat(Format);
     if (!format) return E_FAIL;
-    UINT support = 0;
-    if (format->allows(FormatUse::Texture) && !format->typeless) {
-        support |= D3D11_FORMAT_SUPPORT_TEXTURE2D | D3D11_FORMAT_SUPPORT_TEXTURECUBE | D3D11_FORMAT_SUPPORT_MIP |
-                   D3D11_FORMAT_SUPPORT_CPU_LOCKABLE;
-        // Blocks are two-dimensional and GL keeps no depth volumes.
-        if (!format->compressed) support |= D3D11_FORMAT_SUPPORT_TEXTURE1D;
-        if (!format->compressed && format->aspect == FormatAspect::Color) support |= D3D11_FORMAT_SUPPORT_TEXTURE3D;
-    }
-    support |= multisampleSupportOf(*format);
-    if (format->allows(FormatUse::Sampled)) {
-        support |= D3D11_FORMAT_SUPPORT_SHADER_LOAD;
-        if (!format->integer) support |= D3D11_FORMAT_SUPPORT_SHADER_SAMPLE;
-    }
-    if (format->allows(FormatUse::RenderTarget)) {
-        support |= D3D11_FORMAT_SUPPORT_RENDER_TARGET | D3D11_FORMAT_SUPPORT_MIP_AUTOGEN;
-        if (!format->integer) support |= D3D11_FORMAT_SUPPORT_BLENDABLE;
-    }
-    if (format->allows(FormatUse::DepthTarget)) support |= D3D11_FORMAT_SUPPORT_DEPTH_STENCIL;
-    if (format->allows(FormatUse::Vertex)) support |= D3D11_FORMAT_SUPPORT_IA_VERTEX_BUFFER;
-    if (format->allows(FormatUse::Index)) support |= D3D11_FORMAT_SUPPORT_IA_INDEX_BUFFER;
+    const UINT support = formatSupportOf(*format);
     *pFormatSupport = support;
     return support ? S_OK : E_FAIL;
 }

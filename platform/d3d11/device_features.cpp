@@ -2,6 +2,7 @@
 // really offers at feature level 11_0.
 #include "d3d11/debug_layer.h"
 #include "d3d11/device.h"
+#include "d3d11/format_support.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -47,7 +48,8 @@ HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, voi
         auto* query = static_cast<D3D11_FEATURE_DATA_FORMAT_SUPPORT2*>(pFeatureSupportData);
         UINT support = 0;
         const HRESULT known = CheckFormatSupport(query->InFormat, &support);
-        query->OutFormatSupport2 = 0;
+        const FormatInfo* format = findFormat(query->InFormat);
+        query->OutFormatSupport2 = SUCCEEDED(known) && format ? formatSupport2Of(*format) : 0;
         return known;
     }
     case D3D11_FEATURE_D3D10_X_HARDWARE_OPTIONS:

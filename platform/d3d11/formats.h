@@ -12,12 +12,13 @@ namespace platform::d3d11 {
 enum class FormatAspect { Color, Depth, DepthStencil };
 
 enum class FormatUse : unsigned {
-    Texture = 1u << 0,       // usable as 2D texture storage
-    RenderTarget = 1u << 1,  // usable as a render-target view
-    DepthTarget = 1u << 2,   // usable as a depth-stencil view
-    Sampled = 1u << 3,       // usable as a shader-resource view
-    Vertex = 1u << 4,        // usable as a vertex attribute
-    Index = 1u << 5,         // usable as an index buffer format
+    Texture = 1u << 0,          // usable as texture storage
+    RenderTarget = 1u << 1,     // usable as a render-target view
+    DepthTarget = 1u << 2,      // usable as a depth-stencil view
+    Sampled = 1u << 3,          // usable as a shader-resource view
+    Index = 1u << 4,            // usable as an index buffer format
+    UnorderedAccess = 1u << 5,  // a GL image format: typed unordered-access loads and stores
+    Display = 1u << 6,          // a swap-chain buffer format
 };
 constexpr unsigned operator|(FormatUse a, FormatUse b) { return unsigned(a) | unsigned(b); }
 constexpr unsigned operator|(unsigned a, FormatUse b) { return a | unsigned(b); }
@@ -32,6 +33,10 @@ struct FormatInfo {
     bool compressed;
     bool typeless;
     bool integer;  // read by shaders as integers (no filtering, integer clears)
+    bool srgb;     // sampling decodes and rendering encodes sRGB
+    bool volume;   // can be the storage of a 3D texture (GL holds only BPTC blocks in volumes)
+    bool readsStencil;  // a shader view that reads the stencil of depth-stencil storage, in green
+    bool alphaOnly;     // a single channel that shaders read as alpha, with black colour
     FormatAspect aspect;
     unsigned uses;  // FormatUse bits
 

@@ -71,6 +71,12 @@ std::optional<VertexFormat> vertexFormat(DXGI_FORMAT format) {
     }
 }
 
+}  // namespace
+
+bool isVertexFormat(DXGI_FORMAT format) { return vertexFormat(format).has_value(); }
+
+namespace {
+
 struct ResolvedElement {
     const D3D11_INPUT_ELEMENT_DESC* desc;
     VertexFormat format;

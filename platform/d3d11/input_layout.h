@@ -35,6 +35,10 @@ private:
     std::vector<VertexAttribute> vertexAttributes;
 };
 
+// True when vertex elements may be of the format (what CheckFormatSupport reports as
+// D3D11_FORMAT_SUPPORT_IA_VERTEX_BUFFER).
+bool isVertexFormat(DXGI_FORMAT format);
+
 // Validates the elements as the runtime does and matches them against the input signature of
 // the vertex-shader container: E_INVALIDARG for an unknown format, a bad slot or offset, a
 // container that is not a vertex shader, or a signature element the layout does not supply.

@@ -2,24 +2,17 @@
 
 #include <d3d11.h>
 
+#include "d3d11/formats.h"
+
 namespace platform::d3d11 {
 namespace {
 
 bool isScanOutFormat(DXGI_FORMAT format, bool flipModel) {
-    switch (format) {
-    case DXGI_FORMAT_R8G8B8A8_UNORM:
-    case DXGI_FORMAT_B8G8R8A8_UNORM:
-    case DXGI_FORMAT_R16G16B16A16_FLOAT:
-    case DXGI_FORMAT_R10G10B10A2_UNORM:
-        return true;
-    case DXGI_FORMAT_R8G8B8A8_UNORM_SRGB:
-    case DXGI_FORMAT_B8G8R8A8_UNORM_SRGB:
-        // Flip-model buffers are shared with the compositor, which takes no sRGB formats; a
-        // program renders through an sRGB view instead.
-        return !flipModel;
-    default:
-        return false;
-    }
+    const FormatInfo* info = findFormat(format);
+    if (!info || !info->allows(FormatUse::Display)) return false;
+    // Flip-model buffers are shared with the compositor, which takes no sRGB formats; a program
+    // renders through an sRGB view instead.
+    return !(flipModel && info->srgb);
 }
 
 bool isKnownSwapEffect(DXGI_SWAP_EFFECT effect) {

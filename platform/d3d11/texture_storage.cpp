@@ -80,6 +80,11 @@ void copyRows(const unsigned char* source, size_t sourcePitch, unsigned char* de
 
 }  // namespace
 
+void unfilteredWithoutSampler(GLuint texture) {
+    glTextureParameteri(texture, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTextureParameteri(texture, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 TextureStorage::TextureStorage(ImmediateContext& context, const TextureShape& shape, const FormatInfo& format,
                                const D3D11_SUBRESOURCE_DATA* initialData)
     : context(context), layout(shape), storageFormat(format), target(glTargetOf(shape)),
@@ -141,6 +146,7 @@ GLuint TextureStorage::glName() {
         break;
     default: glTextureStorage3D(texture, levels, internalFormat, layout.width, layout.height, layout.arraySize); break;
     }
+    unfilteredWithoutSampler(texture);
     return texture;
 }
 

@@ -44,6 +44,10 @@ struct TexelBox {
     UINT width = 0, height = 0, depth = 0;
 };
 
+// Load() reads a texture with no sampler bound, through the texture's own filters: GL counts an
+// integer texture with linear filters as incomplete, so every texture is set to nearest ones.
+void unfilteredWithoutSampler(GLuint texture);
+
 class TextureStorage {
 public:
     TextureStorage(ImmediateContext& context, const TextureShape& shape, const FormatInfo& format,

@@ -142,9 +142,10 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
         return debug.fail(E_INVALIDARG, "%s: Format %u is not a texture format", call, unsigned(formatName));
     }
     if (format->compressed) {
-        // Block-compressed images are 2D, in whole blocks (GL keeps S3TC blocks out of volumes).
-        if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE2D) {
-            return debug.fail(E_INVALIDARG, "%s: block-compressed Format %u is for 2D textures only", call,
+        // Block-compressed images are made of whole 4x4 blocks, never one-dimensional; GL holds
+        // volumes of BPTC blocks (BC6H, BC7) only.
+        if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D) {
+            return debug.fail(E_INVALIDARG, "%s: block-compressed Format %u cannot make a 1D texture", call,
                               unsigned(formatName));
         }
         if (shape.width % 4 != 0 || shape.height % 4 != 0) {
@@ -160,6 +161,10 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
     if ((shape.bindFlags & D3D11_BIND_UNORDERED_ACCESS) && shape.sampleCount > 1) {
         return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_UNORDERED_ACCESS on a multisampled texture", call);
     }
+    if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE3D &&
+        (!format->volume || format->aspect != FormatAspect::Color)) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u cannot make a 3D texture", call, unsigned(formatName));
+    }
     if (shape.miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS) {
         constexpr UINT kBoth = D3D11_BIND_RENDER_TARGET | D3D11_BIND_SHADER_RESOURCE;
         if ((shape.bindFlags & kBoth) != kBoth) {
@@ -169,6 +174,11 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
         if (format->compressed) {
             return debug.fail(E_INVALIDARG, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS with block-compressed Format %u",
                               call, unsigned(formatName));
+        }
+        // Mips are filtered: integer formats and those no target renders cannot have them generated.
+        if (!format->typeless && (format->integer || !format->allows(FormatUse::RenderTarget))) {
+            return debug.fail(E_INVALIDARG, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS with Format %u, which cannot be "
+                              "filtered into mips", call, unsigned(formatName));
         }
     }
     if (shape.miscFlags & D3D11_RESOURCE_MISC_TEXTURECUBE) {

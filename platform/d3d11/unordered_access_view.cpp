@@ -123,20 +123,7 @@ HRESULT validateBufferFlags(DebugLayer& debug, const Buffer& buffer, UINT flags)
 
 }  // namespace
 
-bool unorderedAccessFormat(const FormatInfo& format) {
-    switch (format.internalFormat) {
-    case GL_RGBA32F: case GL_RGBA16F: case GL_RG32F: case GL_RG16F: case GL_R11F_G11F_B10F: case GL_R32F:
-    case GL_R16F: case GL_RGBA32UI: case GL_RGBA16UI: case GL_RGB10_A2UI: case GL_RGBA8UI: case GL_RG32UI:
-    case GL_RG16UI: case GL_RG8UI: case GL_R32UI: case GL_R16UI: case GL_R8UI: case GL_RGBA32I: case GL_RGBA16I:
-    case GL_RGBA8I: case GL_RG32I: case GL_RG16I: case GL_RG8I: case GL_R32I: case GL_R16I: case GL_R8I:
-    case GL_RGBA16: case GL_RGB10_A2: case GL_RGBA8: case GL_RG16: case GL_RG8: case GL_R16: case GL_R8:
-    case GL_RGBA16_SNORM: case GL_RGBA8_SNORM: case GL_RG16_SNORM: case GL_RG8_SNORM: case GL_R16_SNORM:
-    case GL_R8_SNORM:
-        return !format.typeless && !format.compressed && format.aspect == FormatAspect::Color &&
-               format.format != DXGI_FORMAT_B8G8R8A8_UNORM && format.format != DXGI_FORMAT_B8G8R8X8_UNORM;
-    default: return false;
-    }
-}
+bool unorderedAccessFormat(const FormatInfo& format) { return format.allows(FormatUse::UnorderedAccess); }
 
 HRESULT UnorderedAccessView::create(Device& device, ID3D11Resource* resource,
                                     const D3D11_UNORDERED_ACCESS_VIEW_DESC* desc, ID3D11UnorderedAccessView** view) {
@@ -199,7 +186,7 @@ HRESULT UnorderedAccessView::create(Device& device, ID3D11Resource* resource,
     created->viewed = range;
     if (texture) {
         created->images = texture;
-        created->glView.emplace(device.immediateContext(), *texture, format->internalFormat, range,
+        created->glView.emplace(device.immediateContext(), *texture, *format, format->internalFormat, range,
                                 ViewTexture::Use::Target);
         created->layered = range.target == GL_TEXTURE_1D_ARRAY || range.target == GL_TEXTURE_2D_ARRAY ||
                            range.target == GL_TEXTURE_3D;

@@ -66,8 +66,8 @@ private:
     GLuint counter = 0;
 };
 
-// The GL image-unit formats: the typed formats D3D allows for unordered access, less sRGB,
-// depth, BGRA and three-component formats.
+// The formats the format table offers for unordered access: the typed formats D3D allows for it
+// that GL has image formats of (no sRGB, depth, BGRA, alpha-only or three-component formats).
 bool unorderedAccessFormat(const FormatInfo& format);
 
 }  // namespace platform::d3d11

@@ -23,7 +23,8 @@ const char* useNameOf(FormatUse use) {
 
 // The format a view reads or writes for the use: the one its description names, or the texture's
 // own when the description leaves it unknown. A typed member of the texture's family, or the rule
-// it breaks is reported and E_INVALIDARG returned.
+// it breaks is reported and E_INVALIDARG returned. Only a typeless texture is seen through other
+// members of its family.
 HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT requested, DXGI_FORMAT textureFormat,
                         FormatUse use, const FormatInfo** format) {
     const DXGI_FORMAT named = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
@@ -35,6 +36,11 @@ HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT request
     }
     if (!sameFormatFamily(named, textureFormat)) {
         return debug.fail(E_INVALIDARG, "%s: Format %u is not of the family of the texture's Format %u", call,
+                          unsigned(named), unsigned(textureFormat));
+    }
+    const FormatInfo* texture = findFormat(textureFormat);
+    if (named != textureFormat && texture && !texture->typeless) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u differs from the texture's typed Format %u", call,
                           unsigned(named), unsigned(textureFormat));
     }
     if (!info->allows(use)) {
@@ -98,11 +104,13 @@ HRESULT finish(DebugLayer& debug, const char* call, View* created, Interface** o
 
 }  // namespace
 
-ViewTexture::ViewTexture(ImmediateContext& context, TextureStorage& texture, GLenum internalFormat,
-                         const ViewRange& range, Use use)
+ViewTexture::ViewTexture(ImmediateContext& context, TextureStorage& texture, const FormatInfo& format,
+                         GLenum internalFormat, const ViewRange& range, Use use)
     : context(context) {
     const TextureShape& shape = texture.shape();
-    const bool sameFormat = internalFormat == texture.format().internalFormat;
+    // Stencil and alpha-only reads rearrange channels, which is state of a GL texture of their own.
+    const bool remapped = use == Use::Sampling && (format.readsStencil || format.alphaOnly);
+    const bool sameFormat = internalFormat == texture.format().internalFormat && !remapped;
     if (range.target == GL_TEXTURE_3D) {
         // GL views of a 3D texture are whole; a target attaches one depth slice as a layer, or
         // all of them layered.
@@ -128,6 +136,16 @@ ViewTexture::ViewTexture(ImmediateContext& context, TextureStorage& texture, GLe
     glTextureView(glName, range.target, texture.glName(), internalFormat, range.firstLevel, range.levelCount,
                   volume ? 0 : range.firstSlice, volume ? 1 : range.sliceCount);
     owned = true;
+    unfilteredWithoutSampler(glName);
+    if (format.readsStencil) {
+        // D3D reads the stencil value in green.
+        glTextureParameteri(glName, GL_DEPTH_STENCIL_TEXTURE_MODE, GL_STENCIL_INDEX);
+        const GLint swizzle[4] = {GL_ZERO, GL_RED, GL_ZERO, GL_ONE};
+        glTextureParameteriv(glName, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    } else if (format.alphaOnly && use == Use::Sampling) {
+        const GLint swizzle[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+        glTextureParameteriv(glName, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
 }
 
 ViewTexture::~ViewTexture() {
@@ -185,7 +203,7 @@ ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource,
       format(&format),
       images(&texture),
       viewed(range) {
-    glView.emplace(device.immediateContext(), texture,
+    glView.emplace(device.immediateContext(), texture, format,
                    texture.format().aspect == FormatAspect::Color ? format.internalFormat
                                                                    : texture.format().internalFormat,
                    range, ViewTexture::Use::Sampling);

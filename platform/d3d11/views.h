@@ -24,8 +24,8 @@ class ImmediateContext;
 class ViewTexture {
 public:
     enum class Use { Sampling, Target };
-    ViewTexture(ImmediateContext& context, TextureStorage& texture, GLenum internalFormat, const ViewRange& range,
-                Use use);
+    ViewTexture(ImmediateContext& context, TextureStorage& texture, const FormatInfo& format, GLenum internalFormat,
+                const ViewRange& range, Use use);
     ViewTexture(const ViewTexture&) = delete;
     ViewTexture& operator=(const ViewTexture&) = delete;
     ~ViewTexture();
@@ -74,7 +74,7 @@ protected:
           description(desc),
           format(format),
           viewed(range),
-          glView(device.immediateContext(), texture, internalFormat, range, use) {}
+          glView(device.immediateContext(), texture, format, internalFormat, range, use) {}
 
     ComRef<ID3D11Resource> resource;
     TextureStorage& images;

@@ -1011,6 +1011,61 @@ TEST_F(MisuseTest, EveryInvalidComputeCallGetsItsDocumentedResult) {
     }
 }
 
+// Formats: textures and views in formats, kinds and families the device refuses.
+std::vector<Misuse> formatMisuses() {
+    const auto texture3D = [](DXGI_FORMAT format) -> Check {
+        return [=](MisuseTest& t) {
+            const D3D11_TEXTURE3D_DESC desc{kSize, kSize, kSize, 1, format, D3D11_USAGE_DEFAULT, 0, 0, 0};
+            return rejects(E_INVALIDARG, [&](void** out) {
+                return t.device->CreateTexture3D(&desc, nullptr, reinterpret_cast<ID3D11Texture3D**>(out));
+            });
+        };
+    };
+    const auto texture1D = [](DXGI_FORMAT format) -> Check {
+        return [=](MisuseTest& t) {
+            const D3D11_TEXTURE1D_DESC desc{kSize, 1, 1, format, D3D11_USAGE_DEFAULT, 0, 0, 0};
+            return rejects(E_INVALIDARG, [&](void** out) {
+                return t.device->CreateTexture1D(&desc, nullptr, reinterpret_cast<ID3D11Texture1D**>(out));
+            });
+        };
+    };
+    D3D11_TEXTURE2D_DESC mipsOfIntegers = texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UINT,
+                                                    D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET);
+    mipsOfIntegers.MipLevels = 0;
+    mipsOfIntegers.MiscFlags = D3D11_RESOURCE_MISC_GENERATE_MIPS;
+    const D3D11_SHADER_RESOURCE_VIEW_DESC srgbOfTypedTexture = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM_SRGB);
+    const D3D11_SHADER_RESOURCE_VIEW_DESC typelessView = srvDesc(DXGI_FORMAT_R8G8B8A8_TYPELESS);
+    const D3D11_SHADER_RESOURCE_VIEW_DESC otherFamily = srvDesc(DXGI_FORMAT_B8G8R8A8_UNORM);
+    const D3D11_SHADER_RESOURCE_VIEW_DESC depthFormatView = srvDesc(DXGI_FORMAT_D24_UNORM_S8_UINT);
+    return {
+        {"format: packed 4:2:2 texture",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8_B8G8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"format: one-bit texture", createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R1_UNORM, 0))},
+        {"format: BC1 rows not in whole blocks", createTexture(texture2D(kSize, 6, DXGI_FORMAT_BC1_UNORM, 0))},
+        {"format: BC7 render target",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_BC7_UNORM, D3D11_BIND_RENDER_TARGET))},
+        {"format: BC6H depth target",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_BC6H_TYPELESS, D3D11_BIND_DEPTH_STENCIL))},
+        {"format: shared-exponent render target",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R9G9B9E5_SHAREDEXP, D3D11_BIND_RENDER_TARGET))},
+        {"format: sRGB depth target",
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D11_BIND_DEPTH_STENCIL))},
+        {"format: generated mips of integers", createTexture(mipsOfIntegers)},
+        {"format: one-dimensional blocks", texture1D(DXGI_FORMAT_BC1_UNORM)},
+        {"format: volume of BC3 blocks", texture3D(DXGI_FORMAT_BC3_UNORM)},
+        {"format: volume of depth", texture3D(DXGI_FORMAT_D32_FLOAT)},
+        {"format: sRGB view of a typed texture", createSrv(kTexture, &srgbOfTypedTexture)},
+        {"format: typeless view", createSrv(kTexture, &typelessView)},
+        {"format: view from another family", createSrv(kTexture, &otherFamily)},
+        {"format: shader view in a depth format", createSrv(kDepthTexture, &depthFormatView)},
+        {"format: render target of a stencil view format",
+         createRtv(kDepthTexture, DXGI_FORMAT_X24_TYPELESS_G8_UINT)},
+        {"format: render target in a signed-normalized format", createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_SNORM)},
+        {"format support: null out-pointer",
+         [](MisuseTest& t) { return codeIs(t.device->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG); }},
+    };
+}
+
 TEST_F(MisuseTest, EveryInvalidCallGetsItsDocumentedResult) {
     for (const Misuse& misuse : misuses()) {
         SCOPED_TRACE(misuse.name);
@@ -1178,6 +1233,14 @@ const std::vector<Misuse>& commandListMisuses() {
 
 TEST_F(MisuseTest, EveryInvalidDeferredContextCallGetsItsDocumentedResult) {
     for (const Misuse& misuse : commandListMisuses()) {
+        SCOPED_TRACE(misuse.name);
+        context->ClearState();
+        EXPECT_TRUE(misuse.check(*this));
+    }
+}
+
+TEST_F(MisuseTest, EveryInvalidFormatUseGetsItsDocumentedResult) {
+    for (const Misuse& misuse : formatMisuses()) {
         SCOPED_TRACE(misuse.name);
         context->ClearState();
         EXPECT_TRUE(misuse.check(*this));
