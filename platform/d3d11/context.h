@@ -13,6 +13,7 @@
 
 #include "common/com_object.h"
 #include "common/private_data.h"
+#include "d3d11/clamped_samplers.h"
 #include "d3d11/fbo_cache.h"
 #include "d3d11/gl.h"
 
@@ -253,6 +254,9 @@ public:
     // name it, since GL may hand the name out again.
     void forgetTexture(GLuint texture);
     void forgetSampler(GLuint sampler);
+    // The sampler a texture unit reading the view samples with: the bound one, or a copy that
+    // keeps to its resource's level-of-detail clamp (context_min_lod.cpp).
+    GLuint samplerWithinMinLod(GLuint unit, const ShaderResourceView& view, GLuint sampler);
     // GL state was changed behind the context's back (presenting does): apply everything anew.
     void invalidateGlState();
     // Shaders wrote through unordered-access views since the last barrier: GL sees those writes
@@ -411,6 +415,7 @@ private:
     std::vector<GLuint> enabledAttributes;
     std::vector<GLuint> boundTextures;
     std::vector<GLuint> boundSamplers;
+    ClampedSamplers clampedSamplers;  // for resources with a level-of-detail clamp
     GLint patchVertices = 0;
 
     UnorderedAccessSlots computeUnorderedAccess;

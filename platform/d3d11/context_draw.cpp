@@ -259,6 +259,7 @@ void ImmediateContext::applyTextures(int stage, const LinkedProgram& linked) {
             const SamplerState* bound = pair.samplerSlot < kSamplerSlots ? state.samplers[pair.samplerSlot].get()
                                                                          : nullptr;
             sampler = bound ? bound->glSampler() : defaultSampler;
+            if (view) sampler = samplerWithinMinLod(pair.textureUnit, *view, sampler);
         }
         bindTextureUnit(pair.textureUnit, view ? view->glTexture() : 0, sampler);
     }

@@ -115,6 +115,7 @@ HRESULT SwapChain::createBackBuffer() {
     const HRESULT result = device.CreateTexture2D(&textureDesc, nullptr, &texture);
     if (FAILED(result)) return DXGI_ERROR_INVALID_CALL;
     backBuffer = ComRef<Texture2D>::adopt(static_cast<Texture2D*>(texture));
+    backBuffer->storage().acceptSrgbViews();
     glNamedFramebufferTexture(readFramebuffer, GL_COLOR_ATTACHMENT0, backBuffer->glName(), 0);
     glNamedFramebufferReadBuffer(readFramebuffer, GL_COLOR_ATTACHMENT0);
 

@@ -75,6 +75,15 @@ public:
     // reaches outside it.
     bool boxOf(UINT subresource, const D3D11_BOX* box, TexelBox& texels) const;
 
+    // A swap chain's buffers may be viewed in the sRGB twin of a linear format, and the reverse,
+    // though their format is typed.
+    bool acceptsSrgbViews() const { return srgbViews; }
+    void acceptSrgbViews() { srgbViews = true; }
+
+    // SetResourceMinLOD's clamp, in levels of this texture; 0 when no level is excluded.
+    float minLod() const { return lowestLod; }
+    void setMinLod(float lod) { lowestLod = lod; }
+
     // The calls below report to the debug layer why they reject or drop what they are asked.
     HRESULT map(DebugLayer& debug, UINT subresource, D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped);
     void unmap(DebugLayer& debug, UINT subresource);
@@ -107,6 +116,8 @@ private:
     GLuint texture = 0;
     std::vector<std::vector<unsigned char>> cpuImages;  // STAGING contents, or the DYNAMIC map areas
     std::vector<bool> mappedImages;
+    float lowestLod = 0.0f;
+    bool srgbViews = false;
 };
 
 }  // namespace platform::d3d11

@@ -24,9 +24,9 @@ const char* useNameOf(FormatUse use) {
 // The format a view reads or writes for the use: the one its description names, or the texture's
 // own when the description leaves it unknown. A typed member of the texture's family, or the rule
 // it breaks is reported and E_INVALIDARG returned. Only a typeless texture is seen through other
-// members of its family.
-HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT requested, DXGI_FORMAT textureFormat,
-                        FormatUse use, const FormatInfo** format) {
+// members of its family, and a swap chain's buffer through the sRGB or linear twin of its format.
+HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT requested, const TextureStorage& storage,
+                        DXGI_FORMAT textureFormat, FormatUse use, const FormatInfo** format) {
     const DXGI_FORMAT named = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
     const FormatInfo* info = findFormat(named);
     if (!info) return debug.fail(E_INVALIDARG, "%s: Format %u is not a format of views", call, unsigned(named));
@@ -39,7 +39,9 @@ HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT request
                           unsigned(named), unsigned(textureFormat));
     }
     const FormatInfo* texture = findFormat(textureFormat);
-    if (named != textureFormat && texture && !texture->typeless) {
+    const bool srgbTwin = texture && info->srgb != texture->srgb && info->pixelFormat == texture->pixelFormat &&
+                          info->pixelType == texture->pixelType;
+    if (named != textureFormat && texture && !texture->typeless && !(storage.acceptsSrgbViews() && srgbTwin)) {
         return debug.fail(E_INVALIDARG, "%s: Format %u differs from the texture's typed Format %u", call,
                           unsigned(named), unsigned(textureFormat));
     }
@@ -181,7 +183,7 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
         }
     }
     const FormatInfo* format = nullptr;
-    const HRESULT formatValid = checkViewFormat(debug, kCreateSrv, resolved.Format, createdFormatOf(resource),
+    const HRESULT formatValid = checkViewFormat(debug, kCreateSrv, resolved.Format, *texture, createdFormatOf(resource),
                                                 FormatUse::Sampled, &format);
     if (FAILED(formatValid)) return formatValid;
     resolved.Format = format->format;
@@ -252,7 +254,7 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
         }
     }
     const FormatInfo* format = nullptr;
-    const HRESULT formatValid = checkViewFormat(debug, kCreateRtv, resolved.Format, createdFormatOf(resource),
+    const HRESULT formatValid = checkViewFormat(debug, kCreateRtv, resolved.Format, *texture, createdFormatOf(resource),
                                                 FormatUse::RenderTarget, &format);
     if (FAILED(formatValid)) return formatValid;
     resolved.Format = format->format;
@@ -295,7 +297,7 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
         if (resolved.ViewDimension == D3D11_DSV_DIMENSION_TEXTURE2DMSARRAY) resolved.Texture2DMSArray = {0, kAll};
     }
     const FormatInfo* format = nullptr;
-    const HRESULT formatValid = checkViewFormat(debug, kCreateDsv, resolved.Format, createdFormatOf(resource),
+    const HRESULT formatValid = checkViewFormat(debug, kCreateDsv, resolved.Format, *texture, createdFormatOf(resource),
                                                 FormatUse::DepthTarget, &format);
     if (FAILED(formatValid)) return formatValid;
     resolved.Format = format->format;

@@ -233,5 +233,40 @@ TEST_F(SwapChainTest, AResizedBackBufferIsDrawnAtItsNewSize) {
     EXPECT_EQ(presents, 1u);
 }
 
+TEST_F(SwapChainTest, AFlipModelBufferIsRenderedThroughAnSrgbViewOfItsLinearFormatOnly) {
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(flipDescription(8, 8), &swapChain), S_OK);
+    ID3D11Texture2D* buffer = nullptr;
+    ASSERT_EQ(swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer)), S_OK);
+    const ComRef<ID3D11Texture2D> backBuffer = adopt(buffer);
+    D3D11_RENDER_TARGET_VIEW_DESC viewDesc{};
+    viewDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM_SRGB;
+    viewDesc.ViewDimension = D3D11_RTV_DIMENSION_TEXTURE2D;
+    ID3D11RenderTargetView* view = nullptr;
+    ASSERT_EQ(device->CreateRenderTargetView(buffer, &viewDesc, &view), S_OK);
+    const ComRef<ID3D11RenderTargetView> srgbView = adopt(view);
+    // Other members of the family stay refused: the buffer's format is typed.
+    viewDesc.Format = DXGI_FORMAT_R8G8B8A8_UINT;
+    ID3D11RenderTargetView* integerView = nullptr;
+    EXPECT_EQ(device->CreateRenderTargetView(buffer, &viewDesc, &integerView), E_INVALIDARG);
+    EXPECT_EQ(integerView, nullptr);
+
+    const float half[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    context->ClearRenderTargetView(srgbView.get(), half);
+    D3D11_TEXTURE2D_DESC stagingDesc = backBufferDesc(swapChain.get());
+    stagingDesc.Usage = D3D11_USAGE_STAGING;
+    stagingDesc.BindFlags = 0;
+    stagingDesc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* staging = nullptr;
+    ASSERT_EQ(device->CreateTexture2D(&stagingDesc, nullptr, &staging), S_OK);
+    const ComRef<ID3D11Texture2D> stagingRef = adopt(staging);
+    context->CopyResource(staging, buffer);
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    ASSERT_EQ(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped), S_OK);
+    // 0.5 linear is stored encoded: 187.5 of 255, within the conversion's tolerance of 187 or 188.
+    EXPECT_NEAR(static_cast<const unsigned char*>(mapped.pData)[0], 188, 1);
+    context->Unmap(staging, 0);
+}
+
 }  // namespace
 }  // namespace dxgi_test
