@@ -118,7 +118,28 @@ void convertPixels(DdsFormat format, const DdsSurface& surface, std::vector<std:
 
 }  // namespace
 
+bool decodesToRgba8(DdsFormat format) {
+    switch (format) {
+    case DdsFormat::R8G8B8A8Unorm:
+    case DdsFormat::R8G8B8A8UnormSrgb:
+    case DdsFormat::BC1Unorm:
+    case DdsFormat::BC1UnormSrgb:
+    case DdsFormat::BC2Unorm:
+    case DdsFormat::BC2UnormSrgb:
+    case DdsFormat::BC3Unorm:
+    case DdsFormat::BC3UnormSrgb:
+    case DdsFormat::B8G8R8A8Unorm:
+    case DdsFormat::B8G8R8X8Unorm:
+    case DdsFormat::B8G8R8A8UnormSrgb:
+    case DdsFormat::B8G8R8X8UnormSrgb:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::vector<std::uint8_t> decodeSurfaceToRgba8(DdsFormat format, const DdsSurface& surface) {
+    if (!decodesToRgba8(format)) return {};
     std::vector<std::uint8_t> pixels(std::size_t(surface.width) * surface.height * 4);
     if (isBlockCompressed(format)) {
         decodeBlocks(format, surface, pixels);

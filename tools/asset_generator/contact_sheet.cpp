@@ -44,7 +44,7 @@ bool loadDdsLevels(const std::string& path, std::vector<Image>& levels) {
         std::fprintf(stderr, "cannot parse %s\n", path.c_str());
         return false;
     }
-    for (const platform::DdsSurface& surface : texture.mipLevels) {
+    for (const platform::DdsSurface& surface : texture.surfaces) {
         const std::vector<std::uint8_t> rgba = platform::decodeSurfaceToRgba8(texture.format, surface);
         levels.push_back(Image::fromRgba8(int(surface.width), int(surface.height), rgba.data()));
     }

@@ -49,6 +49,10 @@ constexpr std::uint32_t kFlagLinearSize = 0x80000;
 constexpr std::uint32_t kPixelFlagAlpha = 0x1;
 constexpr std::uint32_t kPixelFlagFourCC = 0x4;
 constexpr std::uint32_t kPixelFlagRgb = 0x40;
+constexpr std::uint32_t kFlagDepth = 0x800000;
+constexpr std::uint32_t kCaps2CubeMap = 0x200;
+constexpr std::uint32_t kCaps2AllFaces = 0xFC00;
+constexpr std::uint32_t kCaps2Volume = 0x200000;
 
 class DdsFile {
 public:
@@ -88,6 +92,58 @@ public:
         set(kArraySize, 1);
         set(kMiscFlags2, miscFlags2);
         return *this;
+    }
+
+    // The DX10 header's resource dimension (2: 1D, 3: 2D, 4: 3D), array size and misc flag
+    // (0x4: the array counts cubes).
+    DdsFile& dx10Kind(std::uint32_t dimension, std::uint32_t arraySize, std::uint32_t miscFlag = 0) {
+        set(kResourceDimension, dimension);
+        set(kArraySize, arraySize);
+        set(kMiscFlag, miscFlag);
+        return *this;
+    }
+
+    // A volume of the given depth, as the header's depth field and flag declare it.
+    DdsFile& depth(std::uint32_t slices) {
+        set(kFlags, get(kFlags) | kFlagDepth);
+        set(kDepth, slices);
+        return *this;
+    }
+
+    // The legacy caps that make the file a cube map (faces: the DDSCAPS2_CUBEMAP_* face bits).
+    DdsFile& legacyCube(std::uint32_t faces = kCaps2AllFaces) {
+        set(kCaps2, kCaps2CubeMap | faces);
+        return *this;
+    }
+
+    DdsFile& legacyVolume(std::uint32_t slices) {
+        set(kCaps2, kCaps2Volume);
+        return depth(slices);
+    }
+
+    // Legacy masks of another bit count or kind (luminance 0x20000, alpha 0x2, bump 0x80000).
+    DdsFile& legacyMasks(std::uint32_t flags, std::uint32_t bits, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                         std::uint32_t a) {
+        set(kPixelFormatFlags, flags);
+        set(kRgbBitCount, bits);
+        set(kRMask, r);
+        set(kGMask, g);
+        set(kBMask, b);
+        set(kAMask, a);
+        return *this;
+    }
+
+    // A legacy FourCC that is a number (the float formats' D3DFORMAT values).
+    DdsFile& legacyFourCCValue(std::uint32_t value) {
+        set(kPixelFormatFlags, kPixelFlagFourCC);
+        set(kFourCC, value);
+        return *this;
+    }
+
+    std::uint32_t get(std::size_t offset) const {
+        std::uint32_t value;
+        std::memcpy(&value, bytes.data() + offset, sizeof(value));
+        return value;
     }
 
     DdsFile& data(const std::vector<std::uint8_t>& payload) {

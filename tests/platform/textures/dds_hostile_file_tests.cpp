@@ -22,7 +22,7 @@ DdsFile validChain() { return DdsFile(16, 16, 5).legacyFourCC("DXT1").numberedDa
 void expectRejected(const std::vector<std::uint8_t>& bytes, HRESULT expected) {
     DdsTexture texture;
     EXPECT_EQ(parseDds(bytes.data(), bytes.size(), texture), expected);
-    EXPECT_TRUE(texture.mipLevels.empty());
+    EXPECT_TRUE(texture.surfaces.empty());
     EXPECT_EQ(texture.width, 0u);
 }
 
@@ -34,7 +34,7 @@ TEST(DdsHostileFile, EveryTruncationFailsCleanly) {
             const std::vector<std::uint8_t> prefix(file.bytes.begin(), file.bytes.begin() + length);
             DdsTexture texture;
             EXPECT_TRUE(FAILED(parseDds(prefix.data(), prefix.size(), texture)));
-            EXPECT_TRUE(texture.mipLevels.empty());
+            EXPECT_TRUE(texture.surfaces.empty());
         }
     }
 }
@@ -83,10 +83,10 @@ TEST(DdsHostileFile, LyingHeadersAreRejectedWithTheirCode) {
         {"width just past the limit", [](DdsFile& f) { f.set(kWidth, 16385); }, kNotSupported},
         {"claims more levels' data than the file holds", [](DdsFile& f) { f.set(kWidth, 16384).set(kHeight, 16384).set(kMipMapCount, 15); },
          kTruncated},
-        {"unknown FourCC", [](DdsFile& f) { f.set(kFourCC, fourCC("ATI2")); }, kNotSupported},
+        {"unknown FourCC", [](DdsFile& f) { f.set(kFourCC, fourCC("ATI9")); }, kNotSupported},
         {"no format flags", [](DdsFile& f) { f.set(kPixelFormatFlags, 0); }, kNotSupported},
-        {"cube map", [](DdsFile& f) { f.set(kCaps2, 0x200 | 0xfc00); }, kNotSupported},
-        {"volume", [](DdsFile& f) { f.set(kCaps2, 0x200000).set(kDepth, 4); }, kNotSupported},
+        {"cube map missing a face", [](DdsFile& f) { f.set(kCaps2, 0x200 | 0x7c00); }, kNotSupported},
+        {"volume deeper than Direct3D allows", [](DdsFile& f) { f.set(kCaps2, 0x200000).set(kDepth, 2049); }, kNotSupported},
         {"24-bit RGB", [](DdsFile& f) { f.legacyRgb(0xff0000, 0xff00, 0xff, 0).set(kRgbBitCount, 24); }, kNotSupported},
         {"RGB masks of no supported format",
          [](DdsFile& f) { f.legacyRgb(0xff00, 0xff0000, 0xff, 0xff000000); }, kNotSupported},
@@ -101,13 +101,13 @@ TEST(DdsHostileFile, LyingHeadersAreRejectedWithTheirCode) {
 
 TEST(DdsHostileFile, LyingExtendedHeadersAreRejectedWithTheirCode) {
     const std::vector<LieCase> cases = {
-        {"format outside the supported set", [](DdsFile& f) { f.set(kDxgiFormat, 2); }, kNotSupported},
+        {"format outside the supported set", [](DdsFile& f) { f.set(kDxgiFormat, 68); }, kNotSupported},
         {"format number beyond DXGI", [](DdsFile& f) { f.set(kDxgiFormat, 0xffffffff); }, kNotSupported},
         {"array size 0", [](DdsFile& f) { f.set(kArraySize, 0); }, kInvalidData},
-        {"texture array", [](DdsFile& f) { f.set(kArraySize, 6); }, kNotSupported},
-        {"cube flag", [](DdsFile& f) { f.set(kMiscFlag, 0x4); }, kNotSupported},
-        {"1D resource", [](DdsFile& f) { f.set(kResourceDimension, 2); }, kNotSupported},
-        {"3D resource", [](DdsFile& f) { f.set(kResourceDimension, 4); }, kNotSupported},
+        {"texture array longer than Direct3D allows", [](DdsFile& f) { f.set(kArraySize, 2049); }, kNotSupported},
+        {"cube array longer than Direct3D allows", [](DdsFile& f) { f.set(kMiscFlag, 0x4).set(kArraySize, 342); }, kNotSupported},
+        {"1D resource with rows", [](DdsFile& f) { f.set(kResourceDimension, 2); }, kInvalidData},
+        {"3D resource without a depth", [](DdsFile& f) { f.set(kResourceDimension, 4); }, kInvalidData},
         {"unknown resource dimension", [](DdsFile& f) { f.set(kResourceDimension, 9); }, kInvalidData},
     };
     for (const LieCase& entry : cases) {
@@ -129,7 +129,7 @@ TEST(DdsHostileFile, AFailedParseClearsAnEarlierResult) {
     DdsTexture texture;
     ASSERT_EQ(parseDds(good.bytes.data(), good.bytes.size(), texture), S_OK);
     EXPECT_EQ(parseDds(good.bytes.data(), 100, texture), kTruncated);
-    EXPECT_TRUE(texture.mipLevels.empty());
+    EXPECT_TRUE(texture.surfaces.empty());
     EXPECT_EQ(texture.format, platform::DdsFormat::Unknown);
 }
 

@@ -64,10 +64,10 @@ TEST(DdsReader, EachFormatDeclarationYieldsItsFormatAndTheTopSurface) {
         EXPECT_EQ(texture.alphaMode, entry.alphaMode);
         EXPECT_EQ(texture.width, 8u);
         EXPECT_EQ(texture.height, 8u);
-        ASSERT_EQ(texture.mipLevels.size(), 1u);
-        EXPECT_EQ(texture.mipLevels[0].rowPitch, rowPitch);
-        EXPECT_EQ(texture.mipLevels[0].slicePitch, slicePitch);
-        EXPECT_EQ(texture.mipLevels[0].data, entry.file.bytes.data() + entry.dataOffset);
+        ASSERT_EQ(texture.surfaces.size(), 1u);
+        EXPECT_EQ(texture.surfaces[0].rowPitch, rowPitch);
+        EXPECT_EQ(texture.surfaces[0].slicePitch, slicePitch);
+        EXPECT_EQ(texture.surfaces[0].data, entry.file.bytes.data() + entry.dataOffset);
     }
 }
 
@@ -100,11 +100,11 @@ TEST(DdsReader, MipChainsAreLaidOutLevelAfterLevel) {
 
         DdsTexture texture;
         ASSERT_EQ(parse(entry.file, texture), S_OK);
-        ASSERT_EQ(texture.mipLevels.size(), entry.levels.size());
+        ASSERT_EQ(texture.surfaces.size(), entry.levels.size());
         std::size_t offset = dataOffset;
         for (std::size_t i = 0; i < entry.levels.size(); ++i) {
             SCOPED_TRACE(i);
-            const platform::DdsSurface& surface = texture.mipLevels[i];
+            const platform::DdsSurface& surface = texture.surfaces[i];
             EXPECT_EQ(surface.width, entry.levels[i].width);
             EXPECT_EQ(surface.height, entry.levels[i].height);
             EXPECT_EQ(surface.rowPitch, entry.levels[i].rowPitch);
@@ -131,7 +131,7 @@ TEST(DdsReader, MipCountZeroMeansOneLevel) {
     file.set(kMipMapCount, 0);
     DdsTexture texture;
     ASSERT_EQ(parse(file, texture), S_OK);
-    EXPECT_EQ(texture.mipLevels.size(), 1u);
+    EXPECT_EQ(texture.surfaces.size(), 1u);
 }
 
 }  // namespace

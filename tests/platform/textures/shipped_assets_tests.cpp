@@ -48,9 +48,9 @@ TEST(ShippedAssets, BrickIsBlockCompressedWithAFullMipChain) {
     platform::DdsTexture texture;
     ASSERT_EQ(platform::parseDds(bytes.data(), bytes.size(), texture), S_OK);
     EXPECT_TRUE(platform::isBlockCompressed(texture.format));
-    ASSERT_EQ(texture.mipLevels.size(), 10u);
-    EXPECT_EQ(texture.mipLevels.back().width, 1u);
-    EXPECT_EQ(texture.mipLevels.back().height, 1u);
+    ASSERT_EQ(texture.surfaces.size(), 10u);
+    EXPECT_EQ(texture.surfaces.back().width, 1u);
+    EXPECT_EQ(texture.surfaces.back().height, 1u);
 }
 
 // Blended with ONE / INV_SRC_ALPHA, the tree needs colour premultiplied by alpha: nothing shows
