@@ -54,9 +54,14 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::decodeAhead(const wchar_t* filename) {
+#ifdef TESSERA_WIC_DECODE_AHEAD
     // DDS files hold their texels as the texture does: there is nothing to decode.
     const wchar_t* file = fileToRead(filename);
     if (!isDds(file)) DirectX::DecodeWICTextureFromFileAhead(file);
+#else
+    // The Windows loader has no way to decode ahead: textures are decoded when loaded.
+    (void)filename;
+#endif
 }
 
 void TextureStore::loadTexture(const wchar_t* name, const wchar_t* filename) {

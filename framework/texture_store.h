@@ -20,7 +20,8 @@ public:
 
     // Starts decoding an image file that loadTexture will be given, on a worker thread, so that
     // loading it later mostly uploads. The file is found as loadTexture finds it; what
-    // loadTexture stores and reports stays the same.
+    // loadTexture stores and reports stays the same. With a loader that cannot decode ahead it
+    // does nothing.
     static void decodeAhead(const wchar_t* filename);
 
     void loadTexture(const wchar_t* name, const wchar_t* filename);

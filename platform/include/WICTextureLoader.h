@@ -28,7 +28,9 @@ HRESULT CreateWICTextureFromMemory(ID3D11Device* d3dDevice, ID3D11DeviceContext*
 // the file on a worker thread, so that a later CreateWICTextureFromFile of the same name finds
 // its pixels, and the mip levels a context asks for, ready. That call still reads the file and
 // uses the work done ahead only when the bytes are the same, so what it returns is what it would
-// return without; only its time changes.
+// return without; only its time changes. TESSERA_WIC_DECODE_AHEAD tells a program that the
+// function exists, so the same source still builds against the Windows loader.
+#define TESSERA_WIC_DECODE_AHEAD 1
 void DecodeWICTextureFromFileAhead(const wchar_t* szFileName);
 
 }  // namespace DirectX
