@@ -3,6 +3,7 @@
 example's client area against what the example draws, and with an earlier screenshot, that a
 resized window was drawn at its new size rather than stretched. Prints what it finds and exits
 with 1 when a check fails."""
+import math
 import sys
 
 MIDNIGHT_BLUE = (25, 25, 112)
@@ -158,6 +159,52 @@ def check_particles(picture, earlier):
         ring += [(x + dx, y) for x, y in ring for dx in range(1, 8)]
         changed = sum(1 for x, y in ring if picture.at(x, y) != earlier.at(x, y))
         expect(changed > len(ring) // 4, f"the particles moved since the earlier picture ({changed} of {len(ring)} pixels changed)")
+    expect(all(is_background(picture.at(x, y)) for x, y in outer), "the diagonals outside the ring are background")
+# The skybox example's camera: 35 degrees right of +Z, 20 degrees up, 70 degrees of vertical field.
+SKY_YAW, SKY_PITCH, SKY_FIELD = math.radians(35), math.radians(20), math.radians(70)
+
+
+def normalized(v):
+    length = math.sqrt(sum(c * c for c in v))
+    return tuple(c / length for c in v)
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def sky_direction(picture, x, y):
+    """The world direction through pixel (x, y) of the skybox's camera, at the picture's aspect."""
+    forward = (math.sin(SKY_YAW) * math.cos(SKY_PITCH), math.sin(SKY_PITCH), math.cos(SKY_YAW) * math.cos(SKY_PITCH))
+    right = normalized(cross((0, 1, 0), forward))
+    up = cross(forward, right)
+    tangent = math.tan(SKY_FIELD / 2)
+    sx = (2 * (x + 0.5) / picture.width - 1) * tangent * picture.width / picture.height
+    sy = (1 - 2 * (y + 0.5) / picture.height) * tangent
+    return normalized(tuple(forward[i] + sx * right[i] + sy * up[i] for i in range(3)))
+
+
+def check_skybox(picture, earlier):
+    # Each texel of the cube map is the colour of its direction (0.5 + 0.5 of x, y and z), darkened
+    # on lines of latitude every 30 degrees: every pixel must show the direction it looks in, so
+    # faces turned, mirrored or swapped, and a projection that does not follow the window, fail.
+    w, h = picture.width, picture.height
+    checked = 0
+    for fx, fy in ((0.5, 0.5), (0.1, 0.1), (0.9, 0.1), (0.1, 0.9), (0.9, 0.9), (0.3, 0.6), (0.7, 0.35)):
+        x, y = int(fx * w), int(fy * h)
+        d = sky_direction(picture, x, y)
+        latitude = math.degrees(math.asin(d[1]))
+        if abs(latitude - 30 * round(latitude / 30)) < 4:
+            continue  # on or beside a latitude line
+        expected = tuple(round(255 * (0.5 + 0.5 * c)) for c in d)
+        expect(near(picture.at(x, y), expected, 10),
+               f"pixel ({x}, {y}) shows the direction it looks in: {picture.at(x, y)}, expected {expected}")
+        checked += 1
+    expect(checked >= 5, f"{checked} pixels away from latitude lines were checked")
+    # The faces join: along the middle row and column no step between neighbours is large.
+    steps = [max(abs(a - b) for a, b in zip(picture.at(x, h // 2), picture.at(x + 1, h // 2))) for x in range(w - 1)]
+    steps += [max(abs(a - b) for a, b in zip(picture.at(w // 2, y), picture.at(w // 2, y + 1))) for y in range(h - 1)]
+    expect(max(steps) <= 40, f"no seam along the middle row and column (largest step {max(steps)})")
 
 
 def main():
@@ -173,6 +220,8 @@ def main():
         check_textured_cube(picture, earlier)
     elif example == "particles":
         check_particles(picture, earlier)
+    elif example == "skybox":
+        check_skybox(picture, earlier)
     else:
         raise SystemExit(f"no checks for {example}")
     sys.exit(1 if failures else 0)
