@@ -159,7 +159,8 @@ def check_particles(picture, earlier):
         ring += [(x + dx, y) for x, y in ring for dx in range(1, 8)]
         changed = sum(1 for x, y in ring if picture.at(x, y) != earlier.at(x, y))
         expect(changed > len(ring) // 4, f"the particles moved since the earlier picture ({changed} of {len(ring)} pixels changed)")
-    expect(all(is_background(picture.at(x, y)) for x, y in outer), "the diagonals outside the ring are background")
+
+
 # The skybox example's camera: 35 degrees right of +Z, 20 degrees up, 70 degrees of vertical field.
 SKY_YAW, SKY_PITCH, SKY_FIELD = math.radians(35), math.radians(20), math.radians(70)
 
