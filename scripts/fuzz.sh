@@ -27,7 +27,10 @@ for name in "${names[@]}"; do
   artifacts="build-fuzz/artifacts/$name/"
   mkdir -p "$corpus" "$artifacts"
   seeds="tests/fuzz/seeds/${name%_fuzzer}"
-  # Target-specific options, such as a larger input size.
+  # Target-specific options, such as a larger input size. The targets that drive a headless GL
+  # device skip libFuzzer's per-input leak check: LeakSanitizer cannot stop the driver's
+  # rasteriser threads reliably mid-run. Their leaks are checked by the sanitizer suites and the
+  # soak, which check at exit.
   flags=()
   [ -f "tests/fuzz/$name.flags" ] && read -r -a flags < "tests/fuzz/$name.flags"
   echo "fuzzing $name for ${seconds}s"
