@@ -2,7 +2,8 @@
 // strongest channel, so a saturated blue sphere counts as bright as a white one; the glow rises
 // from nothing at kGlowStart to kGlowGain times the glow colour at kGlowFull. The lit grass
 // stays below the start; the lit side of the sphere, its highlights and the drone's lights pass
-// it. The gain makes the few bright pixels strong enough to show through the wide blur.
+// it. The gain makes the few bright pixels strong enough to show through the wide blur. The scene
+// image is the glow map's size, so each pixel reads its own texel directly.
 #include "common/screen_vertex.hlsli"
 
 cbuffer GlowBuffer : register(b0)
@@ -11,7 +12,6 @@ cbuffer GlowBuffer : register(b0)
 };
 
 Texture2D sceneTexture : register(t0);
-SamplerState sceneSampler : register(s0);
 
 static const float kGlowStart = 0.4f;
 static const float kGlowFull = 0.65f;
@@ -19,7 +19,7 @@ static const float kGlowGain = 4.0f;
 
 float4 main(ScreenVertex input) : SV_TARGET
 {
-    const float3 scene = sceneTexture.SampleLevel(sceneSampler, input.tex, 0).rgb;
+    const float3 scene = sceneTexture.Load(int3(input.position.xy, 0)).rgb;
     const float brightness = max(scene.r, max(scene.g, scene.b));
     const float glow = kGlowGain * smoothstep(kGlowStart, kGlowFull, brightness);
     return float4(glowColour * glow, 1.0f);

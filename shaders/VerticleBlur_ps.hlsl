@@ -1,5 +1,8 @@
-// Blurs along y, in steps of the half-size image's texels.
-#include "common/gaussian_blur.hlsli"
+// Blurs along y. The source is full size like the target, so every tap lies on a texel centre:
+// the taps read texels directly, which costs a software rasteriser a fraction of a filtered read
+// and returns the same value, and rows beyond the top or bottom wrap round as the pass's sampler
+// would wrap them.
+#include "common/glow_blur.hlsli"
 #include "common/screen_vertex.hlsli"
 
 cbuffer ScreenSizeBuffer : register(b0)
@@ -8,9 +11,16 @@ cbuffer ScreenSizeBuffer : register(b0)
 };
 
 Texture2D sourceTexture : register(t0);
-SamplerState sourceSampler : register(s0);
 
 float4 main(ScreenVertex input) : SV_TARGET
 {
-    return gaussianBlur(sourceTexture, sourceSampler, input.tex, float2(0.0f, 1.0f / screenHeight));
+    const int rows = int(screenHeight);
+    const int2 pixel = int2(input.position.xy);
+    const int step = int(kGlowBlurStep);
+    const int above = pixel.y >= step ? pixel.y - step : pixel.y - step + rows;
+    const int below = pixel.y + step < rows ? pixel.y + step : pixel.y + step - rows;
+
+    const float4 centre = sourceTexture.Load(int3(pixel, 0));
+    const float4 sides = sourceTexture.Load(int3(pixel.x, above, 0)) + sourceTexture.Load(int3(pixel.x, below, 0));
+    return centre * kGlowBlurCentreWeight + sides * kGlowBlurSideWeight;
 }

@@ -73,6 +73,8 @@ std::vector<TextureAndSampler> litTextures() {
 
 std::vector<ProgramBindings> scenePrograms() {
     const std::vector<TextureAndSampler> imageAtT0 = {{0, 0}};
+    // Image passes whose source matches their target in size read texels directly, with no sampler.
+    constexpr std::uint32_t direct = platform::hlsl::TextureSamplerPair::kNoSampler;
     return {
         {"Basic_vs", ShaderStage::Vertex, {matrices(0), camera(1)}, {}},
         {"uber_ps", ShaderStage::Pixel, {kLights, kShadows}, litTextures()},
@@ -91,10 +93,10 @@ std::vector<ProgramBindings> scenePrograms() {
         {"EdgeDetection_vs", ShaderStage::Vertex, {matrices(0)}, {}},
         {"Glow_vs", ShaderStage::Vertex, {matrices(0)}, {}},
         {"HorizontalBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenWidth", 0}})}, imageAtT0},
-        {"VerticleBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenHeight", 0}})}, imageAtT0},
+        {"VerticleBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenHeight", 0}})}, {{0, direct}}},
         {"EdgeDetection_ps", ShaderStage::Pixel, {scalars(0, {{"screenSize", 0}})}, imageAtT0},
-        {"GlowCalc_ps", ShaderStage::Pixel, {scalars(0, {{"glowColour", 0}})}, imageAtT0},
-        {"Glow_ps", ShaderStage::Pixel, {scalars(0, {{"glowValue", 0}})}, {{0, 0}, {1, 0}}},
+        {"GlowCalc_ps", ShaderStage::Pixel, {scalars(0, {{"glowColour", 0}})}, {{0, direct}}},
+        {"Glow_ps", ShaderStage::Pixel, {scalars(0, {{"glowValue", 0}})}, {{0, direct}, {1, direct}}},
     };
 }
 
