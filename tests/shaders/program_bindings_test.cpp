@@ -94,7 +94,7 @@ std::vector<ProgramBindings> scenePrograms() {
         {"Glow_vs", ShaderStage::Vertex, {matrices(0)}, {}},
         {"HorizontalBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenWidth", 0}})}, imageAtT0},
         {"VerticleBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenHeight", 0}})}, {{0, direct}}},
-        {"EdgeDetection_ps", ShaderStage::Pixel, {scalars(0, {{"screenSize", 0}})}, imageAtT0},
+        {"EdgeDetection_ps", ShaderStage::Pixel, {scalars(0, {{"screenSize", 0}})}, {{0, direct}}},
         {"GlowCalc_ps", ShaderStage::Pixel, {scalars(0, {{"glowColour", 0}})}, {{0, direct}}},
         {"Glow_ps", ShaderStage::Pixel, {scalars(0, {{"glowValue", 0}})}, {{0, direct}, {1, direct}}},
     };
