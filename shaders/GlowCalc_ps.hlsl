@@ -15,7 +15,7 @@ Texture2D sceneTexture : register(t0);
 
 static const float kGlowStart = 0.4f;
 static const float kGlowFull = 0.65f;
-static const float kGlowGain = 4.0f;
+static const float kGlowGain = 5.0f;
 
 float4 main(ScreenVertex input) : SV_TARGET
 {
