@@ -5,7 +5,6 @@
 #include "d3d11/class_linkage.h"
 #include "d3d11/debug_layer.h"
 #include "d3d11/device.h"
-#include "d3d11/gl_context.h"
 #include "d3d11/query.h"
 #include "d3d11/shader.h"
 #include "d3d11/stream_output.h"
@@ -52,7 +51,6 @@ HRESULT STDMETHODCALLTYPE Device::CreateClassLinkage(ID3D11ClassLinkage** ppLink
 
 HRESULT STDMETHODCALLTYPE Device::CreatePredicate(const D3D11_QUERY_DESC* pPredicateDesc,
                                                   ID3D11Predicate** ppPredicate) {
-    NAME_GL_WORK(glContext().debugOutput, "ID3D11Device");
     return Query::createPredicate(*this, pPredicateDesc, ppPredicate);
 }
 

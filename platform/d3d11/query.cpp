@@ -111,13 +111,17 @@ HRESULT Query::createPredicate(Device& device, const D3D11_QUERY_DESC* desc, ID3
 }
 
 Query::Query(Device& device, const D3D11_QUERY_DESC& desc, std::vector<GLenum> glTargets)
-    : DeviceChild(device), desc(desc), targets(std::move(glTargets)), queries(targets.size(), 0) {
-    if (!queries.empty()) glGenQueries(GLsizei(queries.size()), queries.data());
-}
+    : DeviceChild(device), desc(desc), targets(std::move(glTargets)), queries(targets.size(), 0) {}
 
 Query::~Query() {
-    if (!queries.empty()) glDeleteQueries(GLsizei(queries.size()), queries.data());
+    if (namesMade()) glDeleteQueries(GLsizei(queries.size()), queries.data());
     if (fence) glDeleteSync(fence);
+}
+
+// GL query objects belong to the context that first uses them, not to its share group, so they
+// are made by the immediate context's first Begin or End, whichever thread created the query.
+void Query::makeNames() {
+    if (!queries.empty() && !namesMade()) glGenQueries(GLsizei(queries.size()), queries.data());
 }
 
 void* Query::findInterface(REFIID riid) {
@@ -177,6 +181,7 @@ GLuint Query::stream() const {
 void Query::begin() {
     // EVENT and TIMESTAMP mark a point in the command stream at End; the runtime ignores Begin.
     if (!hasBegin()) return;
+    makeNames();
     // Beginning an open query again abandons what it counted so far.
     if (state == State::Building) {
         for (std::size_t i = 0; i < targets.size(); ++i) glEndQueryIndexed(targets[i], stream());
@@ -188,6 +193,7 @@ void Query::begin() {
 }
 
 void Query::end() {
+    makeNames();
     if (desc.Query == D3D11_QUERY_EVENT) {
         if (fence) glDeleteSync(fence);
         fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -253,7 +259,6 @@ void Query::writeResults(void* data) {
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateQuery(const D3D11_QUERY_DESC* pQueryDesc, ID3D11Query** ppQuery) {
-    NAME_GL_WORK(glContext().debugOutput, "ID3D11Device");
     return Query::create(*this, pQueryDesc, ppQuery);
 }
 

@@ -67,6 +67,8 @@ private:
     GLuint stream() const;
     // Whether every GL result is in; flushes first unless the caller said not to.
     bool resultsAvailable(bool flush);
+    void makeNames();
+    bool namesMade() const { return !queries.empty() && queries[0] != 0; }
     void writeResults(void* data);
 
     D3D11_QUERY_DESC desc;
