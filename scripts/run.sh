@@ -49,7 +49,7 @@ wait_for() {
   done
 }
 find_window() {
-  window=$(xdotool search --pid "$engine_pid" --name '^Engine$' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --all --pid "$engine_pid" --name '^Engine$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ]
 }
 # The window is black until the renderer presents its first frame.

@@ -33,12 +33,26 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override { return ++referenceCount; }
     ULONG STDMETHODCALLTYPE Release() override {
         const ULONG remaining = --referenceCount;
-        if (remaining == 0) delete this;
+        if (remaining == 0) destroy();
         return remaining;
+    }
+
+    // Adds a reference unless the last one is already gone: a registry that hands out existing
+    // objects uses this, since an object it lists may be on its way to destruction.
+    bool addRefUnlessReleased() {
+        ULONG count = referenceCount.load();
+        while (count != 0) {
+            if (referenceCount.compare_exchange_weak(count, count + 1)) return true;
+        }
+        return false;
     }
 
 protected:
     virtual ~ComObject() { --liveComObjectCount(); }
+
+    // Runs when the last reference is released. An object that must be destroyed on a thread of
+    // its own choosing overrides this.
+    virtual void destroy() { delete this; }
 
     // An object that answers to interfaces outside its inheritance chain overrides this.
     virtual void* findInterface(REFIID riid) {

@@ -20,6 +20,7 @@ void PrivateDataStore::remove(REFGUID name) {
 }
 
 HRESULT PrivateDataStore::set(REFGUID name, UINT size, const void* data) {
+    const std::lock_guard<std::mutex> hold(lock);
     remove(name);
     if (!data) return S_OK;
     if (size == 0) return E_INVALIDARG;
@@ -34,6 +35,7 @@ HRESULT PrivateDataStore::set(REFGUID name, UINT size, const void* data) {
 }
 
 HRESULT PrivateDataStore::setInterface(REFGUID name, const IUnknown* object) {
+    const std::lock_guard<std::mutex> hold(lock);
     remove(name);
     if (!object) return S_OK;
     auto* held = const_cast<IUnknown*>(object);
@@ -48,6 +50,7 @@ HRESULT PrivateDataStore::setInterface(REFGUID name, const IUnknown* object) {
 
 HRESULT PrivateDataStore::get(REFGUID name, UINT* size, void* data) const {
     if (!size) return E_INVALIDARG;
+    const std::lock_guard<std::mutex> hold(lock);
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
     if (found == entries.end()) {
         *size = 0;

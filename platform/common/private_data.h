@@ -1,10 +1,12 @@
 // The data an application attaches to a COM object by GUID (SetPrivateData,
 // SetPrivateDataInterface, GetPrivateData), with the size protocol DXGI and Direct3D document.
+// Any thread may call these at any time, so each holds the store's lock.
 #pragma once
 
 #include <unknwn.h>
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -34,6 +36,7 @@ private:
 
     void remove(REFGUID name);
 
+    mutable std::mutex lock;
     std::vector<Entry> entries;
 };
 

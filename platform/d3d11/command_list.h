@@ -19,13 +19,6 @@ public:
     CommandList(Device& device, UINT contextFlags, std::vector<RecordedCall> calls)
         : DeviceChild(device), contextFlags(contextFlags), calls(std::move(calls)) {}
 
-    // Released on a recording thread, the list's references are dropped on the GL thread.
-    ~CommandList() override {
-        if (!device().glThreadReleases().onGlThread()) {
-            device().glThreadReleases().keep(std::make_shared<std::vector<RecordedCall>>(std::move(calls)));
-        }
-    }
-
     UINT STDMETHODCALLTYPE GetContextFlags() override { return contextFlags; }
 
     void replay(ID3D11DeviceContext1& context) const {

@@ -106,6 +106,7 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::GetData(ID3D11Asynchronous* pAsync, 
 
 void STDMETHODCALLTYPE ImmediateContext::ClearState() {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    device.glThreadReleases().releaseAll();
     for (Stage& stage : stages) stage = Stage{};
     inputLayout.reset();
     for (VertexBufferBinding& binding : vertexBuffers) binding = VertexBufferBinding{};
@@ -134,7 +135,10 @@ void STDMETHODCALLTYPE ImmediateContext::ClearState() {
     invalidateGlState();
 }
 
-void STDMETHODCALLTYPE ImmediateContext::Flush() { glFlush(); }
+void STDMETHODCALLTYPE ImmediateContext::Flush() {
+    device.glThreadReleases().releaseAll();
+    glFlush();
+}
 
 D3D11_DEVICE_CONTEXT_TYPE STDMETHODCALLTYPE ImmediateContext::GetType() { return D3D11_DEVICE_CONTEXT_IMMEDIATE; }
 

@@ -20,8 +20,6 @@ void STDMETHODCALLTYPE ImmediateContext::ExecuteCommandList(ID3D11CommandList* p
         return device.debugLayer().report(DebugSeverity::Error,
                                           "%s: the command list was recorded for another device; call dropped", kCall);
     }
-    // Command lists and deferred contexts released on recording threads are let go of here.
-    device.glThreadReleases().releaseAll();
     std::unique_ptr<ContextState> saved;
     if (RestoreContextState) saved = std::make_unique<ContextState>(ContextState::capture(*this));
     ClearState();

@@ -266,6 +266,8 @@ void ImmediateContext::applyTextures(int stage, const LinkedProgram& linked) {
 }
 
 bool ImmediateContext::prepareDraw() {
+    // Device children released for the last time on other threads go first: none of them is bound.
+    device.glThreadReleases().releaseAll();
     // The draw the program made (DrawIndexed forwards to DrawIndexedInstanced, but is named).
     const char* drawCall = device.glContext().debugOutput.site.method;
     if (!drawCall) drawCall = "Draw";
@@ -377,6 +379,7 @@ void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT T
 }
 
 bool ImmediateContext::prepareDispatch() {
+    device.glThreadReleases().releaseAll();
     const LinkedProgram* compute = device.programCache().find(shaderOf<ID3D11ComputeShader>(kComputeStage));
     if (!compute) return false;
     glUseProgram(compute->program);

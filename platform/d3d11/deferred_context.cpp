@@ -21,14 +21,7 @@ std::array<T, 4> fourOf(const T values[4]) {
 DeferredContext::DeferredContext(Device& device, UINT contextFlags)
     : DeviceChild(device), contextFlags(contextFlags), state(std::make_unique<ContextState>()) {}
 
-// Released on a recording thread, the context's references are dropped on the GL thread.
-DeferredContext::~DeferredContext() {
-    GlThreadReleases& releases = device().glThreadReleases();
-    if (releases.onGlThread()) return;
-    releases.keep(std::make_shared<std::unique_ptr<ContextState>>(std::move(state)));
-    releases.keep(std::make_shared<std::vector<RecordedCall>>(std::move(calls)));
-    releases.keep(std::make_shared<std::map<SubresourceKey, PendingMap>>(std::move(pendingMaps)));
-}
+DeferredContext::~DeferredContext() = default;
 
 DebugLayer& DeferredContext::debug() { return device().debugLayer(); }
 

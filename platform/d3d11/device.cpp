@@ -1,5 +1,6 @@
 #include "d3d11/device.h"
 
+#include "d3d11/borrowed_gl_context.h"
 #include "d3d11/buffer.h"
 #include "d3d11/context.h"
 #include "d3d11/device_debug.h"
@@ -24,10 +25,13 @@ Device::Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAd
     : gl(std::move(glContext)), creationFlags(creationFlags), debug(isDebug()) {
     ++liveComObjectCount();
 #ifdef NDEBUG
-    if (isDebug()) gl->debugOutput.install(debug);
+    DebugLayer* glMessagesTo = isDebug() ? &debug : nullptr;
 #else
-    gl->debugOutput.install(debug);
+    DebugLayer* glMessagesTo = &debug;
 #endif
+    if (glMessagesTo) gl->debugOutput.install(*glMessagesTo);
+    if ((creationFlags & D3D11_CREATE_DEVICE_SINGLETHREADED) == 0)
+        borrowed = BorrowedGlContext::create(*gl, isDebug(), glMessagesTo);
     adapter = existingAdapter ? ComRef<IDXGIAdapter>::share(existingAdapter) : Adapter::createWithOwnFactory();
     stateObjects = std::make_unique<StateObjectCache>(*this);
     programs = std::make_unique<ProgramCache>();
@@ -45,6 +49,7 @@ Device::~Device() {
     context.reset();
     programs.reset();
     stateObjects.reset();
+    borrowed.reset();
     gl.reset();
     --liveComObjectCount();
 }
@@ -75,7 +80,7 @@ ULONG STDMETHODCALLTYPE Device::Release() {
         // The application let go: what the context still binds is released now, and the device
         // itself goes with its last child. The extra count keeps it alive through the unbinding.
         ++liveChildren;
-        if (releasedElsewhere.onGlThread()) releasedElsewhere.releaseAll();
+        releasedElsewhere.releaseAll();
         context->ClearState();
         --liveChildren;
         destroyIfUnused();
@@ -96,73 +101,73 @@ void Device::destroyIfUnused() {
 
 HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                ID3D11Buffer** ppBuffer) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return Buffer::create(*this, pDesc, pInitialData, ppBuffer);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateTexture1D(const D3D11_TEXTURE1D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture1D** ppTexture1D) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return Texture1D::create(*this, pDesc, pInitialData, ppTexture1D);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture2D** ppTexture2D) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,
                                                   const D3D11_SUBRESOURCE_DATA* pInitialData,
                                                   ID3D11Texture3D** ppTexture3D) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return Texture3D::create(*this, pDesc, pInitialData, ppTexture3D);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateShaderResourceView(ID3D11Resource* pResource,
                                                            const D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc,
                                                            ID3D11ShaderResourceView** ppSRView) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return ShaderResourceView::create(*this, pResource, pDesc, ppSRView);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateRenderTargetView(ID3D11Resource* pResource,
                                                          const D3D11_RENDER_TARGET_VIEW_DESC* pDesc,
                                                          ID3D11RenderTargetView** ppRTView) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return RenderTargetView::create(*this, pResource, pDesc, ppRTView);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilView(ID3D11Resource* pResource,
                                                          const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
                                                          ID3D11DepthStencilView** ppDepthStencilView) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return DepthStencilView::create(*this, pResource, pDesc, ppDepthStencilView);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
                                                    ID3D11BlendState** ppBlendState) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return stateObjects->createBlendState(pBlendStateDesc, ppBlendState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* pDepthStencilDesc,
                                                           ID3D11DepthStencilState** ppDepthStencilState) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return stateObjects->createDepthStencilState(pDepthStencilDesc, ppDepthStencilState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState(const D3D11_RASTERIZER_DESC* pRasterizerDesc,
                                                         ID3D11RasterizerState** ppRasterizerState) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return stateObjects->createRasterizerState(pRasterizerDesc, ppRasterizerState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
                                                      ID3D11SamplerState** ppSamplerState) {
-    NAME_GL_WORK(gl->debugOutput, "ID3D11Device");
+    DEVICE_GL_WORK(*this);
     return stateObjects->createSamplerState(pSamplerDesc, ppSamplerState);
 }
 

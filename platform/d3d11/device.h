@@ -15,6 +15,7 @@
 
 namespace platform::d3d11 {
 
+class BorrowedGlContext;
 class DeviceDebug;
 class GlContext;
 class ImmediateContext;
@@ -162,10 +163,15 @@ public:
     // names are deleted while the GL context still exists.
     void childCreated();
     void childDestroyed();
-    // What deferred contexts and command lists released on other threads still hold; the
-    // immediate context lets go of it when it executes a command list, the device when the
-    // application releases it.
+    // Device children released for the last time on other threads, and what deferred contexts
+    // hold: destroyed on the GL thread when the immediate context next draws, dispatches,
+    // flushes, clears its state or executes a command list, or when the application releases
+    // the device.
     GlThreadReleases& glThreadReleases() { return releasedElsewhere; }
+    bool onGlThread() const { return releasedElsewhere.onGlThread(); }
+    // The context device methods called on other threads issue GL on (borrowed_gl_context.h);
+    // null for a device created with D3D11_CREATE_DEVICE_SINGLETHREADED.
+    BorrowedGlContext* borrowedGlContext() { return borrowed.get(); }
 
     ImmediateContext& immediateContext() { return *context; }
     GlContext& glContext() { return *gl; }
@@ -180,6 +186,7 @@ private:
     void destroyIfUnused();
 
     std::unique_ptr<GlContext> gl;
+    std::unique_ptr<BorrowedGlContext> borrowed;
     const UINT creationFlags;
     UINT exceptionMode = 0;
     DebugLayer debug;

@@ -1,6 +1,10 @@
 // Base of every object a device creates: it keeps the device alive (its GL context stays valid
-// until the last child is gone) and answers GetDevice.
+// until the last child is gone) and answers GetDevice. A child released for the last time on a
+// thread other than the GL thread is destroyed later on the GL thread, where deleting its GL
+// objects and dropping them from the immediate context's caches is safe.
 #pragma once
+
+#include <memory>
 
 #include "common/com_object.h"
 #include "common/private_data.h"
@@ -33,6 +37,15 @@ public:
 
 protected:
     ~DeviceChild() override { owner.childDestroyed(); }
+
+    void destroy() override {
+        GlThreadReleases& releases = owner.glThreadReleases();
+        if (releases.onGlThread()) {
+            delete this;
+            return;
+        }
+        releases.keep(std::shared_ptr<DeviceChild>(this, [](DeviceChild* child) { delete child; }));
+    }
 
 private:
     Device& owner;

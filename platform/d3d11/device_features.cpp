@@ -28,8 +28,10 @@ HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, voi
     const UINT size = FeatureSupportDataSize;
     switch (Feature) {
     case D3D11_FEATURE_THREADING:
-        // GL objects are created on the thread that owns the GL context, so creation does not
-        // run concurrently with drawing. Command lists are the layer's own: deferred contexts
+        // Device methods on other threads create objects while the immediate context draws, but
+        // they take turns on the one GL context they borrow (borrowed_gl_context.h): that lock
+        // is the coarse synchronisation that keeps creations from running concurrently with each
+        // other. Command lists are the layer's own: deferred contexts
         // record them on any thread and execution replays them, with none of the emulation's
         // differences (an UpdateSubresource box does not shift the source pointer).
         return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_THREADING{FALSE, TRUE});

@@ -1,4 +1,5 @@
 // The device's shader and input-layout creation calls.
+#include "d3d11/borrowed_gl_context.h"
 #include "d3d11/device.h"
 #include "d3d11/input_layout.h"
 #include "d3d11/shader.h"
@@ -12,6 +13,7 @@ using hlsl::ShaderStage;
     HRESULT STDMETHODCALLTYPE Device::Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,   \
                                                            ID3D11ClassLinkage* pClassLinkage,                    \
                                                            ID3D11##Kind##Shader** ppShader) {                    \
+        DEVICE_GL_WORK(*this);                                                                                   \
         return createShader(*this, ShaderStage::Kind, pShaderBytecode, BytecodeLength, pClassLinkage, ppShader); \
     }
 

@@ -117,4 +117,14 @@ bool GlContext::makeCurrentOn(SDL_Window* target) {
     return true;
 }
 
+void* GlContext::createShared(SDL_Window* surface, bool debug) {
+    makeCurrentAgain();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext shared = createContext(surface, debug);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    return shared;
+}
+
+void GlContext::makeCurrentAgain() { SDL_GL_MakeCurrent(currentWindow, context); }
+
 }  // namespace platform::d3d11

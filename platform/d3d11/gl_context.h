@@ -24,6 +24,10 @@ public:
     // Presenting renders into a window's default framebuffer, so the context follows the window
     // being presented to; off-screen rendering works from any of them.
     bool makeCurrentOn(SDL_Window* window);
+    // A new context in this one's share group, made the way this one was and left current on
+    // `surface`; null when the driver refuses it. makeCurrentAgain() returns to this context.
+    void* createShared(SDL_Window* surface, bool debug);
+    void makeCurrentAgain();
 
     // glPolygonOffsetClamp (GL 4.6), or null when the driver lacks it.
     PFNGLPOLYGONOFFSETCLAMPPROC polygonOffsetClamp = nullptr;

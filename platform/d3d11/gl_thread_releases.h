@@ -1,9 +1,10 @@
 // Objects whose release may delete GL objects, handed over by a thread other than the one the
-// device's GL context is current on. Deferred contexts and command lists may be released on the
-// threads that record them; what they still hold is kept here and released on the GL thread,
-// where deleting GL names and the immediate context's caches of them is safe.
+// device's GL context is current on: device children released for the last time there, and what
+// deferred contexts hold. They are kept here and released on the GL thread, where deleting GL
+// names and the immediate context's caches of them is safe.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -22,14 +23,17 @@ public:
     void keep(std::shared_ptr<void> held) {
         const std::lock_guard<std::mutex> hold(lock);
         kept.push_back(std::move(held));
+        anyKept.store(true, std::memory_order_release);
     }
 
-    // On the GL thread: lets go of everything kept so far.
+    // Lets go of everything kept so far when called on the GL thread. Cheap when nothing is.
     void releaseAll() {
+        if (!anyKept.load(std::memory_order_acquire) || !onGlThread()) return;
         std::vector<std::shared_ptr<void>> releasing;
         {
             const std::lock_guard<std::mutex> hold(lock);
             releasing.swap(kept);
+            anyKept.store(false, std::memory_order_relaxed);
         }
     }
 
@@ -37,6 +41,7 @@ private:
     const std::thread::id glThread;
     std::mutex lock;
     std::vector<std::shared_ptr<void>> kept;
+    std::atomic<bool> anyKept{false};
 };
 
 }  // namespace platform::d3d11

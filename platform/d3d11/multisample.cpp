@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "d3d11/borrowed_gl_context.h"
 #include "d3d11/device.h"
 #include "d3d11/gl.h"
 
@@ -39,6 +40,7 @@ UINT multisampleSupportOf(const FormatInfo& format) {
 
 HRESULT STDMETHODCALLTYPE Device::CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount,
                                                                 UINT* pNumQualityLevels) {
+    DEVICE_GL_WORK(*this);
     if (!pNumQualityLevels) return E_INVALIDARG;
     *pNumQualityLevels = 0;
     const FormatInfo* format = findFormat(Format);

@@ -382,30 +382,30 @@ GLuint createGlSampler(const D3D11_SAMPLER_DESC& desc) {
 template <typename Object, typename Interface, typename Make>
 HRESULT findOrCreate(StateRegistry<Object>& registry, const typename Object::Desc& desc, Interface** state,
                      DebugLayer& debug, const char* call, Make make) {
-    if (Object* existing = registry.find(desc)) {
-        existing->AddRef();
-        *state = existing;
-        return S_OK;
-    }
-    Object* created = make();
-    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the state object", call);
-    registry.add(created);
-    *state = created;
+    Object* found = registry.findOrAdd(desc, make);
+    if (!found) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the state object", call);
+    *state = found;
     return S_OK;
 }
 
 }  // namespace
 
 template <typename Object>
-Object* StateRegistry<Object>::find(const typename Object::Desc& desc) const {
+template <typename Make>
+Object* StateRegistry<Object>::findOrAdd(const typename Object::Desc& desc, Make make) {
+    const std::lock_guard<std::mutex> hold(lock);
+    // An object whose last reference is gone may still be listed until it is destroyed.
     for (Object* object : objects) {
-        if (sameDesc(object->desc(), desc)) return object;
+        if (sameDesc(object->desc(), desc) && object->addRefUnlessReleased()) return object;
     }
-    return nullptr;
+    Object* created = make();
+    if (created) objects.push_back(created);
+    return created;
 }
 
 template <typename Object>
 void StateRegistry<Object>::remove(Object* object) {
+    const std::lock_guard<std::mutex> hold(lock);
     for (auto it = objects.begin(); it != objects.end(); ++it) {
         if (*it == object) {
             objects.erase(it);

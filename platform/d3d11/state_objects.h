@@ -5,6 +5,7 @@
 
 #include <d3d11_1.h>
 
+#include <mutex>
 #include <vector>
 
 #include "d3d11/device_child.h"
@@ -111,14 +112,19 @@ private:
 };
 using SamplerStateBase = StateObject<ID3D11SamplerState, D3D11_SAMPLER_DESC, GlSampler>;
 
+// Device methods on any thread look objects up while the GL thread destroys others, so every
+// access holds the registry's lock.
 template <typename Object>
 class StateRegistry {
 public:
-    Object* find(const typename Object::Desc& desc) const;
-    void add(Object* object) { objects.push_back(object); }
+    // A new reference to a listed object of an equal description, else the object make() builds
+    // (null when it fails), listed.
+    template <typename Make>
+    Object* findOrAdd(const typename Object::Desc& desc, Make make);
     void remove(Object* object);
 
 private:
+    std::mutex lock;
     std::vector<Object*> objects;
 };
 

@@ -146,6 +146,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetDevice(REFIID riid, void** ppDevice) {
 
 HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     NAME_GL_WORK(device.glContext().debugOutput, "IDXGISwapChain");
+    device.glThreadReleases().releaseAll();
     if (SyncInterval > 4) return DXGI_ERROR_INVALID_CALL;
     // A minimised window shows nothing: the runtime reports it occluded and presents nothing.
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return DXGI_STATUS_OCCLUDED;

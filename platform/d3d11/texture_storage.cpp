@@ -122,8 +122,15 @@ TextureStorage::~TextureStorage() {
     glDeleteTextures(1, &texture);
 }
 
+// The immediate context and a device method on another thread (a view of the texture) may both
+// be first, so the storage is made once under a once-flag.
 GLuint TextureStorage::glName() {
-    if (texture != 0 || !onGpu()) return texture;
+    if (!onGpu()) return 0;
+    std::call_once(storageMade, [this] { makeStorage(); });
+    return texture;
+}
+
+void TextureStorage::makeStorage() {
     glCreateTextures(target, 1, &texture);
     const GLsizei levels = GLsizei(layout.mipLevels);
     const GLenum internalFormat = storageFormat.internalFormat;
@@ -147,7 +154,6 @@ GLuint TextureStorage::glName() {
     default: glTextureStorage3D(texture, levels, internalFormat, layout.width, layout.height, layout.arraySize); break;
     }
     unfilteredWithoutSampler(texture);
-    return texture;
 }
 
 UINT TextureStorage::widthOf(UINT level) const { return std::max(1u, layout.width >> level); }

@@ -12,6 +12,7 @@
 
 #include <d3d11.h>
 
+#include <mutex>
 #include <vector>
 
 #include "d3d11/debug_layer.h"
@@ -99,6 +100,7 @@ public:
 
 private:
     bool onGpu() const { return layout.usage != D3D11_USAGE_STAGING; }
+    void makeStorage();
     UINT tightRowPitch(UINT level) const;
     size_t tightDepthPitch(UINT level) const;
     size_t subresourceBytes(UINT subresource) const;
@@ -114,6 +116,7 @@ private:
     const FormatInfo& storageFormat;
     GLenum target = GL_TEXTURE_2D;
     GLuint texture = 0;
+    std::once_flag storageMade;
     std::vector<std::vector<unsigned char>> cpuImages;  // STAGING contents, or the DYNAMIC map areas
     std::vector<bool> mappedImages;
     float lowestLod = 0.0f;

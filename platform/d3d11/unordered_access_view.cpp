@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "d3d11/borrowed_gl_context.h"
 #include "d3d11/buffer.h"
 #include "d3d11/buffer_views.h"
 #include "d3d11/context.h"
@@ -226,6 +227,7 @@ void UnorderedAccessView::setCounter(UINT value) {
 HRESULT STDMETHODCALLTYPE Device::CreateUnorderedAccessView(ID3D11Resource* pResource,
                                                             const D3D11_UNORDERED_ACCESS_VIEW_DESC* pDesc,
                                                             ID3D11UnorderedAccessView** ppUAView) {
+    DEVICE_GL_WORK(*this);
     return UnorderedAccessView::create(*this, pResource, pDesc, ppUAView);
 }
 

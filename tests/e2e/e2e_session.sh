@@ -106,7 +106,7 @@ e2e_wait_window() {
   local timeout="${1:-60}" deadline=$((SECONDS + ${1:-60}))
   while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$APP_PID" 2>/dev/null || e2e_fail "the program ended before it opened a window"
-    WINDOW="$(xdotool search --pid "$APP_PID" --name '^Engine$' 2>/dev/null | head -n 1 || true)"
+    WINDOW="$(xdotool search --all --pid "$APP_PID" --name '^Engine$' 2>/dev/null | head -n 1 || true)"
     [ -n "$WINDOW" ] && return 0
     sleep 0.5
   done

@@ -33,7 +33,7 @@ readonly BUTTON_X=90 BUTTON_Y=205 COUNTER_REGION="120x17+124+197"
 
 e2e_start imgui_win32_directx11_example
 deadline=$((SECONDS + 60))
-until WINDOW="$(xdotool search --pid "$APP_PID" --name '^Dear ImGui DirectX11 Example$' 2>/dev/null | head -n 1)" &&
+until WINDOW="$(xdotool search --all --pid "$APP_PID" --name '^Dear ImGui DirectX11 Example$' 2>/dev/null | head -n 1)" &&
   [ -n "$WINDOW" ]; do
   kill -0 "$APP_PID" 2>/dev/null || e2e_fail "the example ended before it opened a window"
   [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no example window within 60 s"

@@ -26,7 +26,7 @@ deadline=$((SECONDS + 60))
 while [ -z "$WINDOW" ]; do
   kill -0 "$APP_PID" 2>/dev/null || e2e_fail "the program ended before it opened a window: $(cat "$RUN_DIR/$program.err")"
   [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no window within 60 s"
-  WINDOW="$(xdotool search --pid "$APP_PID" --name '^Direct3D 11' 2>/dev/null | head -n 1 || true)"
+  WINDOW="$(xdotool search --all --pid "$APP_PID" --name '^Direct3D 11' 2>/dev/null | head -n 1 || true)"
   sleep 0.5
 done
 

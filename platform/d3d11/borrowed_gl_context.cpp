@@ -1,0 +1,62 @@
+#include "d3d11/borrowed_gl_context.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "d3d11/device.h"
+#include "d3d11/gl.h"
+#include "d3d11/gl_context.h"
+
+namespace platform::d3d11 {
+namespace {
+
+// The borrowed context current on this thread, so that a device method called from another
+// one's scope (or a release inside it) does not take it twice.
+thread_local BorrowedGlContext* borrowedHere = nullptr;
+
+}  // namespace
+
+std::unique_ptr<BorrowedGlContext> BorrowedGlContext::create(GlContext& main, bool debug, DebugLayer* reportTo) {
+    SDL_Window* surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!surface) return nullptr;
+    void* context = main.createShared(surface, debug);
+    if (!context) {
+        main.makeCurrentAgain();
+        SDL_DestroyWindow(surface);
+        return nullptr;
+    }
+    std::unique_ptr<BorrowedGlContext> created(new BorrowedGlContext(context, surface));
+    if (reportTo) created->debugOutput.install(*reportTo);
+    main.makeCurrentAgain();
+    return created;
+}
+
+BorrowedGlContext::~BorrowedGlContext() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(surface);
+}
+
+GlWorkScope::GlWorkScope(Device& device) : output(&device.glContext().debugOutput) {
+    BorrowedGlContext* context = device.borrowedGlContext();
+    if (!context || device.onGlThread()) return;
+    output = &context->debugOutput;
+    if (borrowedHere == context) return;
+    context->lock.lock();
+    if (SDL_GL_MakeCurrent(context->surface, context->context) != 0) {
+        std::fprintf(stderr, "ID3D11Device: the GL context for other threads could not be made current: %s\n",
+                     SDL_GetError());
+    }
+    borrowedHere = context;
+    borrowed = context;
+}
+
+GlWorkScope::~GlWorkScope() {
+    if (!borrowed) return;
+    glFinish();
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+    borrowedHere = nullptr;
+    borrowed->lock.unlock();
+}
+
+}  // namespace platform::d3d11
