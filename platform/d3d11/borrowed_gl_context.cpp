@@ -15,6 +15,14 @@ namespace {
 // one's scope (or a release inside it) does not take it twice.
 thread_local BorrowedGlContext* borrowedHere = nullptr;
 
+// SDL keeps data per thread (the current context and window among it) and frees it by itself only
+// for the threads it started; a thread that borrowed the context frees it when it ends.
+struct SdlThreadData {
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
+void freeSdlThreadDataAtExit() { static thread_local SdlThreadData data; }
+
 }  // namespace
 
 std::unique_ptr<BorrowedGlContext> BorrowedGlContext::create(GlContext& main, bool debug, DebugLayer* reportTo) {
@@ -42,6 +50,7 @@ GlWorkScope::GlWorkScope(Device& device) : output(&device.glContext().debugOutpu
     if (!context || device.onGlThread()) return;
     output = &context->debugOutput;
     if (borrowedHere == context) return;
+    freeSdlThreadDataAtExit();
     context->lock.lock();
     if (SDL_GL_MakeCurrent(context->surface, context->context) != 0) {
         std::fprintf(stderr, "ID3D11Device: the GL context for other threads could not be made current: %s\n",

@@ -190,7 +190,7 @@ private:
     const UINT creationFlags;
     UINT exceptionMode = 0;
     DebugLayer debug;
-    // Children are created and released on any thread that records into a deferred context.
+    // Children are created and released on any thread.
     std::atomic<ULONG> publicReferences{1};
     std::atomic<ULONG> liveChildren{0};
     ComRef<IDXGIAdapter> adapter;
