@@ -192,7 +192,9 @@ TEST_F(ThreadedCreationTest, ObjectsMadeAndReleasedOnWorkersDrawOnTheImmediateCo
             --working;
         });
     }
-    while (working > 0) draw(mainObjects, mainTarget.view.get());
+    do {
+        draw(mainObjects, mainTarget.view.get());
+    } while (working > 0);
     for (std::thread& thread : workers) thread.join();
     expectDrawn(mainTarget.texture.get(), mainColour, "main thread's own draws");
 
