@@ -1,7 +1,7 @@
 // The debug layer: an enabled sink prints each message as one line on standard error and hands
 // it to its observers; a disabled one says nothing. A device created with
 // D3D11_CREATE_DEVICE_DEBUG reports the calls it drops or rejects; one created without is silent.
-#include "d3d11/debug_layer.h"
+#include "d3d11/debug/debug_layer.h"
 
 #include <d3d11.h>
 #include <gtest/gtest.h>

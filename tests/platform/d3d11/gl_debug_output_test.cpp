@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/com_object.h"
-#include "d3d11/buffer.h"
-#include "d3d11/device.h"
-#include "d3d11/gl.h"
-#include "d3d11/gl_context.h"
+#include "d3d11/resources/buffer.h"
+#include "d3d11/device/device.h"
+#include "d3d11/gl/gl.h"
+#include "d3d11/gl/gl_context.h"
 
 namespace {
 

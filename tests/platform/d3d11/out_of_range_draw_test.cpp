@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "d3d11/gl.h"
+#include "d3d11/gl/gl.h"
 #include "d3d11_fixture.h"
 
 namespace d3d11_test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "d3d11/renderer_identity.h"
+#include "d3d11/gl/renderer_identity.h"
 #include "dxgi_fixture.h"
 
 namespace dxgi_test {

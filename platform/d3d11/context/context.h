@@ -1,0 +1,442 @@
+// The immediate context. It records what the application binds, per pipeline stage, ignores
+// calls that change nothing, and applies what changed to GL when a draw or dispatch needs it.
+// It is part of the device: its reference count is the device's.
+#pragma once
+
+#include <d3d11_1.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/com_object.h"
+#include "common/private_data.h"
+#include "d3d11/context/clamped_samplers.h"
+#include "d3d11/gl/fbo_cache.h"
+#include "d3d11/gl/gl.h"
+
+namespace platform::d3d11 {
+
+class Buffer;
+class Device;
+class Query;
+class WrittenPrimitives;
+class ShaderResourceView;
+class RenderTargetView;
+class DepthStencilView;
+class SamplerState;
+class TextureStorage;
+class UnorderedAccessView;
+struct ViewRange;
+struct LinkedProgram;
+template <typename Interface, typename Description, typename Translation, typename... AlsoAnswersTo>
+class StateObject;
+struct GlBlend;
+struct GlDepthStencil;
+struct GlRasterizer;
+
+constexpr int kStageCount = 6;  // VS, HS, DS, GS, PS, CS: the order of GL uniform-block ranges
+constexpr int kPixelStage = 4;
+constexpr int kComputeStage = 5;
+constexpr UINT kConstantBufferSlots = D3D11_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT;
+constexpr UINT kResourceSlots = D3D11_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT;
+constexpr UINT kSamplerSlots = D3D11_COMMONSHADER_SAMPLER_SLOT_COUNT;
+constexpr UINT kVertexBufferSlots = D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT;
+constexpr UINT kViewportSlots = D3D11_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE;
+constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
+constexpr UINT kUnorderedAccessSlots = D3D11_PS_CS_UAV_REGISTER_COUNT;
+
+// The uniform-block binding of a stage's constant-buffer slot.
+constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage) * kConstantBufferSlots + slot; }
+
+// The ten ID3D11DeviceContext calls of one shader stage, named by the stage's prefix (VS, PS...).
+#define PLATFORM_D3D11_DECLARE_STAGE_CALLS(Prefix, ShaderInterface)                                                  \
+    void STDMETHODCALLTYPE Prefix##SetShader(ShaderInterface* pShader, ID3D11ClassInstance* const* ppClassInstances, \
+                                             UINT NumClassInstances) override;                                       \
+    void STDMETHODCALLTYPE Prefix##GetShader(ShaderInterface** ppShader, ID3D11ClassInstance** ppClassInstances,     \
+                                             UINT* pNumClassInstances) override;                                     \
+    void STDMETHODCALLTYPE Prefix##SetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
+                                                      ID3D11Buffer* const* ppConstantBuffers) override;              \
+    void STDMETHODCALLTYPE Prefix##GetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
+                                                      ID3D11Buffer** ppConstantBuffers) override;                    \
+    void STDMETHODCALLTYPE Prefix##SetShaderResources(                                                               \
+        UINT StartSlot, UINT NumViews, ID3D11ShaderResourceView* const* ppShaderResourceViews) override;             \
+    void STDMETHODCALLTYPE Prefix##GetShaderResources(UINT StartSlot, UINT NumViews,                                 \
+                                                      ID3D11ShaderResourceView** ppShaderResourceViews) override;    \
+    void STDMETHODCALLTYPE Prefix##SetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
+                                               ID3D11SamplerState* const* ppSamplers) override;                      \
+    void STDMETHODCALLTYPE Prefix##GetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
+                                               ID3D11SamplerState** ppSamplers) override;
+
+// One stage's Set/GetConstantBuffers1 calls of Direct3D 11.1, named by the stage's prefix.
+#define PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(Prefix)                                                             \
+    void STDMETHODCALLTYPE Prefix##SetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
+                                                       ID3D11Buffer* const* ppConstantBuffers,                       \
+                                                       const UINT* pFirstConstant, const UINT* pNumConstants)        \
+        override;                                                                                                    \
+    void STDMETHODCALLTYPE Prefix##GetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
+                                                       ID3D11Buffer** ppConstantBuffers, UINT* pFirstConstant,       \
+                                                       UINT* pNumConstants) override;
+
+// The context also answers ID3DUserDefinedAnnotation, as the runtime's does.
+class ImmediateContext final : public ID3D11DeviceContext1, public ID3DUserDefinedAnnotation {
+public:
+    explicit ImmediateContext(Device& device);
+    ImmediateContext(const ImmediateContext&) = delete;
+    ImmediateContext& operator=(const ImmediateContext&) = delete;
+    ~ImmediateContext();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    void STDMETHODCALLTYPE GetDevice(ID3D11Device** ppDevice) override;
+    HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) override;
+    HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) override;
+    HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) override;
+
+    // Input assembler (context_pipeline.cpp).
+    void STDMETHODCALLTYPE IASetInputLayout(ID3D11InputLayout* pInputLayout) override;
+    void STDMETHODCALLTYPE IAGetInputLayout(ID3D11InputLayout** ppInputLayout) override;
+    void STDMETHODCALLTYPE IASetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D11Buffer* const* ppVertexBuffers,
+                                              const UINT* pStrides, const UINT* pOffsets) override;
+    void STDMETHODCALLTYPE IAGetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D11Buffer** ppVertexBuffers,
+                                              UINT* pStrides, UINT* pOffsets) override;
+    void STDMETHODCALLTYPE IASetIndexBuffer(ID3D11Buffer* pIndexBuffer, DXGI_FORMAT Format, UINT Offset) override;
+    void STDMETHODCALLTYPE IAGetIndexBuffer(ID3D11Buffer** pIndexBuffer, DXGI_FORMAT* Format, UINT* Offset) override;
+    void STDMETHODCALLTYPE IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) override;
+    void STDMETHODCALLTYPE IAGetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* pTopology) override;
+
+    // Shader stages (context_stages.cpp): the same ten calls for each of the six stages.
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(VS, ID3D11VertexShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(HS, ID3D11HullShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(DS, ID3D11DomainShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(GS, ID3D11GeometryShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(PS, ID3D11PixelShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS(CS, ID3D11ComputeShader)
+
+    // Rasterizer and output merger (context_pipeline.cpp).
+    void STDMETHODCALLTYPE RSSetState(ID3D11RasterizerState* pRasterizerState) override;
+    void STDMETHODCALLTYPE RSGetState(ID3D11RasterizerState** ppRasterizerState) override;
+    void STDMETHODCALLTYPE RSSetViewports(UINT NumViewports, const D3D11_VIEWPORT* pViewports) override;
+    void STDMETHODCALLTYPE RSGetViewports(UINT* pNumViewports, D3D11_VIEWPORT* pViewports) override;
+    void STDMETHODCALLTYPE RSSetScissorRects(UINT NumRects, const D3D11_RECT* pRects) override;
+    void STDMETHODCALLTYPE RSGetScissorRects(UINT* pNumRects, D3D11_RECT* pRects) override;
+    void STDMETHODCALLTYPE OMSetRenderTargets(UINT NumViews, ID3D11RenderTargetView* const* ppRenderTargetViews,
+                                              ID3D11DepthStencilView* pDepthStencilView) override;
+    void STDMETHODCALLTYPE OMGetRenderTargets(UINT NumViews, ID3D11RenderTargetView** ppRenderTargetViews,
+                                              ID3D11DepthStencilView** ppDepthStencilView) override;
+    void STDMETHODCALLTYPE OMSetBlendState(ID3D11BlendState* pBlendState, const FLOAT BlendFactor[4],
+                                           UINT SampleMask) override;
+    void STDMETHODCALLTYPE OMGetBlendState(ID3D11BlendState** ppBlendState, FLOAT BlendFactor[4],
+                                           UINT* pSampleMask) override;
+    void STDMETHODCALLTYPE OMSetDepthStencilState(ID3D11DepthStencilState* pDepthStencilState,
+                                                  UINT StencilRef) override;
+    void STDMETHODCALLTYPE OMGetDepthStencilState(ID3D11DepthStencilState** ppDepthStencilState,
+                                                  UINT* pStencilRef) override;
+
+    // Drawing (context_draw.cpp).
+    void STDMETHODCALLTYPE Draw(UINT VertexCount, UINT StartVertexLocation) override;
+    void STDMETHODCALLTYPE DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) override;
+    void STDMETHODCALLTYPE DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation,
+                                         UINT StartInstanceLocation) override;
+    void STDMETHODCALLTYPE DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount,
+                                                UINT StartIndexLocation, INT BaseVertexLocation,
+                                                UINT StartInstanceLocation) override;
+    void STDMETHODCALLTYPE Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY, UINT ThreadGroupCountZ) override;
+    // context_draw_indirect.cpp
+    void STDMETHODCALLTYPE DrawInstancedIndirect(ID3D11Buffer* pBufferForArgs, UINT AlignedByteOffsetForArgs) override;
+    void STDMETHODCALLTYPE DrawIndexedInstancedIndirect(ID3D11Buffer* pBufferForArgs,
+                                                       UINT AlignedByteOffsetForArgs) override;
+
+    // Resource access and clears (context_resources.cpp).
+    HRESULT STDMETHODCALLTYPE Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType, UINT MapFlags,
+                                  D3D11_MAPPED_SUBRESOURCE* pMappedResource) override;
+    void STDMETHODCALLTYPE Unmap(ID3D11Resource* pResource, UINT Subresource) override;
+    void STDMETHODCALLTYPE UpdateSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                             const D3D11_BOX* pDstBox, const void* pSrcData, UINT SrcRowPitch,
+                                             UINT SrcDepthPitch) override;
+    void STDMETHODCALLTYPE CopyResource(ID3D11Resource* pDstResource, ID3D11Resource* pSrcResource) override;
+    void STDMETHODCALLTYPE CopySubresourceRegion(ID3D11Resource* pDstResource, UINT DstSubresource, UINT DstX,
+                                                 UINT DstY, UINT DstZ, ID3D11Resource* pSrcResource,
+                                                 UINT SrcSubresource, const D3D11_BOX* pSrcBox) override;
+    void STDMETHODCALLTYPE GenerateMips(ID3D11ShaderResourceView* pShaderResourceView) override;
+    // context_resolve.cpp
+    void STDMETHODCALLTYPE ResolveSubresource(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                              ID3D11Resource* pSrcResource, UINT SrcSubresource,
+                                              DXGI_FORMAT Format) override;
+    void STDMETHODCALLTYPE ClearRenderTargetView(ID3D11RenderTargetView* pRenderTargetView,
+                                                 const FLOAT ColorRGBA[4]) override;
+    void STDMETHODCALLTYPE ClearDepthStencilView(ID3D11DepthStencilView* pDepthStencilView, UINT ClearFlags,
+                                                 FLOAT Depth, UINT8 Stencil) override;
+
+    // Unordered access, compute dispatch from a buffer and append/consume counters
+    // (context_unordered_access.cpp).
+    void STDMETHODCALLTYPE CSSetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
+                                                     ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
+                                                     const UINT* pUAVInitialCounts) override;
+    void STDMETHODCALLTYPE CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
+                                                     ID3D11UnorderedAccessView** ppUnorderedAccessViews) override;
+    void STDMETHODCALLTYPE OMSetRenderTargetsAndUnorderedAccessViews(
+        UINT NumRTVs, ID3D11RenderTargetView* const* ppRenderTargetViews, ID3D11DepthStencilView* pDepthStencilView,
+        UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
+        const UINT* pUAVInitialCounts) override;
+    void STDMETHODCALLTYPE OMGetRenderTargetsAndUnorderedAccessViews(
+        UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
+        UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) override;
+    void STDMETHODCALLTYPE ClearUnorderedAccessViewUint(ID3D11UnorderedAccessView* pUnorderedAccessView,
+                                                        const UINT Values[4]) override;
+    void STDMETHODCALLTYPE ClearUnorderedAccessViewFloat(ID3D11UnorderedAccessView* pUnorderedAccessView,
+                                                         const FLOAT Values[4]) override;
+    void STDMETHODCALLTYPE CopyStructureCount(ID3D11Buffer* pDstBuffer, UINT DstAlignedByteOffset,
+                                              ID3D11UnorderedAccessView* pSrcView) override;
+    void STDMETHODCALLTYPE DispatchIndirect(ID3D11Buffer* pBufferForArgs, UINT AlignedByteOffsetForArgs) override;
+
+    // Stream output and predication (context_stream_output.cpp).
+    void STDMETHODCALLTYPE SOSetTargets(UINT NumBuffers, ID3D11Buffer* const* ppSOTargets,
+                                        const UINT* pOffsets) override;
+    void STDMETHODCALLTYPE SOGetTargets(UINT NumBuffers, ID3D11Buffer** ppSOTargets) override;
+    void STDMETHODCALLTYPE DrawAuto() override;
+    void STDMETHODCALLTYPE SetPredication(ID3D11Predicate* pPredicate, BOOL PredicateValue) override;
+    void STDMETHODCALLTYPE GetPredication(ID3D11Predicate** ppPredicate, BOOL* pPredicateValue) override;
+
+    // Command lists (context_command_list.cpp).
+    void STDMETHODCALLTYPE ExecuteCommandList(ID3D11CommandList* pCommandList, BOOL RestoreContextState) override;
+    HRESULT STDMETHODCALLTYPE FinishCommandList(BOOL RestoreDeferredContextState,
+                                               ID3D11CommandList** ppCommandList) override;
+    UINT STDMETHODCALLTYPE GetContextFlags() override;
+
+    // Per-resource level-of-detail clamps (context_min_lod.cpp).
+    void STDMETHODCALLTYPE SetResourceMinLOD(ID3D11Resource* pResource, FLOAT MinLOD) override;
+    FLOAT STDMETHODCALLTYPE GetResourceMinLOD(ID3D11Resource* pResource) override;
+
+    // Queries (context.cpp): every ID3D11Asynchronous the device hands out is a Query.
+    void STDMETHODCALLTYPE Begin(ID3D11Asynchronous* pAsync) override;
+    void STDMETHODCALLTYPE End(ID3D11Asynchronous* pAsync) override;
+    HRESULT STDMETHODCALLTYPE GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
+                                      UINT GetDataFlags) override;
+
+    // The context as a whole (context.cpp).
+    void STDMETHODCALLTYPE ClearState() override;
+    void STDMETHODCALLTYPE Flush() override;
+    D3D11_DEVICE_CONTEXT_TYPE STDMETHODCALLTYPE GetType() override;
+
+    // Direct3D 11.1 (context_11_1.cpp).
+    void STDMETHODCALLTYPE CopySubresourceRegion1(ID3D11Resource* pDstResource, UINT DstSubresource, UINT DstX,
+                                                  UINT DstY, UINT DstZ, ID3D11Resource* pSrcResource,
+                                                  UINT SrcSubresource, const D3D11_BOX* pSrcBox,
+                                                  UINT CopyFlags) override;
+    void STDMETHODCALLTYPE UpdateSubresource1(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                              const D3D11_BOX* pDstBox, const void* pSrcData, UINT SrcRowPitch,
+                                              UINT SrcDepthPitch, UINT CopyFlags) override;
+    void STDMETHODCALLTYPE DiscardResource(ID3D11Resource* pResource) override;
+    void STDMETHODCALLTYPE DiscardView(ID3D11View* pResourceView) override;
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(VS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(HS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(DS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(GS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(PS)
+    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(CS)
+    void STDMETHODCALLTYPE SwapDeviceContextState(ID3DDeviceContextState* pState,
+                                                  ID3DDeviceContextState** ppPreviousState) override;
+    void STDMETHODCALLTYPE ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
+                                     UINT NumRects) override;
+    void STDMETHODCALLTYPE DiscardView1(ID3D11View* pResourceView, const D3D11_RECT* pRects, UINT NumRects) override;
+
+    // ID3DUserDefinedAnnotation (context_11_1.cpp): no graphics debugging tool watches the layer.
+    INT STDMETHODCALLTYPE BeginEvent(LPCWSTR Name) override;
+    INT STDMETHODCALLTYPE EndEvent() override;
+    void STDMETHODCALLTYPE SetMarker(LPCWSTR Name) override;
+    BOOL STDMETHODCALLTYPE GetStatus() override;
+
+    // A GL texture or sampler is being deleted: drop the framebuffers and cached bindings that
+    // name it, since GL may hand the name out again.
+    void forgetTexture(GLuint texture);
+    void forgetSampler(GLuint sampler);
+    // The sampler a texture unit reading the view samples with: the bound one, or a copy that
+    // keeps to its resource's level-of-detail clamp (context_min_lod.cpp).
+    GLuint samplerWithinMinLod(GLuint unit, const ShaderResourceView& view, GLuint sampler);
+    // GL state was changed behind the context's back (presenting does): apply everything anew.
+    void invalidateGlState();
+    // Shaders wrote through unordered-access views since the last barrier: GL sees those writes
+    // in the next consumer only after a glMemoryBarrier naming how it reads them. Copies, maps,
+    // updates, clears and presenting wait with kTransferReads; draws and dispatches themselves.
+    static constexpr GLbitfield kTransferReads = GL_BUFFER_UPDATE_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT |
+                                                 GL_PIXEL_BUFFER_BARRIER_BIT | GL_FRAMEBUFFER_BARRIER_BIT;
+    static constexpr GLbitfield kDrawReads =
+        GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT | GL_ELEMENT_ARRAY_BARRIER_BIT | GL_UNIFORM_BARRIER_BIT |
+        GL_TEXTURE_FETCH_BARRIER_BIT | GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_COMMAND_BARRIER_BIT |
+        GL_FRAMEBUFFER_BARRIER_BIT | GL_SHADER_STORAGE_BARRIER_BIT | GL_TRANSFORM_FEEDBACK_BARRIER_BIT;
+    static constexpr GLbitfield kDispatchReads = GL_UNIFORM_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT |
+                                                 GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_COMMAND_BARRIER_BIT |
+                                                 GL_SHADER_STORAGE_BARRIER_BIT;
+    void awaitShaderWrites(GLbitfield reads);
+
+private:
+    struct Stage {
+        ComRef<ID3D11DeviceChild> shader;
+        std::array<ComRef<Buffer>, kConstantBufferSlots> constantBuffers;
+        std::array<ComRef<ShaderResourceView>, kResourceSlots> resources;
+        std::array<ComRef<SamplerState>, kSamplerSlots> samplers;
+        UINT resourceSlotsInUse = 0;  // one past the highest bound resource slot
+        std::uint32_t dirtyConstantBuffers = 0;
+        bool texturesDirty = true;
+    };
+
+    struct VertexBufferBinding {
+        ComRef<Buffer> buffer;
+        UINT stride = 0;
+        UINT offset = 0;
+    };
+
+    enum DirtyBit : std::uint32_t {
+        kDirtyProgram = 1u << 0,
+        kDirtyInputLayout = 1u << 1,
+        kDirtyVertexBuffers = 1u << 2,
+        kDirtyIndexBuffer = 1u << 3,
+        kDirtyRasterizer = 1u << 4,
+        kDirtyViewports = 1u << 5,
+        kDirtyScissors = 1u << 6,
+        kDirtyBlend = 1u << 7,
+        kDirtyDepthStencil = 1u << 8,
+        kDirtyRenderTargets = 1u << 9,
+        kDirtyAll = 0x3FF,
+    };
+
+    using RasterizerStateObject =
+        StateObject<ID3D11RasterizerState1, D3D11_RASTERIZER_DESC, GlRasterizer, ID3D11RasterizerState>;
+    using BlendStateObject = StateObject<ID3D11BlendState1, D3D11_BLEND_DESC, GlBlend, ID3D11BlendState>;
+    using DepthStencilStateObject = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
+
+    // A DYNAMIC constant buffer moved on to the next GL buffer of its ring: every stage slot
+    // holding it binds it anew.
+    void rebindConstantBuffer(const Buffer* buffer);
+
+    // Stage helpers behind the six groups of stage calls.
+    void setShader(int stage, ID3D11DeviceChild* shader);
+    void getShader(int stage, ID3D11DeviceChild** shader, UINT* classInstanceCount);
+    void setConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer* const* buffers);
+    void setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
+    void setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
+    template <typename Interface>
+    Interface* shaderOf(int stage) const {
+        return static_cast<Interface*>(stages[stage].shader.get());
+    }
+
+    // Unordered access (context_unordered_access.cpp).
+    using UnorderedAccessSlots = std::array<ComRef<UnorderedAccessView>, kUnorderedAccessSlots>;
+    // Binds the views of a compute or pixel program's unordered-access slots and notes the writes.
+    void applyUnorderedAccess(int stage, const LinkedProgram& program);
+    // Binds the structured and raw buffers a stage reads.
+    void applyStorageInputs(int stage, const LinkedProgram& program);
+    // Stores views in slots, setting the counters the initial counts name, and unbinds what now
+    // is written from every shader-resource slot and the other stage's unordered-access slots.
+    void setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage, UINT start,
+                                 UINT count, ID3D11UnorderedAccessView* const* views, const UINT* initialCounts);
+    bool boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const;
+    // Binds a framebuffer without attachments when only pixel-stage views are bound.
+    bool bindUnattachedFramebuffer();
+
+    // Output hazards: subresources bound as a target are not readable by shaders.
+    bool boundAsTarget(const TextureStorage& texture, const ViewRange& range) const;
+    void unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range);
+
+    // Applying recorded state (context_draw.cpp).
+    bool prepareDraw();
+    // Binds the compute program and its inputs and outputs; false when no compute shader is set.
+    bool prepareDispatch();
+    void applyProgram();
+    void applyInputAssembler();
+    void applyRasterizer();
+    void applyViewportsAndScissors();
+    void applyBlend();
+    void applyDepthStencil();
+    bool applyRenderTargets();
+    void applyConstantBuffers(int stage);
+    void applyTextures(int stage, const LinkedProgram& program);
+    void bindTextureUnit(GLuint unit, GLuint texture, GLuint sampler);
+    // Empty for topologies GL cannot draw; GL_POINTS is zero, so no GLenum can stand for none.
+    std::optional<GLenum> glTopology() const;
+    // How many vertices or indices one GL draw call may take: all of them, except for patch
+    // lists on drivers that limit how much one draw may tessellate (see patch_batches.h).
+    UINT verticesPerGlDraw() const;
+
+    // Clears run with scissor and write masks off; the state they touch is re-applied at the next draw.
+    GLuint framebufferForClear(const RenderTargetView* colour, const DepthStencilView* depth);
+
+    // Stream output and predication around each draw (context_stream_output.cpp): prepareDraw
+    // begins transform feedback, conditional rendering and rasterizer discard as the bound
+    // state asks, and every draw call ends them with finishDraw.
+    bool streamingOut() const;
+    void beginDrawOutputs();
+    void finishDraw();
+    bool isStreamOutputTarget(const Buffer* buffer) const;
+    // Begin/End of statistics and overflow queries, which the stream-output draws count into.
+    void trackStreamOutputQuery(Query& query, bool open);
+
+    Device& device;
+    PrivateDataStore privateData;
+
+    std::array<Stage, kStageCount> stages;
+    ComRef<ID3D11InputLayout> inputLayout;
+    std::array<VertexBufferBinding, kVertexBufferSlots> vertexBuffers;
+    UINT vertexBufferSlotsInUse = 0;
+    ComRef<Buffer> indexBuffer;
+    DXGI_FORMAT indexFormat = DXGI_FORMAT_UNKNOWN;
+    UINT indexOffset = 0;
+    D3D11_PRIMITIVE_TOPOLOGY topology = D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED;
+
+    ComRef<RasterizerStateObject> rasterizerState;
+    std::array<D3D11_VIEWPORT, kViewportSlots> viewports{};
+    UINT viewportCount = 0;
+    std::array<D3D11_RECT, kViewportSlots> scissorRects{};
+    UINT scissorRectCount = 0;
+
+    std::array<ComRef<RenderTargetView>, kRenderTargetSlots> renderTargets;
+    ComRef<DepthStencilView> depthStencil;
+    ComRef<BlendStateObject> blendState;
+    std::array<FLOAT, 4> blendFactor{1.0f, 1.0f, 1.0f, 1.0f};
+    UINT sampleMask = D3D11_DEFAULT_SAMPLE_MASK;
+    ComRef<DepthStencilStateObject> depthStencilState;
+    UINT stencilReference = 0;
+
+    std::uint32_t dirty = kDirtyAll;
+    const LinkedProgram* program = nullptr;  // owned by the device's program cache
+    // Without a pixel shader D3D writes depth only; GL would write undefined colour, so the
+    // colour masks are closed while no pixel shader is bound.
+    bool writesColour = true;
+    bool drawTargetsBound = false;
+
+    // GL objects and the bindings last made, so a draw binds only what differs.
+    FramebufferCache framebuffers;
+    GLuint vertexArray = 0;
+    GLuint defaultSampler = 0;
+    std::vector<GLuint> enabledAttributes;
+    std::vector<GLuint> boundTextures;
+    std::vector<GLuint> boundSamplers;
+    ClampedSamplers clampedSamplers;  // for resources with a level-of-detail clamp
+    GLint patchVertices = 0;
+
+    UnorderedAccessSlots computeUnorderedAccess;
+    UnorderedAccessSlots pixelUnorderedAccess;  // numbered with the render targets, as D3D does
+    GLuint unattachedFramebuffer = 0;
+    bool unattachedBound = false;
+    GLbitfield pendingShaderWrites = 0;
+
+    // Stream-output targets, the predicate and what the draw in progress began.
+    std::array<ComRef<Buffer>, D3D11_SO_BUFFER_SLOT_COUNT> streamOutputTargets;
+    ComRef<Query> predicate;
+    BOOL predicateValue = FALSE;
+    std::vector<ComRef<Query>> openStreamOutputQueries;
+    std::shared_ptr<WrittenPrimitives> drawWrites;
+    GLenum drawFeedbackPrimitive = 0;
+    bool drawConditional = false;
+    bool drawDiscards = false;
+    bool drawFindsBufferFull = false;
+};
+
+#undef PLATFORM_D3D11_DECLARE_STAGE_CALLS
+#undef PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1
+
+}  // namespace platform::d3d11

@@ -1,0 +1,143 @@
+// What Direct3D 11.1 adds to the context. The device offers feature level 11_0: copies and
+// updates take the 11.1 flags (hints the layer may ignore), discards leave contents as they are
+// (undefined contents may be anything), and constant buffers bind whole.
+#include "d3d11/context/context.h"
+
+#include "d3d11/resources/buffer.h"
+#include "d3d11/device/device.h"
+#include "d3d11/gl/gl_context.h"
+
+namespace platform::d3d11 {
+namespace {
+
+// D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD, one at most.
+bool validCopyFlags(UINT flags) {
+    return flags == 0 || flags == D3D11_COPY_NO_OVERWRITE || flags == D3D11_COPY_DISCARD;
+}
+
+// One constant is 16 bytes; a bound buffer offers every constant it holds.
+UINT constantsIn(ID3D11Buffer* buffer) {
+    D3D11_BUFFER_DESC desc{};
+    buffer->GetDesc(&desc);
+    return desc.ByteWidth / 16;
+}
+
+}  // namespace
+
+void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion1(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                                               UINT DstX, UINT DstY, UINT DstZ,
+                                                               ID3D11Resource* pSrcResource, UINT SrcSubresource,
+                                                               const D3D11_BOX* pSrcBox, UINT CopyFlags) {
+    if (!validCopyFlags(CopyFlags)) {
+        device.debugLayer().report(DebugSeverity::Error,
+                                   "ID3D11DeviceContext1::CopySubresourceRegion1: CopyFlags 0x%x dropped; at most one "
+                                   "of "
+                                   "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
+                                   CopyFlags);
+        return;
+    }
+    CopySubresourceRegion(pDstResource, DstSubresource, DstX, DstY, DstZ, pSrcResource, SrcSubresource, pSrcBox);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource1(ID3D11Resource* pDstResource, UINT DstSubresource,
+                                                           const D3D11_BOX* pDstBox, const void* pSrcData,
+                                                           UINT SrcRowPitch, UINT SrcDepthPitch, UINT CopyFlags) {
+    if (!validCopyFlags(CopyFlags)) {
+        device.debugLayer().report(DebugSeverity::Error,
+                                   "ID3D11DeviceContext1::UpdateSubresource1: CopyFlags 0x%x dropped; at most one of "
+                                   "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
+                                   CopyFlags);
+        return;
+    }
+    UpdateSubresource(pDstResource, DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::DiscardResource(ID3D11Resource*) {}
+void STDMETHODCALLTYPE ImmediateContext::DiscardView(ID3D11View*) {}
+void STDMETHODCALLTYPE ImmediateContext::DiscardView1(ID3D11View*, const D3D11_RECT*, UINT) {}
+
+void STDMETHODCALLTYPE ImmediateContext::SwapDeviceContextState(ID3DDeviceContextState*,
+                                                               ID3DDeviceContextState** ppPreviousState) {
+    // The device creates no context states (CreateDeviceContextState fails), so none can be
+    // swapped in and the context keeps its own.
+    if (ppPreviousState) *ppPreviousState = nullptr;
+}
+
+void STDMETHODCALLTYPE ImmediateContext::ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
+                                                  UINT NumRects) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext1");
+    if (!pView || !Color) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext1::ClearView: %s is null; call dropped",
+                                          pView ? "Color" : "pView");
+    }
+    // The whole view is cleared; clearing only some rectangles is left to the caller's drawing.
+    if (NumRects != 0 || pRect) {
+        device.debugLayer().report(DebugSeverity::Warning,
+                                   "ID3D11DeviceContext1::ClearView: %u rectangles dropped; the layer clears whole "
+                                   "views only", NumRects);
+        return;
+    }
+    ID3D11RenderTargetView* target = nullptr;
+    if (SUCCEEDED(pView->QueryInterface(__uuidof(ID3D11RenderTargetView), reinterpret_cast<void**>(&target)))) {
+        ClearRenderTargetView(target, Color);
+        target->Release();
+    }
+}
+
+// Without a profiling tool attached, the runtime documents -1 from BeginEvent and EndEvent and
+// FALSE from GetStatus; markers go nowhere.
+INT STDMETHODCALLTYPE ImmediateContext::BeginEvent(LPCWSTR) { return -1; }
+INT STDMETHODCALLTYPE ImmediateContext::EndEvent() { return -1; }
+void STDMETHODCALLTYPE ImmediateContext::SetMarker(LPCWSTR) {}
+BOOL STDMETHODCALLTYPE ImmediateContext::GetStatus() { return FALSE; }
+
+// Offsets into a constant buffer need ID3D11DeviceContext1 binding ranges the device does not
+// report (ConstantBufferOffsetting is a feature level 11_1 option): a call whose ranges start
+// anywhere but at the buffer's first constant is dropped, the others bind the buffers whole.
+#define PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(Prefix)                                                              \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##SetConstantBuffers1(                                            \
+        UINT start, UINT count, ID3D11Buffer* const* buffers, const UINT* firstConstant, const UINT* numConstants) { \
+        if ((firstConstant == nullptr) != (numConstants == nullptr)) {                                               \
+            return device.debugLayer().report(DebugSeverity::Error,                                                  \
+                                              "ID3D11DeviceContext1::" #Prefix "SetConstantBuffers1: %s is null "    \
+                                              "and the other not; call dropped",                                     \
+                                              firstConstant ? "pNumConstants" : "pFirstConstant");                   \
+        }                                                                                                            \
+        for (UINT i = 0; firstConstant && i < count; ++i) {                                                          \
+            if (firstConstant[i] == 0) continue;                                                                     \
+            device.debugLayer().report(DebugSeverity::Error,                                                         \
+                                       "ID3D11DeviceContext1::" #Prefix "SetConstantBuffers1: pFirstConstant[%u] = " \
+                                       "%u dropped; the device "                                                     \
+                                       "offers no constant-buffer offsetting",                                       \
+                                       i, firstConstant[i]);                                                         \
+            return;                                                                                                  \
+        }                                                                                                            \
+        Prefix##SetConstantBuffers(start, count, buffers);                                                           \
+    }                                                                                                                \
+    void STDMETHODCALLTYPE ImmediateContext::Prefix##GetConstantBuffers1(                                            \
+        UINT start, UINT count, ID3D11Buffer** buffers, UINT* firstConstant, UINT* numConstants) {                   \
+        ID3D11Buffer* bound[kConstantBufferSlots] = {};                                                              \
+        if (start >= kConstantBufferSlots || count > kConstantBufferSlots - start) return;                           \
+        Prefix##GetConstantBuffers(start, count, bound);                                                             \
+        for (UINT i = 0; i < count; ++i) {                                                                           \
+            if (firstConstant) firstConstant[i] = 0;                                                                 \
+            if (numConstants) numConstants[i] = bound[i] ? constantsIn(bound[i]) : 0;                                \
+            if (buffers) {                                                                                           \
+                buffers[i] = bound[i];                                                                               \
+            } else if (bound[i]) {                                                                                   \
+                bound[i]->Release();                                                                                 \
+            }                                                                                                        \
+        }                                                                                                            \
+    }
+
+PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(VS)
+PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(HS)
+PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(DS)
+PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(GS)
+PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(PS)
+PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(CS)
+
+#undef PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1
+
+}  // namespace platform::d3d11

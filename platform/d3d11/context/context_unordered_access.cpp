@@ -1,0 +1,369 @@
+// Unordered-access views on the compute and pixel stages, the structured and raw buffers shaders
+// read, their clears and counters, dispatch with arguments from a buffer, and the memory barriers
+// that make shader writes visible to whatever reads the resource next.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "d3d11/resources/buffer.h"
+#include "d3d11/context/context.h"
+#include "d3d11/debug/debug_layer.h"
+#include "d3d11/device/device.h"
+#include "d3d11/gl/gl_context.h"
+#include "d3d11/gl/program_cache.h"
+#include "d3d11/views/unordered_access_view.h"
+#include "d3d11/views/views.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr UINT kKeepCounter = UINT(-1);
+constexpr UINT kDispatchArgumentBytes = 3 * sizeof(UINT);
+
+bool validRange(UINT start, UINT count, UINT slots) { return start < slots && count <= slots - start; }
+
+bool sameSubresources(ID3D11Resource* a, const ViewRange& aRange, ID3D11Resource* b, const ViewRange& bRange) {
+    return a == b && rangesOverlap(aRange, bRange);
+}
+
+// The bits of one channel of a typed view, as ClearUnorderedAccessViewUint writes them: each
+// value's low bits, packed into the texel as D3D lays it out (the GL transfer format of the
+// format describes the same bytes).
+struct ChannelLayout {
+    UINT count = 0;
+    UINT bits[4] = {};
+};
+
+ChannelLayout channelsOf(const FormatInfo& format) {
+    switch (format.internalFormat) {
+    case GL_R11F_G11F_B10F: return {3, {11, 11, 10, 0}};
+    case GL_RGB10_A2:
+    case GL_RGB10_A2UI: return {4, {10, 10, 10, 2}};
+    default: break;
+    }
+    UINT count = 1;
+    switch (format.pixelFormat) {
+    case GL_RG:
+    case GL_RG_INTEGER: count = 2; break;
+    case GL_RGBA:
+    case GL_RGBA_INTEGER: count = 4; break;
+    default: break;
+    }
+    const UINT bits = format.bytesPerElement * 8 / count;
+    return {count, {bits, bits, bits, bits}};
+}
+
+std::vector<std::uint8_t> texelOfBits(const FormatInfo& format, const UINT values[4]) {
+    const ChannelLayout layout = channelsOf(format);
+    std::vector<std::uint8_t> texel(format.bytesPerElement, 0);
+    if (layout.bits[0] >= 8 && layout.bits[0] % 8 == 0 && layout.bits[1] == layout.bits[0]) {
+        const UINT bytes = layout.bits[0] / 8;
+        for (UINT c = 0; c < layout.count; ++c) std::memcpy(texel.data() + c * bytes, &values[c], bytes);
+        return texel;
+    }
+    std::uint32_t packed = 0;
+    UINT shift = 0;
+    for (UINT c = 0; c < layout.count; ++c) {
+        packed |= (values[c] & ((1u << layout.bits[c]) - 1u)) << shift;
+        shift += layout.bits[c];
+    }
+    std::memcpy(texel.data(), &packed, texel.size());
+    return texel;
+}
+
+// Fills the view's subresources (or the bytes of a buffer view) with one texel given in the
+// transfer format and type.
+void clearView(const UnorderedAccessView& view, GLenum transferFormat, GLenum transferType, const void* texel) {
+    const BufferViewRange& bytes = view.bufferRange();
+    if (bytes.buffer) {
+        const GLenum internalFormat = view.isImage() ? view.imageFormat() : GL_R32UI;
+        glClearNamedBufferSubData(bytes.buffer->glName(), internalFormat, bytes.firstByte, bytes.byteCount,
+                                  transferFormat, transferType, texel);
+        return;
+    }
+    // The clear goes through the texture the view binds, so it is read in the view's format: the
+    // texture itself, or a texture view that starts at the view's level and first slice.
+    TextureStorage& texture = *view.textureStorage();
+    const ViewRange& range = view.range();
+    const UINT level = range.firstLevel;
+    const bool own = view.imageTexture() == texture.glName();
+    const bool volume = range.target == GL_TEXTURE_3D;
+    const bool oneDimensional = range.target == GL_TEXTURE_1D || range.target == GL_TEXTURE_1D_ARRAY;
+    // GL addresses the slices of a 1D array as rows, of other arrays and volumes as depth.
+    const GLint firstSlice = volume || !own ? 0 : GLint(range.firstSlice);
+    const GLsizei slices = volume ? GLsizei(texture.depthOf(level)) : GLsizei(range.sliceCount);
+    glClearTexSubImage(view.imageTexture(), view.imageLevel(), 0, oneDimensional ? firstSlice : 0,
+                       oneDimensional ? 0 : firstSlice, GLsizei(texture.widthOf(level)),
+                       oneDimensional ? slices : GLsizei(texture.heightOf(level)), oneDimensional ? 1 : slices,
+                       transferFormat, transferType, texel);
+}
+
+// The Get calls answer for every slot a Direct3D 11.1 runtime numbers; the slots past the ones
+// this device binds are empty.
+template <typename Slots>
+void handOutViews(const Slots& slots, UINT start, UINT count, ID3D11UnorderedAccessView** out) {
+    if (!out || !validRange(start, count, D3D11_1_UAV_SLOT_COUNT)) return;
+    for (UINT i = 0; i < count; ++i) {
+        const UINT slot = start + i;
+        out[i] = slot < slots.size() ? ComRef<UnorderedAccessView>(slots[slot]).detach() : nullptr;
+    }
+}
+
+}  // namespace
+
+void ImmediateContext::awaitShaderWrites(GLbitfield reads) {
+    const GLbitfield barrier = pendingShaderWrites & reads;
+    if (!barrier) return;
+    glMemoryBarrier(barrier);
+    pendingShaderWrites &= ~barrier;
+}
+
+bool ImmediateContext::boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const {
+    for (const UnorderedAccessSlots* slots : {&computeUnorderedAccess, &pixelUnorderedAccess}) {
+        for (const auto& view : *slots) {
+            if (view && sameSubresources(view->viewedResource(), view->range(), resource, range)) return true;
+        }
+    }
+    return false;
+}
+
+bool ImmediateContext::bindUnattachedFramebuffer() {
+    bool anyView = false;
+    for (const auto& view : pixelUnorderedAccess) anyView = anyView || view;
+    if (!anyView) return false;
+    // D3D rasterizes into unordered-access views alone over the viewports; a GL framebuffer
+    // without attachments takes its size from its default width and height.
+    GLint width = 1;
+    GLint height = 1;
+    for (UINT i = 0; i < viewportCount; ++i) {
+        width = std::max(width, GLint(std::ceil(viewports[i].TopLeftX + viewports[i].Width)));
+        height = std::max(height, GLint(std::ceil(viewports[i].TopLeftY + viewports[i].Height)));
+    }
+    width = std::min(width, GLint(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
+    height = std::min(height, GLint(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
+    if (!unattachedFramebuffer) glCreateFramebuffers(1, &unattachedFramebuffer);
+    glNamedFramebufferParameteri(unattachedFramebuffer, GL_FRAMEBUFFER_DEFAULT_WIDTH, width);
+    glNamedFramebufferParameteri(unattachedFramebuffer, GL_FRAMEBUFFER_DEFAULT_HEIGHT, height);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, unattachedFramebuffer);
+    unattachedBound = true;
+    return true;
+}
+
+void ImmediateContext::setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage,
+                                               UINT start, UINT count, ID3D11UnorderedAccessView* const* views,
+                                               const UINT* initialCounts) {
+    // Drawing with no render target needs a pixel-stage view: whether there is one may change.
+    dirty |= kDirtyRenderTargets;
+    for (UINT i = 0; i < count; ++i) {
+        auto* view = views ? static_cast<UnorderedAccessView*>(views[i]) : nullptr;
+        slots[start + i] = ComRef<UnorderedAccessView>::share(view);
+        if (!view) continue;
+        if (initialCounts && initialCounts[i] != kKeepCounter) view->setCounter(initialCounts[i]);
+        // What is now written cannot also be read, nor written through the other stage's slots.
+        for (Stage& stage : stages) {
+            for (UINT slot = 0; slot < stage.resourceSlotsInUse; ++slot) {
+                const ShaderResourceView* input = stage.resources[slot].get();
+                if (input && sameSubresources(input->viewedResource(), input->range(), view->viewedResource(),
+                                              view->range())) {
+                    stage.resources[slot].reset();
+                    stage.texturesDirty = true;
+                }
+            }
+        }
+        for (auto& other : otherStage) {
+            if (other && sameSubresources(other->viewedResource(), other->range(), view->viewedResource(),
+                                          view->range())) {
+                other.reset();
+            }
+        }
+    }
+}
+
+void ImmediateContext::applyUnorderedAccess(int stage, const LinkedProgram& linked) {
+    const UnorderedAccessSlots& slots = stage == kComputeStage ? computeUnorderedAccess : pixelUnorderedAccess;
+    bool writes = false;
+    for (const hlsl::UnorderedAccessBinding& binding : linked.unorderedAccess[stage]) {
+        const UnorderedAccessView* view = slots[binding.slot].get();
+        const bool image = binding.kind == hlsl::UnorderedAccessKind::Image;
+        // A view of another kind than the shader declares binds nothing, as D3D leaves it undefined.
+        if (view && view->isImage() == image) {
+            writes = true;
+            if (image) {
+                glBindImageTexture(binding.binding, view->imageTexture(), view->imageLevel(), view->imageLayered(), 0,
+                                   GL_READ_WRITE, view->imageFormat());
+            } else {
+                const BufferViewRange& bytes = view->bufferRange();
+                glBindBufferRange(GL_SHADER_STORAGE_BUFFER, binding.binding, bytes.buffer->glName(), bytes.firstByte,
+                                  bytes.byteCount);
+            }
+        } else if (image) {
+            glBindImageTexture(binding.binding, 0, 0, GL_FALSE, 0, GL_READ_WRITE, GL_R32UI);
+        } else {
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding.binding, 0);
+        }
+        if (binding.counter) {
+            const GLuint counter = view && !image ? view->counterBuffer() : 0;
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding.counterBinding, counter);
+        }
+    }
+    // Whatever reads the written resources next waits for these writes (see awaitShaderWrites).
+    if (writes) pendingShaderWrites = GL_ALL_BARRIER_BITS;
+}
+
+void ImmediateContext::applyStorageInputs(int stage, const LinkedProgram& linked) {
+    const Stage& state = stages[stage];
+    for (const hlsl::StorageBufferInput& input : linked.storageBufferInputs[stage]) {
+        const ShaderResourceView* view = input.textureSlot < kResourceSlots ? state.resources[input.textureSlot].get()
+                                                                            : nullptr;
+        const BufferViewRange* bytes = view && view->storageRange().buffer ? &view->storageRange() : nullptr;
+        if (bytes) {
+            glBindBufferRange(GL_SHADER_STORAGE_BUFFER, input.binding, bytes->buffer->glName(), bytes->firstByte,
+                              bytes->byteCount);
+        } else {
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, input.binding, 0);
+        }
+    }
+}
+
+void STDMETHODCALLTYPE ImmediateContext::CSSetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
+                                                                   ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
+                                                                   const UINT* pUAVInitialCounts) {
+    if (!validRange(StartSlot, NumUAVs, kUnorderedAccessSlots)) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::CSSetUnorderedAccessViews: StartSlot %u and NumUAVs %u "
+                                          "go past the %u slots; call dropped",
+                                          StartSlot, NumUAVs, kUnorderedAccessSlots);
+    }
+    setUnorderedAccessViews(computeUnorderedAccess, pixelUnorderedAccess, StartSlot, NumUAVs, ppUnorderedAccessViews,
+                            pUAVInitialCounts);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
+                                                                   ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
+    handOutViews(computeUnorderedAccess, StartSlot, NumUAVs, ppUnorderedAccessViews);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargetsAndUnorderedAccessViews(
+    UINT NumRTVs, ID3D11RenderTargetView* const* ppRenderTargetViews, ID3D11DepthStencilView* pDepthStencilView,
+    UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
+    const UINT* pUAVInitialCounts) {
+    constexpr const char* kCall = "ID3D11DeviceContext::OMSetRenderTargetsAndUnorderedAccessViews";
+    const bool keepTargets = NumRTVs == D3D11_KEEP_RENDER_TARGETS_AND_DEPTH_STENCIL;
+    const bool keepViews = NumUAVs == D3D11_KEEP_UNORDERED_ACCESS_VIEWS;
+    if (!keepTargets && NumRTVs > kRenderTargetSlots) {
+        return device.debugLayer().report(DebugSeverity::Error, "%s: NumRTVs %u is over %u; call dropped", kCall,
+                                          NumRTVs, kRenderTargetSlots);
+    }
+    // Render targets and pixel-shader views share the slot numbers: the views start after the targets.
+    if (!keepViews && (!validRange(UAVStartSlot, NumUAVs, kUnorderedAccessSlots) && NumUAVs != 0)) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: UAVStartSlot %u and NumUAVs %u go past the %u slots; call dropped",
+                                          kCall, UAVStartSlot, NumUAVs, kUnorderedAccessSlots);
+    }
+    if (!keepViews && NumUAVs != 0 && !keepTargets && UAVStartSlot < NumRTVs) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: UAVStartSlot %u is below NumRTVs %u, whose slots the render targets "
+                                          "take; call dropped",
+                                          kCall, UAVStartSlot, NumRTVs);
+    }
+    if (!keepTargets) OMSetRenderTargets(NumRTVs, ppRenderTargetViews, pDepthStencilView);
+    if (keepViews) return;
+    for (auto& slot : pixelUnorderedAccess) slot.reset();
+    dirty |= kDirtyRenderTargets;
+    if (NumUAVs != 0) {
+        setUnorderedAccessViews(pixelUnorderedAccess, computeUnorderedAccess, UAVStartSlot, NumUAVs,
+                                ppUnorderedAccessViews, pUAVInitialCounts);
+    }
+}
+
+void STDMETHODCALLTYPE ImmediateContext::OMGetRenderTargetsAndUnorderedAccessViews(
+    UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
+    UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
+    OMGetRenderTargets(ppRenderTargetViews ? NumRTVs : 0, ppRenderTargetViews, ppDepthStencilView);
+    handOutViews(pixelUnorderedAccess, UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewUint(ID3D11UnorderedAccessView* pUnorderedAccessView,
+                                                                      const UINT Values[4]) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    auto* view = static_cast<UnorderedAccessView*>(pUnorderedAccessView);
+    if (!view || !Values) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::ClearUnorderedAccessViewUint: %s is null; call dropped",
+                                          view ? "Values" : "pUnorderedAccessView");
+    }
+    awaitShaderWrites(kTransferReads);
+    if (const FormatInfo* format = view->viewFormat()) {
+        // Each channel takes the low bits of its value, whatever the format's type.
+        const std::vector<std::uint8_t> texel = texelOfBits(*format, Values);
+        clearView(*view, format->pixelFormat, format->pixelType, texel.data());
+    } else {
+        // Structured and raw views: every 32 bits take the first value.
+        clearView(*view, GL_RED_INTEGER, GL_UNSIGNED_INT, &Values[0]);
+    }
+}
+
+void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewFloat(ID3D11UnorderedAccessView* pUnorderedAccessView,
+                                                                       const FLOAT Values[4]) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kCall = "ID3D11DeviceContext::ClearUnorderedAccessViewFloat";
+    auto* view = static_cast<UnorderedAccessView*>(pUnorderedAccessView);
+    if (!view || !Values) {
+        return device.debugLayer().report(DebugSeverity::Error, "%s: %s is null; call dropped", kCall,
+                                          view ? "Values" : "pUnorderedAccessView");
+    }
+    // Float, UNORM and SNORM views only; GL converts the values to the format as D3D does.
+    const FormatInfo* format = view->viewFormat();
+    if (!format || format->integer) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: the view is %s, which a float clear cannot fill; call dropped", kCall,
+                                          format ? "of an integer format" : "structured or raw");
+    }
+    awaitShaderWrites(kTransferReads);
+    clearView(*view, GL_RGBA, GL_FLOAT, Values);
+}
+
+void STDMETHODCALLTYPE ImmediateContext::CopyStructureCount(ID3D11Buffer* pDstBuffer, UINT DstAlignedByteOffset,
+                                                            ID3D11UnorderedAccessView* pSrcView) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    constexpr const char* kCall = "ID3D11DeviceContext::CopyStructureCount";
+    auto* destination = static_cast<Buffer*>(pDstBuffer);
+    auto* view = static_cast<UnorderedAccessView*>(pSrcView);
+    if (!destination || !view || !view->counterBuffer()) {
+        return device.debugLayer().report(DebugSeverity::Error, "%s: %s; call dropped", kCall,
+                                          !destination ? "pDstBuffer is null"
+                                          : !view      ? "pSrcView is null"
+                                                       : "pSrcView is not an append or counter view");
+    }
+    const UINT byteWidth = destination->desc().ByteWidth;
+    if (DstAlignedByteOffset % 4 != 0 || DstAlignedByteOffset > byteWidth || byteWidth - DstAlignedByteOffset < 4) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: DstAlignedByteOffset %u is not a four-byte aligned offset inside the "
+                                          "%u-byte buffer; call dropped",
+                                          kCall, DstAlignedByteOffset, byteWidth);
+    }
+    awaitShaderWrites(kTransferReads);
+    destination->copyFromGl(view->counterBuffer(), 0, DstAlignedByteOffset, sizeof(UINT));
+}
+
+void STDMETHODCALLTYPE ImmediateContext::DispatchIndirect(ID3D11Buffer* pBufferForArgs, UINT AlignedByteOffsetForArgs) {
+    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
+    auto* arguments = static_cast<Buffer*>(pBufferForArgs);
+    const UINT byteWidth = arguments ? arguments->desc().ByteWidth : 0;
+    if (!arguments || !(arguments->desc().MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS) ||
+        !arguments->glName() || AlignedByteOffsetForArgs % 4 != 0 || AlignedByteOffsetForArgs > byteWidth ||
+        byteWidth - AlignedByteOffsetForArgs < kDispatchArgumentBytes) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "ID3D11DeviceContext::DispatchIndirect: pBufferForArgs is not a buffer of "
+                                          "draw arguments holding three UINTs at the four-byte aligned offset %u; "
+                                          "call dropped",
+                                          AlignedByteOffsetForArgs);
+    }
+    if (!prepareDispatch()) return;
+    glBindBuffer(GL_DISPATCH_INDIRECT_BUFFER, arguments->glName());
+    glDispatchComputeIndirect(GLintptr(AlignedByteOffsetForArgs));
+    glBindBuffer(GL_DISPATCH_INDIRECT_BUFFER, 0);
+}
+
+}  // namespace platform::d3d11

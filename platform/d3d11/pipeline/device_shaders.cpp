@@ -1,0 +1,36 @@
+// The device's shader and input-layout creation calls.
+#include "d3d11/gl/borrowed_gl_context.h"
+#include "d3d11/device/device.h"
+#include "d3d11/pipeline/input_layout.h"
+#include "d3d11/pipeline/shader.h"
+
+namespace platform::d3d11 {
+
+using hlsl::ShaderStage;
+
+// Each Create<Kind>Shader compiles for the hlsl::ShaderStage of the same name.
+#define PLATFORM_D3D11_DEFINE_CREATE_SHADER(Kind)                                                                \
+    HRESULT STDMETHODCALLTYPE Device::Create##Kind##Shader(const void* pShaderBytecode, SIZE_T BytecodeLength,   \
+                                                           ID3D11ClassLinkage* pClassLinkage,                    \
+                                                           ID3D11##Kind##Shader** ppShader) {                    \
+        DEVICE_GL_WORK(*this);                                                                                   \
+        return createShader(*this, ShaderStage::Kind, pShaderBytecode, BytecodeLength, pClassLinkage, ppShader); \
+    }
+
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Vertex)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Hull)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Domain)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Geometry)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Pixel)
+PLATFORM_D3D11_DEFINE_CREATE_SHADER(Compute)
+
+#undef PLATFORM_D3D11_DEFINE_CREATE_SHADER
+
+HRESULT STDMETHODCALLTYPE Device::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
+                                                    const void* pShaderBytecodeWithInputSignature,
+                                                    SIZE_T BytecodeLength, ID3D11InputLayout** ppInputLayout) {
+    return createInputLayout(*this, pInputElementDescs, NumElements, pShaderBytecodeWithInputSignature, BytecodeLength,
+                             ppInputLayout);
+}
+
+}  // namespace platform::d3d11

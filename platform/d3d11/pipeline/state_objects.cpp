@@ -1,0 +1,582 @@
+#include "d3d11/pipeline/state_objects.h"
+
+#include <cmath>
+#include <iterator>
+#include <new>
+
+#include "d3d11/context/context.h"
+#include "d3d11/device/device.h"
+
+namespace platform::d3d11 {
+namespace {
+
+// Descriptions compare field by field: padding bytes are not part of a description.
+bool operator==(const D3D11_RENDER_TARGET_BLEND_DESC& a, const D3D11_RENDER_TARGET_BLEND_DESC& b) {
+    return a.BlendEnable == b.BlendEnable && a.SrcBlend == b.SrcBlend && a.DestBlend == b.DestBlend &&
+           a.BlendOp == b.BlendOp && a.SrcBlendAlpha == b.SrcBlendAlpha && a.DestBlendAlpha == b.DestBlendAlpha &&
+           a.BlendOpAlpha == b.BlendOpAlpha && a.RenderTargetWriteMask == b.RenderTargetWriteMask;
+}
+
+bool operator==(const D3D11_DEPTH_STENCILOP_DESC& a, const D3D11_DEPTH_STENCILOP_DESC& b) {
+    return a.StencilFailOp == b.StencilFailOp && a.StencilDepthFailOp == b.StencilDepthFailOp &&
+           a.StencilPassOp == b.StencilPassOp && a.StencilFunc == b.StencilFunc;
+}
+
+bool sameDesc(const D3D11_BLEND_DESC& a, const D3D11_BLEND_DESC& b) {
+    if (a.AlphaToCoverageEnable != b.AlphaToCoverageEnable || a.IndependentBlendEnable != b.IndependentBlendEnable) {
+        return false;
+    }
+    for (int i = 0; i < D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+        if (!(a.RenderTarget[i] == b.RenderTarget[i])) return false;
+    }
+    return true;
+}
+
+bool sameDesc(const D3D11_DEPTH_STENCIL_DESC& a, const D3D11_DEPTH_STENCIL_DESC& b) {
+    return a.DepthEnable == b.DepthEnable && a.DepthWriteMask == b.DepthWriteMask && a.DepthFunc == b.DepthFunc &&
+           a.StencilEnable == b.StencilEnable && a.StencilReadMask == b.StencilReadMask &&
+           a.StencilWriteMask == b.StencilWriteMask && a.FrontFace == b.FrontFace && a.BackFace == b.BackFace;
+}
+
+bool sameDesc(const D3D11_RASTERIZER_DESC& a, const D3D11_RASTERIZER_DESC& b) {
+    return a.FillMode == b.FillMode && a.CullMode == b.CullMode && a.FrontCounterClockwise == b.FrontCounterClockwise &&
+           a.DepthBias == b.DepthBias && a.DepthBiasClamp == b.DepthBiasClamp &&
+           a.SlopeScaledDepthBias == b.SlopeScaledDepthBias && a.DepthClipEnable == b.DepthClipEnable &&
+           a.ScissorEnable == b.ScissorEnable && a.MultisampleEnable == b.MultisampleEnable &&
+           a.AntialiasedLineEnable == b.AntialiasedLineEnable;
+}
+
+bool sameDesc(const D3D11_SAMPLER_DESC& a, const D3D11_SAMPLER_DESC& b) {
+    return a.Filter == b.Filter && a.AddressU == b.AddressU && a.AddressV == b.AddressV && a.AddressW == b.AddressW &&
+           a.MipLODBias == b.MipLODBias && a.MaxAnisotropy == b.MaxAnisotropy && a.ComparisonFunc == b.ComparisonFunc &&
+           a.BorderColor[0] == b.BorderColor[0] && a.BorderColor[1] == b.BorderColor[1] &&
+           a.BorderColor[2] == b.BorderColor[2] && a.BorderColor[3] == b.BorderColor[3] && a.MinLOD == b.MinLOD &&
+           a.MaxLOD == b.MaxLOD;
+}
+
+// Enumerations to GL; each returns kInvalid for a value outside the enumeration (GL_ZERO is 0).
+constexpr GLenum kInvalid = ~GLenum(0);
+
+GLenum glComparison(D3D11_COMPARISON_FUNC function) {
+    switch (function) {
+    case D3D11_COMPARISON_NEVER: return GL_NEVER;
+    case D3D11_COMPARISON_LESS: return GL_LESS;
+    case D3D11_COMPARISON_EQUAL: return GL_EQUAL;
+    case D3D11_COMPARISON_LESS_EQUAL: return GL_LEQUAL;
+    case D3D11_COMPARISON_GREATER: return GL_GREATER;
+    case D3D11_COMPARISON_NOT_EQUAL: return GL_NOTEQUAL;
+    case D3D11_COMPARISON_GREATER_EQUAL: return GL_GEQUAL;
+    case D3D11_COMPARISON_ALWAYS: return GL_ALWAYS;
+    }
+    return kInvalid;
+}
+
+GLenum glStencilOp(D3D11_STENCIL_OP op) {
+    switch (op) {
+    case D3D11_STENCIL_OP_KEEP: return GL_KEEP;
+    case D3D11_STENCIL_OP_ZERO: return GL_ZERO;
+    case D3D11_STENCIL_OP_REPLACE: return GL_REPLACE;
+    case D3D11_STENCIL_OP_INCR_SAT: return GL_INCR;
+    case D3D11_STENCIL_OP_DECR_SAT: return GL_DECR;
+    case D3D11_STENCIL_OP_INVERT: return GL_INVERT;
+    case D3D11_STENCIL_OP_INCR: return GL_INCR_WRAP;
+    case D3D11_STENCIL_OP_DECR: return GL_DECR_WRAP;
+    }
+    return kInvalid;
+}
+
+GLenum glBlendFactor(D3D11_BLEND factor) {
+    switch (factor) {
+    case D3D11_BLEND_ZERO: return GL_ZERO;
+    case D3D11_BLEND_ONE: return GL_ONE;
+    case D3D11_BLEND_SRC_COLOR: return GL_SRC_COLOR;
+    case D3D11_BLEND_INV_SRC_COLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3D11_BLEND_SRC_ALPHA: return GL_SRC_ALPHA;
+    case D3D11_BLEND_INV_SRC_ALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3D11_BLEND_DEST_ALPHA: return GL_DST_ALPHA;
+    case D3D11_BLEND_INV_DEST_ALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case D3D11_BLEND_DEST_COLOR: return GL_DST_COLOR;
+    case D3D11_BLEND_INV_DEST_COLOR: return GL_ONE_MINUS_DST_COLOR;
+    case D3D11_BLEND_SRC_ALPHA_SAT: return GL_SRC_ALPHA_SATURATE;
+    case D3D11_BLEND_BLEND_FACTOR: return GL_CONSTANT_COLOR;
+    case D3D11_BLEND_INV_BLEND_FACTOR: return GL_ONE_MINUS_CONSTANT_COLOR;
+    case D3D11_BLEND_SRC1_COLOR: return GL_SRC1_COLOR;
+    case D3D11_BLEND_INV_SRC1_COLOR: return GL_ONE_MINUS_SRC1_COLOR;
+    case D3D11_BLEND_SRC1_ALPHA: return GL_SRC1_ALPHA;
+    case D3D11_BLEND_INV_SRC1_ALPHA: return GL_ONE_MINUS_SRC1_ALPHA;
+    }
+    return kInvalid;
+}
+
+// The alpha channel blends with alpha factors only; the blend factor applies as its alpha.
+GLenum glAlphaBlendFactor(D3D11_BLEND factor) {
+    switch (factor) {
+    case D3D11_BLEND_SRC_COLOR:
+    case D3D11_BLEND_INV_SRC_COLOR:
+    case D3D11_BLEND_DEST_COLOR:
+    case D3D11_BLEND_INV_DEST_COLOR:
+    case D3D11_BLEND_SRC1_COLOR:
+    case D3D11_BLEND_INV_SRC1_COLOR:
+        return kInvalid;
+    default:
+        return glBlendFactor(factor);
+    }
+}
+
+GLenum glBlendEquation(D3D11_BLEND_OP op) {
+    switch (op) {
+    case D3D11_BLEND_OP_ADD: return GL_FUNC_ADD;
+    case D3D11_BLEND_OP_SUBTRACT: return GL_FUNC_SUBTRACT;
+    case D3D11_BLEND_OP_REV_SUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
+    case D3D11_BLEND_OP_MIN: return GL_MIN;
+    case D3D11_BLEND_OP_MAX: return GL_MAX;
+    }
+    return kInvalid;
+}
+
+GLenum glAddressMode(D3D11_TEXTURE_ADDRESS_MODE mode) {
+    switch (mode) {
+    case D3D11_TEXTURE_ADDRESS_WRAP: return GL_REPEAT;
+    case D3D11_TEXTURE_ADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3D11_TEXTURE_ADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case D3D11_TEXTURE_ADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    case D3D11_TEXTURE_ADDRESS_MIRROR_ONCE: return GL_MIRROR_CLAMP_TO_EDGE;
+    }
+    return kInvalid;
+}
+
+constexpr const char* kCreateBlend = "ID3D11Device::CreateBlendState";
+constexpr const char* kCreateDepthStencil = "ID3D11Device::CreateDepthStencilState";
+constexpr const char* kCreateRasterizer = "ID3D11Device::CreateRasterizerState";
+constexpr const char* kCreateSampler = "ID3D11Device::CreateSamplerState";
+
+// The default states are translated once, with nothing to report to.
+DebugLayer& silentLayer() {
+    static DebugLayer silent(false);
+    return silent;
+}
+
+// Translations; each reports the member a rejected description breaks and returns E_INVALIDARG.
+
+// Why a blend factor fails for the alpha channel: no factor at all, or one of colour.
+const char* alphaFactorRule(D3D11_BLEND factor) {
+    if (glBlendFactor(factor) == kInvalid) return "is not a D3D11_BLEND value";
+    return "is a colour factor, which alpha cannot use";
+}
+
+HRESULT translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, int index, GlBlendTarget& gl, DebugLayer& debug) {
+    if (desc.RenderTargetWriteMask > D3D11_COLOR_WRITE_ENABLE_ALL) {
+        return debug.fail(E_INVALIDARG, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside "
+                          "D3D11_COLOR_WRITE_ENABLE_ALL", kCreateBlend, index, unsigned(desc.RenderTargetWriteMask));
+    }
+    gl.enabled = desc.BlendEnable != FALSE;
+    gl.writeRed = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_RED) ? GL_TRUE : GL_FALSE;
+    gl.writeGreen = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_GREEN) ? GL_TRUE : GL_FALSE;
+    gl.writeBlue = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_BLUE) ? GL_TRUE : GL_FALSE;
+    gl.writeAlpha = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_ALPHA) ? GL_TRUE : GL_FALSE;
+    if (!gl.enabled) {
+        gl.sourceColour = gl.sourceAlpha = GL_ONE;
+        gl.destinationColour = gl.destinationAlpha = GL_ZERO;
+        gl.colourEquation = gl.alphaEquation = GL_FUNC_ADD;
+        return S_OK;
+    }
+    gl.sourceColour = glBlendFactor(desc.SrcBlend);
+    gl.destinationColour = glBlendFactor(desc.DestBlend);
+    gl.colourEquation = glBlendEquation(desc.BlendOp);
+    gl.sourceAlpha = glAlphaBlendFactor(desc.SrcBlendAlpha);
+    gl.destinationAlpha = glAlphaBlendFactor(desc.DestBlendAlpha);
+    gl.alphaEquation = glBlendEquation(desc.BlendOpAlpha);
+    const struct {
+        const char* member;
+        int value;
+        GLenum translated;
+        const char* rule;
+    } members[] = {
+        {"SrcBlend", int(desc.SrcBlend), gl.sourceColour, "is not a D3D11_BLEND value"},
+        {"DestBlend", int(desc.DestBlend), gl.destinationColour, "is not a D3D11_BLEND value"},
+        {"BlendOp", int(desc.BlendOp), gl.colourEquation, "is not a D3D11_BLEND_OP value"},
+        {"SrcBlendAlpha", int(desc.SrcBlendAlpha), gl.sourceAlpha, alphaFactorRule(desc.SrcBlendAlpha)},
+        {"DestBlendAlpha", int(desc.DestBlendAlpha), gl.destinationAlpha, alphaFactorRule(desc.DestBlendAlpha)},
+        {"BlendOpAlpha", int(desc.BlendOpAlpha), gl.alphaEquation, "is not a D3D11_BLEND_OP value"},
+    };
+    for (const auto& member : members) {
+        if (member.translated == kInvalid) {
+            return debug.fail(E_INVALIDARG, "%s: RenderTarget[%d].%s %d %s", kCreateBlend, index, member.member,
+                              member.value, member.rule);
+        }
+    }
+    return S_OK;
+}
+
+HRESULT translate(const D3D11_BLEND_DESC& desc, GlBlend& gl, DebugLayer& debug) {
+    gl.alphaToCoverage = desc.AlphaToCoverageEnable != FALSE;
+    for (int i = 0; i < D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+        // Without independent blending every target follows target 0.
+        const int source = desc.IndependentBlendEnable ? i : 0;
+        const HRESULT result = translate(desc.RenderTarget[source], source, gl.targets[i], debug);
+        if (FAILED(result)) return result;
+    }
+    return S_OK;
+}
+
+HRESULT translate(const D3D11_DEPTH_STENCILOP_DESC& desc, const char* face, GlStencilFace& gl, DebugLayer& debug) {
+    gl.fail = glStencilOp(desc.StencilFailOp);
+    gl.depthFail = glStencilOp(desc.StencilDepthFailOp);
+    gl.pass = glStencilOp(desc.StencilPassOp);
+    gl.function = glComparison(desc.StencilFunc);
+    const struct {
+        const char* member;
+        int value;
+        GLenum translated;
+        const char* type;
+    } members[] = {
+        {"StencilFailOp", int(desc.StencilFailOp), gl.fail, "D3D11_STENCIL_OP"},
+        {"StencilDepthFailOp", int(desc.StencilDepthFailOp), gl.depthFail, "D3D11_STENCIL_OP"},
+        {"StencilPassOp", int(desc.StencilPassOp), gl.pass, "D3D11_STENCIL_OP"},
+        {"StencilFunc", int(desc.StencilFunc), gl.function, "D3D11_COMPARISON_FUNC"},
+    };
+    for (const auto& member : members) {
+        if (member.translated == kInvalid) {
+            return debug.fail(E_INVALIDARG, "%s: %s.%s %d is not a %s value, with StencilEnable set",
+                              kCreateDepthStencil, face, member.member, member.value, member.type);
+        }
+    }
+    return S_OK;
+}
+
+HRESULT translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl, DebugLayer& debug) {
+    if (desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ZERO && desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ALL) {
+        return debug.fail(E_INVALIDARG,
+                          "%s: DepthWriteMask %d is neither D3D11_DEPTH_WRITE_MASK_ZERO nor D3D11_DEPTH_WRITE_MASK_ALL",
+                          kCreateDepthStencil, int(desc.DepthWriteMask));
+    }
+    gl.depthTest = desc.DepthEnable != FALSE;
+    gl.depthWrite = desc.DepthWriteMask == D3D11_DEPTH_WRITE_MASK_ALL ? GL_TRUE : GL_FALSE;
+    gl.depthFunction = glComparison(desc.DepthFunc);
+    if (gl.depthTest && gl.depthFunction == kInvalid) {
+        return debug.fail(E_INVALIDARG, "%s: DepthFunc %d is not a D3D11_COMPARISON_FUNC value, with DepthEnable set",
+                          kCreateDepthStencil, int(desc.DepthFunc));
+    }
+    gl.stencilTest = desc.StencilEnable != FALSE;
+    gl.readMask = desc.StencilReadMask;
+    gl.writeMask = desc.StencilWriteMask;
+    // The faces are checked only when the stencil test uses them.
+    DebugLayer& faces = gl.stencilTest ? debug : silentLayer();
+    const HRESULT front = translate(desc.FrontFace, "FrontFace", gl.front, faces);
+    const HRESULT back = translate(desc.BackFace, "BackFace", gl.back, SUCCEEDED(front) ? faces : silentLayer());
+    if (!gl.stencilTest) return S_OK;
+    return FAILED(front) ? front : back;
+}
+
+HRESULT translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl, DebugLayer& debug) {
+    switch (desc.FillMode) {
+    case D3D11_FILL_SOLID: gl.polygonMode = GL_FILL; break;
+    case D3D11_FILL_WIREFRAME: gl.polygonMode = GL_LINE; break;
+    default:
+        return debug.fail(E_INVALIDARG, "%s: FillMode %d is not a D3D11_FILL_MODE value", kCreateRasterizer,
+                          int(desc.FillMode));
+    }
+    switch (desc.CullMode) {
+    case D3D11_CULL_NONE: gl.cull = false; gl.cullFace = GL_BACK; break;
+    case D3D11_CULL_FRONT: gl.cull = true; gl.cullFace = GL_FRONT; break;
+    case D3D11_CULL_BACK: gl.cull = true; gl.cullFace = GL_BACK; break;
+    default:
+        return debug.fail(E_INVALIDARG, "%s: CullMode %d is not a D3D11_CULL_MODE value", kCreateRasterizer,
+                          int(desc.CullMode));
+    }
+    // Window rows run top-down under the upper-left clip origin, so D3D's winding carries over.
+    gl.frontFace = desc.FrontCounterClockwise ? GL_CCW : GL_CW;
+    gl.depthBias = float(desc.DepthBias);
+    gl.slopeScaledDepthBias = desc.SlopeScaledDepthBias;
+    gl.depthBiasClamp = desc.DepthBiasClamp;
+    gl.depthClamp = desc.DepthClipEnable == FALSE;
+    gl.scissor = desc.ScissorEnable != FALSE;
+    if (!std::isfinite(gl.slopeScaledDepthBias)) {
+        return debug.fail(E_INVALIDARG, "%s: SlopeScaledDepthBias %g is not a finite number", kCreateRasterizer,
+                          double(gl.slopeScaledDepthBias));
+    }
+    if (!std::isfinite(gl.depthBiasClamp)) {
+        return debug.fail(E_INVALIDARG, "%s: DepthBiasClamp %g is not a finite number", kCreateRasterizer,
+                          double(gl.depthBiasClamp));
+    }
+    return S_OK;
+}
+
+constexpr UINT kFilterMipLinear = 0x1;
+constexpr UINT kFilterMagLinear = 0x4;
+constexpr UINT kFilterMinLinear = 0x10;
+constexpr UINT kFilterAnisotropic = 0x40;
+constexpr UINT kFilterReductionMask = 0x180;
+constexpr UINT kFilterComparison = 0x80;
+
+bool validFilter(D3D11_FILTER filter) {
+    const UINT bits = UINT(filter);
+    if ((bits & ~UINT(kFilterMipLinear | kFilterMagLinear | kFilterMinLinear | kFilterAnisotropic |
+                      kFilterReductionMask)) != 0) {
+        return false;
+    }
+    const UINT allLinear = kFilterMipLinear | kFilterMagLinear | kFilterMinLinear;
+    return !(bits & kFilterAnisotropic) || (bits & allLinear) == allLinear;
+}
+
+HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, DebugLayer& debug) {
+    if (!validFilter(desc.Filter)) {
+        return debug.fail(E_INVALIDARG, "%s: Filter 0x%X is not a D3D11_FILTER value", kCreateSampler,
+                          unsigned(desc.Filter));
+    }
+    const struct {
+        const char* member;
+        D3D11_TEXTURE_ADDRESS_MODE mode;
+    } addresses[] = {{"AddressU", desc.AddressU}, {"AddressV", desc.AddressV}, {"AddressW", desc.AddressW}};
+    for (const auto& address : addresses) {
+        if (glAddressMode(address.mode) == kInvalid) {
+            return debug.fail(E_INVALIDARG, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value", kCreateSampler,
+                              address.member, int(address.mode));
+        }
+    }
+    if ((desc.Filter & kFilterAnisotropic) && (desc.MaxAnisotropy < 1 || desc.MaxAnisotropy > D3D11_MAX_MAXANISOTROPY)) {
+        return debug.fail(E_INVALIDARG, "%s: MaxAnisotropy %u is outside 1..%u for an anisotropic filter",
+                          kCreateSampler, desc.MaxAnisotropy, unsigned(D3D11_MAX_MAXANISOTROPY));
+    }
+    if ((desc.Filter & kFilterReductionMask) == kFilterComparison && glComparison(desc.ComparisonFunc) == kInvalid) {
+        return debug.fail(E_INVALIDARG, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison "
+                          "filter", kCreateSampler, int(desc.ComparisonFunc));
+    }
+    if (!(desc.MipLODBias >= -16.0f && desc.MipLODBias <= 15.99f)) {
+        return debug.fail(E_INVALIDARG, "%s: MipLODBias %g is outside -16..15.99", kCreateSampler,
+                          double(desc.MipLODBias));
+    }
+    if (std::isnan(desc.MinLOD) || std::isnan(desc.MaxLOD)) {
+        return debug.fail(E_INVALIDARG, "%s: MinLOD %g or MaxLOD %g is not a number", kCreateSampler,
+                          double(desc.MinLOD), double(desc.MaxLOD));
+    }
+    return S_OK;
+}
+
+GLuint createGlSampler(const D3D11_SAMPLER_DESC& desc) {
+    const UINT bits = UINT(desc.Filter);
+    const bool mipLinear = bits & kFilterMipLinear;
+    const bool minLinear = bits & kFilterMinLinear;
+    GLuint sampler = 0;
+    glCreateSamplers(1, &sampler);
+    const GLenum minFilter = minLinear ? (mipLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST)
+                                       : (mipLinear ? GL_NEAREST_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, (bits & kFilterMagLinear) ? GL_LINEAR : GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GLint(glAddressMode(desc.AddressU)));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GLint(glAddressMode(desc.AddressV)));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, GLint(glAddressMode(desc.AddressW)));
+    glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, desc.MipLODBias);
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, desc.MinLOD);
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, desc.MaxLOD);
+    glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, desc.BorderColor);
+    if (bits & kFilterAnisotropic) glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, float(desc.MaxAnisotropy));
+    if ((bits & kFilterReductionMask) == kFilterComparison) {
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_FUNC, GLint(glComparison(desc.ComparisonFunc)));
+    }
+    return sampler;
+}
+
+// Hands out the registered object for an equal description, or a new one built by make().
+template <typename Object, typename Interface, typename Make>
+HRESULT findOrCreate(StateRegistry<Object>& registry, const typename Object::Desc& desc, Interface** state,
+                     DebugLayer& debug, const char* call, Make make) {
+    Object* found = registry.findOrAdd(desc, make);
+    if (!found) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the state object", call);
+    *state = found;
+    return S_OK;
+}
+
+}  // namespace
+
+template <typename Object>
+template <typename Make>
+Object* StateRegistry<Object>::findOrAdd(const typename Object::Desc& desc, Make make) {
+    const std::lock_guard<std::mutex> hold(lock);
+    // An object whose last reference is gone may still be listed until it is destroyed.
+    for (Object* object : objects) {
+        if (sameDesc(object->desc(), desc) && object->addRefUnlessReleased()) return object;
+    }
+    Object* created = make();
+    if (created) objects.push_back(created);
+    return created;
+}
+
+template <typename Object>
+void StateRegistry<Object>::remove(Object* object) {
+    const std::lock_guard<std::mutex> hold(lock);
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        if (*it == object) {
+            objects.erase(it);
+            return;
+        }
+    }
+}
+
+template class StateRegistry<BlendStateBase>;
+template class StateRegistry<DepthStencilState>;
+template class StateRegistry<RasterizerStateBase>;
+template class StateRegistry<SamplerStateBase>;
+
+SamplerState::~SamplerState() {
+    const GLuint sampler = glSampler();
+    device().immediateContext().forgetSampler(sampler);
+    glDeleteSamplers(1, &sampler);
+}
+
+HRESULT StateObjectCache::createBlendState(const D3D11_BLEND_DESC* desc, ID3D11BlendState** state) {
+    if (state) *state = nullptr;
+    GlBlend gl{};
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pBlendStateDesc is null", kCreateBlend);
+    const HRESULT valid = translate(*desc, gl, debug);
+    if (FAILED(valid)) return valid;
+    if (!state) return S_FALSE;
+    return findOrCreate(blendStates, *desc, state, debug, kCreateBlend, [&]() -> BlendStateBase* {
+        return new (std::nothrow) BlendState(device, blendStates, *desc, gl);
+    });
+}
+
+HRESULT StateObjectCache::createBlendState1(const D3D11_BLEND_DESC1* desc, ID3D11BlendState1** state) {
+    if (state) *state = nullptr;
+    constexpr const char* kCreateBlend1 = "ID3D11Device1::CreateBlendState1";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pBlendStateDesc is null", kCreateBlend1);
+    D3D11_BLEND_DESC plain{desc->AlphaToCoverageEnable, desc->IndependentBlendEnable, {}};
+    for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
+        const D3D11_RENDER_TARGET_BLEND_DESC1& target = desc->RenderTarget[i];
+        if (target.LogicOpEnable) {
+            return debug.fail(E_INVALIDARG, "%s: RenderTarget[%zu].LogicOpEnable is set; logic operations are not "
+                              "offered", kCreateBlend1, i);
+        }
+        plain.RenderTarget[i] = {target.BlendEnable,    target.SrcBlend,       target.DestBlend,
+                                 target.BlendOp,        target.SrcBlendAlpha,  target.DestBlendAlpha,
+                                 target.BlendOpAlpha,   target.RenderTargetWriteMask};
+    }
+    ID3D11BlendState* created = nullptr;
+    const HRESULT result = createBlendState(&plain, state ? &created : nullptr);
+    if (created) *state = static_cast<BlendState*>(static_cast<BlendStateBase*>(created));
+    return result;
+}
+
+void STDMETHODCALLTYPE BlendState::GetDesc1(D3D11_BLEND_DESC1* pDesc) {
+    if (!pDesc) return;
+    const D3D11_BLEND_DESC& plain = desc();
+    *pDesc = D3D11_BLEND_DESC1{plain.AlphaToCoverageEnable, plain.IndependentBlendEnable, {}};
+    for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
+        const D3D11_RENDER_TARGET_BLEND_DESC& target = plain.RenderTarget[i];
+        pDesc->RenderTarget[i] = {target.BlendEnable,   FALSE,          target.SrcBlend,
+                                  target.DestBlend,     target.BlendOp, target.SrcBlendAlpha,
+                                  target.DestBlendAlpha, target.BlendOpAlpha, D3D11_LOGIC_OP_NOOP,
+                                  target.RenderTargetWriteMask};
+    }
+}
+
+HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* desc,
+                                                  ID3D11DepthStencilState** state) {
+    if (state) *state = nullptr;
+    GlDepthStencil gl{};
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDepthStencilDesc is null", kCreateDepthStencil);
+    const HRESULT valid = translate(*desc, gl, debug);
+    if (FAILED(valid)) return valid;
+    if (!state) return S_FALSE;
+    return findOrCreate(depthStencilStates, *desc, state, debug, kCreateDepthStencil,
+                        [&] { return new (std::nothrow) DepthStencilState(device, depthStencilStates, *desc, gl); });
+}
+
+HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* desc, ID3D11RasterizerState** state) {
+    if (state) *state = nullptr;
+    GlRasterizer gl{};
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pRasterizerDesc is null", kCreateRasterizer);
+    const HRESULT valid = translate(*desc, gl, debug);
+    if (FAILED(valid)) return valid;
+    if (!state) return S_FALSE;
+    return findOrCreate(rasterizerStates, *desc, state, debug, kCreateRasterizer, [&]() -> RasterizerStateBase* {
+        return new (std::nothrow) RasterizerState(device, rasterizerStates, *desc, gl);
+    });
+}
+
+HRESULT StateObjectCache::createRasterizerState1(const D3D11_RASTERIZER_DESC1* desc,
+                                                 ID3D11RasterizerState1** state) {
+    if (state) *state = nullptr;
+    constexpr const char* kCreateRasterizer1 = "ID3D11Device1::CreateRasterizerState1";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pRasterizerDesc is null", kCreateRasterizer1);
+    if (desc->ForcedSampleCount != 0) {
+        return debug.fail(E_INVALIDARG, "%s: ForcedSampleCount %u is not 0; forced sample counts are not offered",
+                          kCreateRasterizer1, desc->ForcedSampleCount);
+    }
+    const D3D11_RASTERIZER_DESC plain{desc->FillMode,          desc->CullMode,        desc->FrontCounterClockwise,
+                                      desc->DepthBias,         desc->DepthBiasClamp,  desc->SlopeScaledDepthBias,
+                                      desc->DepthClipEnable,   desc->ScissorEnable,   desc->MultisampleEnable,
+                                      desc->AntialiasedLineEnable};
+    ID3D11RasterizerState* created = nullptr;
+    const HRESULT result = createRasterizerState(&plain, state ? &created : nullptr);
+    if (created) *state = static_cast<RasterizerState*>(static_cast<RasterizerStateBase*>(created));
+    return result;
+}
+
+void STDMETHODCALLTYPE RasterizerState::GetDesc1(D3D11_RASTERIZER_DESC1* pDesc) {
+    if (!pDesc) return;
+    const D3D11_RASTERIZER_DESC& plain = desc();
+    *pDesc = D3D11_RASTERIZER_DESC1{plain.FillMode,        plain.CullMode,       plain.FrontCounterClockwise,
+                                    plain.DepthBias,       plain.DepthBiasClamp, plain.SlopeScaledDepthBias,
+                                    plain.DepthClipEnable, plain.ScissorEnable,  plain.MultisampleEnable,
+                                    plain.AntialiasedLineEnable, 0};
+}
+
+HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state) {
+    if (state) *state = nullptr;
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pSamplerDesc is null", kCreateSampler);
+    const HRESULT valid = validateSampler(*desc, debug);
+    if (FAILED(valid)) return valid;
+    if (!state) return S_FALSE;
+    return findOrCreate(samplerStates, *desc, state, debug, kCreateSampler, [&]() -> SamplerStateBase* {
+        return new (std::nothrow) SamplerState(device, samplerStates, *desc, GlSampler{createGlSampler(*desc)});
+    });
+}
+
+const GlBlend& defaultBlend() {
+    static const GlBlend blend = [] {
+        D3D11_BLEND_DESC desc{};
+        for (D3D11_RENDER_TARGET_BLEND_DESC& target : desc.RenderTarget) {
+            target = {FALSE, D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD,
+                      D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
+        }
+        GlBlend gl{};
+        translate(desc, gl, silentLayer());
+        return gl;
+    }();
+    return blend;
+}
+
+const GlDepthStencil& defaultDepthStencil() {
+    static const GlDepthStencil depthStencil = [] {
+        const D3D11_DEPTH_STENCILOP_DESC face{D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP,
+                                             D3D11_COMPARISON_ALWAYS};
+        const D3D11_DEPTH_STENCIL_DESC desc{TRUE, D3D11_DEPTH_WRITE_MASK_ALL, D3D11_COMPARISON_LESS, FALSE,
+                                           D3D11_DEFAULT_STENCIL_READ_MASK, D3D11_DEFAULT_STENCIL_WRITE_MASK, face,
+                                           face};
+        GlDepthStencil gl{};
+        translate(desc, gl, silentLayer());
+        return gl;
+    }();
+    return depthStencil;
+}
+
+const GlRasterizer& defaultRasterizer() {
+    static const GlRasterizer rasterizer = [] {
+        const D3D11_RASTERIZER_DESC desc{D3D11_FILL_SOLID, D3D11_CULL_BACK, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE,
+                                         FALSE};
+        GlRasterizer gl{};
+        translate(desc, gl, silentLayer());
+        return gl;
+    }();
+    return rasterizer;
+}
+
+}  // namespace platform::d3d11

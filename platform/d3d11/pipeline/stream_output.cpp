@@ -1,0 +1,250 @@
+#include "d3d11/pipeline/stream_output.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "hlsl/semantic.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr const char* kCreate = "ID3D11Device::CreateGeometryShaderWithStreamOutput";
+constexpr UINT kComponentBytes = 4;
+
+const hlsl::SignatureElement* findOutput(const std::vector<hlsl::SignatureElement>& outputs, const std::string& name,
+                                         std::uint32_t index) {
+    for (const hlsl::SignatureElement& element : outputs) {
+        if (element.semanticName == name && element.semanticIndex == index && !element.perPatch) return &element;
+    }
+    return nullptr;
+}
+
+// An output variable of the GLSL: its name and how many components of which scalar type.
+struct GlslOutput {
+    std::string name;
+    std::string scalarType;  // float, int or uint
+    std::uint32_t components = 0;
+};
+
+bool parseVectorType(const std::string& type, GlslOutput& output) {
+    static const std::regex kVector("(float|int|uint|vec|ivec|uvec)([234]?)");
+    std::smatch match;
+    if (!std::regex_match(type, match, kVector)) return false;
+    const std::string base = match[1];
+    const bool vector = base == "vec" || base == "ivec" || base == "uvec";
+    if (vector == match[2].str().empty()) return false;
+    output.components = vector ? std::uint32_t(std::stoul(match[2])) : 1u;
+    output.scalarType = base == "vec" ? "float" : base == "ivec" ? "int" : base == "uvec" ? "uint" : base;
+    return true;
+}
+
+// The variable a stage writes for the semantic: gl_Position for SV_Position, otherwise the output
+// whose location macro names the semantic (see hlsl/semantic.h).
+bool findGlslOutput(const std::string& glsl, const std::string& semanticName, std::uint32_t semanticIndex,
+                    GlslOutput& output) {
+    if (semanticName == "SV_POSITION") {
+        output = {"gl_Position", "float", 4};
+        return true;
+    }
+    const std::regex declaration("layout\\(location = " + hlsl::locationMacro(semanticName, semanticIndex) +
+                                 "\\) (?:(?:flat|noperspective|centroid|sample|smooth) )*out (\\w+) (\\w+);");
+    std::smatch match;
+    if (!std::regex_search(glsl, match, declaration)) return false;
+    output.name = match[2];
+    return parseVectorType(match[1], output);
+}
+
+std::string typeName(const std::string& scalarType, std::uint32_t components) {
+    if (components == 1) return scalarType;
+    const std::string prefix = scalarType == "float" ? "" : scalarType == "int" ? "i" : "u";
+    return prefix + "vec" + std::to_string(components);
+}
+
+void appendSkips(std::vector<std::string>& varyings, std::uint64_t components) {
+    for (; components >= 4; components -= 4) varyings.push_back("gl_SkipComponents4");
+    if (components > 0) varyings.push_back("gl_SkipComponents" + std::to_string(components));
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool StreamOutputLayout::usesSlot(UINT slot) const {
+    for (const StreamOutputEntry& entry : entries) {
+        if (entry.slot == slot) return true;
+    }
+    return false;
+}
+
+HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::SignatureElement>& outputs,
+                                const D3D11_SO_DECLARATION_ENTRY* entries, UINT entryCount, const UINT* strides,
+                                UINT strideCount, UINT rasterizedStream, StreamOutputLayout& layout) {
+    if (entryCount > D3D11_SO_STREAM_COUNT * D3D11_SO_OUTPUT_COMPONENT_COUNT) {
+        return debug.fail(E_INVALIDARG, "%s: NumEntries %u is more than %u", kCreate, entryCount,
+                          D3D11_SO_STREAM_COUNT * D3D11_SO_OUTPUT_COMPONENT_COUNT);
+    }
+    if (entryCount > 0 && !entries) return debug.fail(E_INVALIDARG, "%s: pSODeclaration is null", kCreate);
+    if (strideCount > kStreamOutputSlots) {
+        return debug.fail(E_INVALIDARG, "%s: NumStrides %u is more than %u", kCreate, strideCount, kStreamOutputSlots);
+    }
+    if (strideCount > 0 && !strides) return debug.fail(E_INVALIDARG, "%s: pBufferStrides is null", kCreate);
+    if (rasterizedStream >= D3D11_SO_STREAM_COUNT && rasterizedStream != D3D11_SO_NO_RASTERIZED_STREAM) {
+        return debug.fail(E_INVALIDARG, "%s: RasterizedStream %u is neither a stream nor D3D11_SO_NO_RASTERIZED_STREAM",
+                          kCreate, rasterizedStream);
+    }
+    for (UINT i = 0; i < strideCount; ++i) {
+        if (strides[i] > D3D11_SO_BUFFER_MAX_STRIDE_IN_BYTES || strides[i] % kComponentBytes != 0) {
+            return debug.fail(E_INVALIDARG, "%s: pBufferStrides[%u] = %u is not a multiple of 4 up to %u", kCreate, i,
+                              strides[i], D3D11_SO_BUFFER_MAX_STRIDE_IN_BYTES);
+        }
+    }
+
+    layout = StreamOutputLayout{};
+    layout.rasterizedStream = rasterizedStream;
+    std::array<std::uint64_t, kStreamOutputSlots> usedComponents{};
+    std::uint64_t streamComponents = 0;
+    for (UINT i = 0; i < entryCount; ++i) {
+        const D3D11_SO_DECLARATION_ENTRY& declared = entries[i];
+        if (declared.Stream >= D3D11_SO_STREAM_COUNT) {
+            return debug.fail(E_INVALIDARG, "%s: entry %u names stream %u", kCreate, i, declared.Stream);
+        }
+        if (declared.OutputSlot >= kStreamOutputSlots) {
+            return debug.fail(E_INVALIDARG, "%s: entry %u names output slot %u; the last is %u", kCreate, i,
+                              unsigned(declared.OutputSlot), kStreamOutputSlots - 1);
+        }
+        if (strideCount > 0 && declared.OutputSlot >= strideCount) {
+            return debug.fail(E_INVALIDARG, "%s: entry %u writes slot %u, which has no stride", kCreate, i,
+                              unsigned(declared.OutputSlot));
+        }
+        StreamOutputEntry entry;
+        entry.slot = declared.OutputSlot;
+        entry.componentCount = declared.ComponentCount;
+        if (!declared.SemanticName) {
+            if (declared.ComponentCount == 0) {
+                return debug.fail(E_INVALIDARG, "%s: entry %u is a gap of no components", kCreate, i);
+            }
+            entry.gap = true;
+        } else {
+            if (declared.StartComponent > 3 || declared.ComponentCount < 1 ||
+                declared.StartComponent + declared.ComponentCount > 4) {
+                return debug.fail(E_INVALIDARG, "%s: entry %u takes components %u to %u of a 4-component register",
+                                  kCreate, i, unsigned(declared.StartComponent),
+                                  unsigned(declared.StartComponent) + unsigned(declared.ComponentCount));
+            }
+            const hlsl::Semantic semantic = hlsl::parseSemantic(declared.SemanticName);
+            entry.semanticName = semantic.name;
+            entry.semanticIndex = semantic.index + declared.SemanticIndex;
+            entry.startComponent = declared.StartComponent;
+            // Only stream 0 of a shader has outputs here: the compiler emits every vertex to it.
+            const hlsl::SignatureElement* output =
+                declared.Stream == 0 ? findOutput(outputs, entry.semanticName, entry.semanticIndex) : nullptr;
+            if (!output) {
+                return debug.fail(E_INVALIDARG, "%s: entry %u (%s%u, stream %u) is not an output of the shader",
+                                  kCreate, i, entry.semanticName.c_str(), entry.semanticIndex, declared.Stream);
+            }
+            if (entry.startComponent + entry.componentCount > output->componentCount) {
+                return debug.fail(E_INVALIDARG, "%s: entry %u takes components %u to %u of %s%u, which has %u",
+                                  kCreate, i, entry.startComponent, entry.startComponent + entry.componentCount,
+                                  entry.semanticName.c_str(), entry.semanticIndex, output->componentCount);
+            }
+            if (output->locationCount != 1) {
+                return debug.fail(E_INVALIDARG, "%s: entry %u captures %s%u, a matrix or array output, which "
+                                  "transform feedback cannot split", kCreate, i, entry.semanticName.c_str(),
+                                  entry.semanticIndex);
+            }
+        }
+        usedComponents[entry.slot] += entry.componentCount;
+        streamComponents += entry.componentCount;
+        if (streamComponents > D3D11_SO_OUTPUT_COMPONENT_COUNT) {
+            return debug.fail(E_INVALIDARG, "%s: the entries write more than %u components", kCreate,
+                              D3D11_SO_OUTPUT_COMPONENT_COUNT);
+        }
+        layout.entries.push_back(std::move(entry));
+    }
+    for (UINT slot = 0; slot < kStreamOutputSlots; ++slot) {
+        const std::uint64_t packed = usedComponents[slot] * kComponentBytes;
+        if (slot < strideCount) {
+            if (packed > strides[slot]) {
+                return debug.fail(E_INVALIDARG, "%s: slot %u's entries take %llu bytes, more than its stride %u",
+                                  kCreate, slot, static_cast<unsigned long long>(packed), strides[slot]);
+            }
+            layout.strides[slot] = strides[slot];
+        } else {
+            layout.strides[slot] = UINT(packed);
+        }
+    }
+    return S_OK;
+}
+
+std::optional<TransformFeedbackSource> transformFeedbackSource(const std::string& glsl, hlsl::ShaderStage stage,
+                                                               const StreamOutputLayout& layout) {
+    TransformFeedbackSource result;
+    std::string declarations;
+    std::string assignments;
+    std::vector<std::string> varyings;
+    UINT lastSlot = 0;
+    for (const StreamOutputEntry& entry : layout.entries) lastSlot = std::max(lastSlot, entry.slot);
+    for (UINT slot = 0; slot <= lastSlot && !layout.entries.empty(); ++slot) {
+        if (slot > 0) varyings.push_back("gl_NextBuffer");
+        std::uint64_t used = 0;
+        for (const StreamOutputEntry& entry : layout.entries) {
+            if (entry.slot != slot) continue;
+            used += entry.componentCount;
+            if (entry.gap) {
+                appendSkips(varyings, entry.componentCount);
+                continue;
+            }
+            GlslOutput output;
+            if (!findGlslOutput(glsl, entry.semanticName, entry.semanticIndex, output) ||
+                entry.startComponent + entry.componentCount > output.components) {
+                return std::nullopt;
+            }
+            if (entry.startComponent == 0 && entry.componentCount == output.components) {
+                varyings.push_back(output.name);
+                continue;
+            }
+            const std::string capture = "stream_output_" + std::to_string(varyings.size());
+            declarations += "out " + typeName(output.scalarType, entry.componentCount) + " " + capture + ";\n";
+            assignments += capture + " = " + output.name + "." +
+                           std::string("xyzw").substr(entry.startComponent, entry.componentCount) + "; ";
+            varyings.push_back(capture);
+        }
+        const std::uint64_t stride = layout.strides[slot] / kComponentBytes;
+        if (stride > used) appendSkips(varyings, stride - used);
+    }
+
+    std::string source = glsl;
+    if (!declarations.empty()) {
+        const std::size_t main = source.find("void main()");
+        if (main == std::string::npos) return std::nullopt;
+        if (stage == hlsl::ShaderStage::Geometry) {
+            source = replaceAll(source, "EmitVertex();", "{ " + assignments + "EmitVertex(); }");
+            source.insert(main, declarations);
+        } else {
+            source.replace(main, std::string("void main()").size(), declarations + "void stream_output_main()");
+            source += "void main()\n{\n    stream_output_main();\n    " + assignments + "\n}\n";
+        }
+    }
+    // The captured names are part of the program: the comment keeps programs that capture
+    // differently apart in the program-binary cache.
+    source += "// transform feedback:";
+    for (const std::string& varying : varyings) source += " " + varying;
+    source += "\n";
+    result.glsl = std::move(source);
+    result.varyings = std::move(varyings);
+    return result;
+}
+
+GLenum geometryOutputPrimitive(const std::string& geometryGlsl) {
+    if (geometryGlsl.find("triangle_strip) out;") != std::string::npos) return GL_TRIANGLES;
+    if (geometryGlsl.find("line_strip) out;") != std::string::npos) return GL_LINES;
+    if (geometryGlsl.find("points) out;") != std::string::npos) return GL_POINTS;
+    return 0;
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,185 @@
+#include "d3d11/resources/buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "d3d11/resources/byte_ranges.h"
+#include "d3d11/device/device.h"
+#include "d3d11/resources/resource_usage.h"
+
+namespace platform::d3d11 {
+namespace {
+
+constexpr UINT kKnownBindings = D3D11_BIND_VERTEX_BUFFER | D3D11_BIND_INDEX_BUFFER | D3D11_BIND_CONSTANT_BUFFER |
+                                D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_STREAM_OUTPUT | D3D11_BIND_RENDER_TARGET |
+                                D3D11_BIND_UNORDERED_ACCESS;
+constexpr UINT kMaxConstantBufferBytes = D3D11_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
+
+constexpr const char* kCreateBuffer = "ID3D11Device::CreateBuffer";
+constexpr const char* kMap = "ID3D11DeviceContext::Map";
+
+HRESULT validate(DebugLayer& debug, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData) {
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreateBuffer);
+    if (desc->ByteWidth == 0) return debug.fail(E_INVALIDARG, "%s: ByteWidth is 0", kCreateBuffer);
+    if (desc->ByteWidth > kMaxResourceBytes) {
+        return debug.fail(E_INVALIDARG, "%s: ByteWidth %u exceeds the maximum resource size of %llu bytes",
+                          kCreateBuffer, desc->ByteWidth, static_cast<unsigned long long>(kMaxResourceBytes));
+    }
+    if ((desc->BindFlags & ~kKnownBindings) != 0) {
+        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X has flags a buffer cannot have", kCreateBuffer,
+                          desc->BindFlags);
+    }
+    if (initialData && !initialData->pSysMem) {
+        return debug.fail(E_INVALIDARG, "%s: pInitialData->pSysMem is null", kCreateBuffer);
+    }
+    if (desc->BindFlags & D3D11_BIND_CONSTANT_BUFFER) {
+        // A constant buffer is bound as nothing else, in whole float4 registers.
+        if (desc->BindFlags != D3D11_BIND_CONSTANT_BUFFER) {
+            return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_CONSTANT_BUFFER cannot be combined with other bind flags",
+                              kCreateBuffer);
+        }
+        if (desc->ByteWidth % 16 != 0 || desc->ByteWidth > kMaxConstantBufferBytes) {
+            return debug.fail(E_INVALIDARG, "%s: a constant buffer's ByteWidth %u must be a multiple of 16 up to %u",
+                              kCreateBuffer, desc->ByteWidth, kMaxConstantBufferBytes);
+        }
+    }
+    if ((desc->MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED) &&
+        (desc->StructureByteStride == 0 || desc->ByteWidth % desc->StructureByteStride != 0)) {
+        return debug.fail(E_INVALIDARG, "%s: StructureByteStride %u does not divide ByteWidth %u", kCreateBuffer,
+                          desc->StructureByteStride, desc->ByteWidth);
+    }
+    return validateUsage(debug, kCreateBuffer, desc->Usage, desc->CPUAccessFlags, desc->BindFlags,
+                         initialData != nullptr);
+}
+
+}  // namespace
+
+HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                       ID3D11Buffer** buffer) {
+    if (buffer) *buffer = nullptr;
+    const HRESULT valid = validate(device.debugLayer(), desc, initialData);
+    if (FAILED(valid)) return valid;
+    if (!buffer) return S_FALSE;
+    Buffer* created = new (std::nothrow) Buffer(device, *desc, initialData ? initialData->pSysMem : nullptr);
+    if (!created) return device.debugLayer().fail(E_OUTOFMEMORY, "%s: no memory is left for the buffer", kCreateBuffer);
+    *buffer = created;
+    return S_OK;
+}
+
+Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData)
+    : Resource(device, desc) {
+    const auto* bytes = static_cast<const unsigned char*>(initialData);
+    switch (desc.Usage) {
+    case D3D11_USAGE_STAGING:
+        cpuCopy.assign(desc.ByteWidth, 0);
+        if (bytes) std::memcpy(cpuCopy.data(), bytes, desc.ByteWidth);
+        return;
+    case D3D11_USAGE_DYNAMIC:
+        cpuCopy.assign(desc.ByteWidth, 0);
+        if (bytes) std::memcpy(cpuCopy.data(), bytes, desc.ByteWidth);
+        if (desc.BindFlags == D3D11_BIND_CONSTANT_BUFFER) {
+            ring.create(desc.ByteWidth, bytes);
+            ringed = true;
+            return;
+        }
+        glCreateBuffers(1, &buffer);
+        glNamedBufferData(buffer, desc.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
+        return;
+    case D3D11_USAGE_IMMUTABLE:
+        glCreateBuffers(1, &buffer);
+        glNamedBufferStorage(buffer, desc.ByteWidth, bytes, 0);
+        return;
+    case D3D11_USAGE_DEFAULT:
+        glCreateBuffers(1, &buffer);
+        glNamedBufferStorage(buffer, desc.ByteWidth, bytes, GL_DYNAMIC_STORAGE_BIT);
+        return;
+    }
+}
+
+Buffer::~Buffer() {
+    if (buffer) glDeleteBuffers(1, &buffer);
+}
+
+HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
+    if (this->mapped) return device().debugLayer().fail(E_INVALIDARG, "%s: the buffer is already mapped", kMap);
+    if (!mapTypeAllowed(description.Usage, description.CPUAccessFlags, mapType)) {
+        return device().debugLayer().fail(E_INVALIDARG, "%s: MapType %d is not allowed for Usage %d with CPUAccessFlags 0x%X",
+                                          kMap, int(mapType), int(description.Usage), description.CPUAccessFlags);
+    }
+    this->mapped = true;
+    mappedAs = mapType;
+    if (ringed && mapType == D3D11_MAP_WRITE_DISCARD) ring.discard();
+    if (mapped) *mapped = D3D11_MAPPED_SUBRESOURCE{cpuCopy.data(), description.ByteWidth, description.ByteWidth};
+    return S_OK;
+}
+
+void Buffer::unmap() {
+    if (!mapped) {
+        return device().debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::Unmap: the buffer is not "
+                                            "mapped; call dropped");
+    }
+    mapped = false;
+    if (description.Usage != D3D11_USAGE_DYNAMIC) return;
+    if (ringed) {
+        glNamedBufferSubData(ring.glName(), 0, description.ByteWidth, cpuCopy.data());
+    } else if (mappedAs == D3D11_MAP_WRITE_DISCARD) {
+        // Fresh storage: the GL buffer behind earlier draws is released only when they finish.
+        glNamedBufferData(buffer, description.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
+    } else {
+        glNamedBufferSubData(buffer, 0, description.ByteWidth, cpuCopy.data());
+    }
+}
+
+void Buffer::update(const D3D11_BOX* box, const void* data) {
+    constexpr const char* kUpdate = "ID3D11DeviceContext::UpdateSubresource";
+    DebugLayer& debug = device().debugLayer();
+    if (!data) return debug.report(DebugSeverity::Error, "%s: pSrcData is null; call dropped", kUpdate);
+    // UpdateSubresource is for DEFAULT resources; the runtime drops it for other usages.
+    if (description.Usage != D3D11_USAGE_DEFAULT) {
+        return debug.report(DebugSeverity::Error, "%s: the buffer's Usage %d is not D3D11_USAGE_DEFAULT; call dropped",
+                            kUpdate, int(description.Usage));
+    }
+    UINT begin = 0;
+    UINT end = description.ByteWidth;
+    if (box) {
+        if (box->left >= box->right) return;  // an empty box updates nothing
+        if (box->right > description.ByteWidth) {
+            return debug.report(DebugSeverity::Error, "%s: box right %u is past ByteWidth %u; call dropped", kUpdate,
+                                box->right, description.ByteWidth);
+        }
+        begin = box->left;
+        end = box->right;
+    }
+    glNamedBufferSubData(buffer, begin, end - begin, data);
+}
+
+bool Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
+    if (!rangeWithin(sourceOffset, size, source.description.ByteWidth) ||
+        !rangeWithin(offset, size, description.ByteWidth)) {
+        return false;
+    }
+    if (glName() && source.glName()) {
+        glCopyNamedBufferSubData(source.glName(), glName(), sourceOffset, offset, size);
+    } else if (glName()) {
+        glNamedBufferSubData(glName(), offset, size, source.cpuCopy.data() + sourceOffset);
+        if (description.Usage == D3D11_USAGE_DYNAMIC) {
+            std::memcpy(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
+        }
+    } else if (source.glName()) {
+        glGetNamedBufferSubData(source.glName(), sourceOffset, size, cpuCopy.data() + offset);
+    } else {
+        std::memmove(cpuCopy.data() + offset, source.cpuCopy.data() + sourceOffset, size);
+    }
+    return true;
+}
+
+void Buffer::copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT size) {
+    if (glName()) {
+        glCopyNamedBufferSubData(source, glName(), sourceOffset, offset, size);
+    } else {
+        glGetNamedBufferSubData(source, sourceOffset, size, cpuCopy.data() + offset);
+    }
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,112 @@
+#include "d3d11/resources/texture.h"
+
+#include <new>
+
+#include "d3d11/gl/multisample.h"
+#include "d3d11/resources/texture_1d.h"
+#include "d3d11/resources/texture_3d.h"
+#include "d3d11/resources/texture_validation.h"
+
+namespace platform::d3d11 {
+namespace {
+
+// A multisampled texture is one level of DEFAULT storage, written by rendering only (no initial
+// data), never a cube, with a sample count and quality the device reports for its format.
+constexpr const char* kCreate = "ID3D11Device::CreateTexture2D";
+
+HRESULT validateSamples(DebugLayer& debug, const D3D11_TEXTURE2D_DESC& desc,
+                        const D3D11_SUBRESOURCE_DATA* initialData) {
+    const DXGI_SAMPLE_DESC& samples = desc.SampleDesc;
+    if (samples.Count == 0 || samples.Count > kMaxMultisampleCount) {
+        return debug.fail(E_INVALIDARG, "%s: SampleDesc.Count %u is outside 1..%u", kCreate, samples.Count,
+                          kMaxMultisampleCount);
+    }
+    if (samples.Count > 1) {
+        if (desc.MipLevels != 1) {
+            return debug.fail(E_INVALIDARG, "%s: MipLevels %u with SampleDesc.Count %u; a multisampled texture has "
+                              "one level", kCreate, desc.MipLevels, samples.Count);
+        }
+        if (initialData) {
+            return debug.fail(E_INVALIDARG, "%s: pInitialData with SampleDesc.Count %u; samples are written by "
+                              "rendering only", kCreate, samples.Count);
+        }
+        if (desc.Usage != D3D11_USAGE_DEFAULT) {
+            return debug.fail(E_INVALIDARG, "%s: Usage %d with SampleDesc.Count %u, which needs D3D11_USAGE_DEFAULT",
+                              kCreate, int(desc.Usage), samples.Count);
+        }
+        if (desc.MiscFlags & (D3D11_RESOURCE_MISC_TEXTURECUBE | D3D11_RESOURCE_MISC_GENERATE_MIPS)) {
+            return debug.fail(E_INVALIDARG, "%s: MiscFlags 0x%X with SampleDesc.Count %u; a multisampled texture is "
+                              "neither a cube nor given generated mips", kCreate, desc.MiscFlags, samples.Count);
+        }
+    }
+    const FormatInfo* format = findFormat(desc.Format);
+    if (!format) {
+        return debug.fail(E_INVALIDARG, "%s: Format %u is not a texture format", kCreate, unsigned(desc.Format));
+    }
+    const UINT qualityLevels = multisampleQualityLevels(*format, samples.Count);
+    if (samples.Quality >= qualityLevels) {
+        return debug.fail(E_INVALIDARG, "%s: SampleDesc.Quality %u is not below the %u quality levels of Format %u "
+                          "at %u samples", kCreate, samples.Quality, qualityLevels, unsigned(desc.Format),
+                          samples.Count);
+    }
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                          ID3D11Texture2D** texture) {
+    if (texture) *texture = nullptr;
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
+    if (desc->Width == 0 || desc->Height == 0 || desc->Width > D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION ||
+        desc->Height > D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION) {
+        return debug.fail(E_INVALIDARG, "%s: Width %u or Height %u is outside 1..%u", kCreate, desc->Width,
+                          desc->Height, unsigned(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
+    }
+    if (desc->ArraySize == 0 || desc->ArraySize > D3D11_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION) {
+        return debug.fail(E_INVALIDARG, "%s: ArraySize %u is outside 1..%u", kCreate, desc->ArraySize,
+                          unsigned(D3D11_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION));
+    }
+    const HRESULT samples = validateSamples(debug, *desc, initialData);
+    if (FAILED(samples)) return samples;
+
+    TextureShape shape;
+    shape.dimension = D3D11_RESOURCE_DIMENSION_TEXTURE2D;
+    shape.width = desc->Width;
+    shape.height = desc->Height;
+    shape.arraySize = desc->ArraySize;
+    shape.mipLevels = desc->MipLevels;
+    shape.sampleCount = desc->SampleDesc.Count;
+    shape.cube = (desc->MiscFlags & D3D11_RESOURCE_MISC_TEXTURECUBE) != 0;
+    shape.usage = desc->Usage;
+    shape.bindFlags = desc->BindFlags;
+    shape.cpuAccessFlags = desc->CPUAccessFlags;
+    shape.miscFlags = desc->MiscFlags;
+    const FormatInfo* storage = nullptr;
+    const HRESULT valid = validateTexture(debug, shape, desc->Format, initialData, &storage);
+    if (FAILED(valid)) return valid;
+    if (!texture) return S_FALSE;
+
+    if (shape.mipLevels == 0) shape.mipLevels = fullMipChain(shape.width, shape.height, 1);
+    D3D11_TEXTURE2D_DESC resolved = *desc;
+    resolved.MipLevels = shape.mipLevels;
+    Texture2D* created = new (std::nothrow) Texture2D(device, resolved, shape, *storage, initialData);
+    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
+    *texture = created;
+    return S_OK;
+}
+
+TextureStorage* textureStorageOf(ID3D11Resource* resource) {
+    if (!resource) return nullptr;
+    D3D11_RESOURCE_DIMENSION dimension = D3D11_RESOURCE_DIMENSION_UNKNOWN;
+    resource->GetType(&dimension);
+    switch (dimension) {
+    case D3D11_RESOURCE_DIMENSION_TEXTURE1D: return &static_cast<Texture1D*>(resource)->storage();
+    case D3D11_RESOURCE_DIMENSION_TEXTURE2D: return &static_cast<Texture2D*>(resource)->storage();
+    case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return &static_cast<Texture3D*>(resource)->storage();
+    default: return nullptr;
+    }
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,47 @@
+#include "d3d11/resources/texture_1d.h"
+
+#include <new>
+
+#include "d3d11/resources/texture_validation.h"
+
+namespace platform::d3d11 {
+
+HRESULT Texture1D::create(Device& device, const D3D11_TEXTURE1D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                          ID3D11Texture1D** texture) {
+    if (texture) *texture = nullptr;
+    constexpr const char* kCreate = "ID3D11Device::CreateTexture1D";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
+    if (desc->Width == 0 || desc->Width > D3D11_REQ_TEXTURE1D_U_DIMENSION) {
+        return debug.fail(E_INVALIDARG, "%s: Width %u is outside 1..%u", kCreate, desc->Width,
+                          unsigned(D3D11_REQ_TEXTURE1D_U_DIMENSION));
+    }
+    if (desc->ArraySize == 0 || desc->ArraySize > D3D11_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION) {
+        return debug.fail(E_INVALIDARG, "%s: ArraySize %u is outside 1..%u", kCreate, desc->ArraySize,
+                          unsigned(D3D11_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION));
+    }
+
+    TextureShape shape;
+    shape.dimension = D3D11_RESOURCE_DIMENSION_TEXTURE1D;
+    shape.width = desc->Width;
+    shape.arraySize = desc->ArraySize;
+    shape.mipLevels = desc->MipLevels;
+    shape.usage = desc->Usage;
+    shape.bindFlags = desc->BindFlags;
+    shape.cpuAccessFlags = desc->CPUAccessFlags;
+    shape.miscFlags = desc->MiscFlags;
+    const FormatInfo* storage = nullptr;
+    const HRESULT valid = validateTexture(debug, shape, desc->Format, initialData, &storage);
+    if (FAILED(valid)) return valid;
+    if (!texture) return S_FALSE;
+
+    if (shape.mipLevels == 0) shape.mipLevels = fullMipChain(shape.width, 1, 1);
+    D3D11_TEXTURE1D_DESC resolved = *desc;
+    resolved.MipLevels = shape.mipLevels;
+    Texture1D* created = new (std::nothrow) Texture1D(device, resolved, shape, *storage, initialData);
+    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
+    *texture = created;
+    return S_OK;
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,46 @@
+#include "d3d11/resources/texture_3d.h"
+
+#include <new>
+
+#include "d3d11/resources/texture_validation.h"
+
+namespace platform::d3d11 {
+
+HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                          ID3D11Texture3D** texture) {
+    if (texture) *texture = nullptr;
+    constexpr const char* kCreate = "ID3D11Device::CreateTexture3D";
+    DebugLayer& debug = device.debugLayer();
+    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
+    constexpr UINT kLimit = D3D11_REQ_TEXTURE3D_U_V_OR_W_DIMENSION;
+    if (desc->Width == 0 || desc->Height == 0 || desc->Depth == 0 || desc->Width > kLimit || desc->Height > kLimit ||
+        desc->Depth > kLimit) {
+        return debug.fail(E_INVALIDARG, "%s: Width %u, Height %u or Depth %u is outside 1..%u", kCreate, desc->Width,
+                          desc->Height, desc->Depth, kLimit);
+    }
+
+    TextureShape shape;
+    shape.dimension = D3D11_RESOURCE_DIMENSION_TEXTURE3D;
+    shape.width = desc->Width;
+    shape.height = desc->Height;
+    shape.depth = desc->Depth;
+    shape.mipLevels = desc->MipLevels;
+    shape.usage = desc->Usage;
+    shape.bindFlags = desc->BindFlags;
+    shape.cpuAccessFlags = desc->CPUAccessFlags;
+    shape.miscFlags = desc->MiscFlags;
+    const FormatInfo* storage = nullptr;
+    const HRESULT valid = validateTexture(debug, shape, desc->Format, initialData, &storage);
+    if (FAILED(valid)) return valid;
+    if (!texture) return S_FALSE;
+
+    if (shape.mipLevels == 0) shape.mipLevels = fullMipChain(shape.width, shape.height, shape.depth);
+    D3D11_TEXTURE3D_DESC resolved = *desc;
+    resolved.MipLevels = shape.mipLevels;
+    Texture3D* created = new (std::nothrow) Texture3D(device, resolved, shape, *storage, initialData);
+    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
+    *texture = created;
+    return S_OK;
+}
+
+}  // namespace platform::d3d11

@@ -1,0 +1,22 @@
+// ID3D11Texture3D: a volume of texels, over the images of texture_storage.h.
+#pragma once
+
+#include <d3d11.h>
+
+#include "d3d11/resources/texture_resource.h"
+
+namespace platform::d3d11 {
+
+class Texture3D final
+    : public TextureResource<ID3D11Texture3D, D3D11_TEXTURE3D_DESC, D3D11_RESOURCE_DIMENSION_TEXTURE3D> {
+public:
+    // Validates as CreateTexture3D does; S_FALSE for a valid description with a null out-pointer.
+    // desc() has MipLevels resolved: never 0.
+    static HRESULT create(Device& device, const D3D11_TEXTURE3D_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData,
+                          ID3D11Texture3D** texture);
+
+private:
+    using TextureResource::TextureResource;
+};
+
+}  // namespace platform::d3d11
