@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 
+#include "common/windows_path.h"
 #include "hlsl/glsl_back_end.h"
 #include "hlsl/hlsl_front_end.h"
 
@@ -48,7 +49,8 @@ std::string FileIncludeHandler::includedName(const std::string& name, const std:
 
 std::optional<std::string> FileIncludeHandler::open(const std::string& name, const std::string& includingSource,
                                                     bool systemInclude) {
-    std::ifstream file(includedName(name, includingSource, systemInclude), std::ios::binary);
+    std::ifstream file(resolveWindowsPath(includedName(name, includingSource, systemInclude)).hostPath,
+                       std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

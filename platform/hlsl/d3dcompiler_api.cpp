@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/wide_string.h"
+#include "common/windows_path.h"
 #include "hlsl/blob.h"
 #include "hlsl/compile_cache.h"
 #include "hlsl/compiler.h"
@@ -41,7 +42,7 @@ private:
 };
 
 std::optional<std::string> readWholeFile(LPCWSTR path) {
-    std::ifstream file(platform::utf8FromWide(path), std::ios::binary);
+    std::ifstream file(platform::resolveWindowsPath(path).hostPath, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream contents;
     contents << file.rdbuf();

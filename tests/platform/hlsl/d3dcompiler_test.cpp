@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "../scratch_current_directory.h"
 #include "common/com_object.h"
 #include "hlsl/container.h"
 
@@ -195,6 +196,22 @@ TEST_F(D3DCompilerTest, CompileFromFileTakesEveryProfileNamedEntryPointsIncludes
             ComRef<ID3DBlob>::adopt(errors);
         }
     }
+}
+
+TEST_F(D3DCompilerTest, CompileFromFileTakesWindowsPathsForTheFileAndItsIncludes) {
+    const ScratchCurrentDirectory scratch;
+    scratch.write("Shaders/Lighting.fxh", "float4 tint(float4 c) { return c * 0.5; }\n");
+    scratch.write("Shaders/Effect.fx",
+                  "#include \"..\\SHADERS\\lighting.FXH\"\n"
+                  "float4 PS() : SV_Target { return tint(float4(1, 1, 1, 1)); }\n");
+    ID3DBlob* code = nullptr;
+    ID3DBlob* errors = nullptr;
+    EXPECT_EQ(D3DCompileFromFile(L".\\shaders\\EFFECT.fx", nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "PS", "ps_4_0",
+                                 0, 0, &code, &errors),
+              S_OK)
+        << blobText(errors);
+    ComRef<ID3DBlob>::adopt(code);
+    ComRef<ID3DBlob>::adopt(errors);
 }
 
 TEST_F(D3DCompilerTest, AnErrorInAnIncludedFileNamesThatFileAndItsLine) {

@@ -260,6 +260,20 @@ TEST_F(DdsLoaderTest, DamagedOrLyingFilesFailWithNullOutputs) {
     view->Release();
 }
 
+TEST_F(DdsLoaderTest, WindowsPathsNameTheFileInAnyLetterCase) {
+    std::vector<std::vector<Rgba8>> unused;
+    std::wstring windowsPath = L"C:" + writeDds(kFormats[0], 4, 4, 1, unused);
+    std::replace(windowsPath.begin(), windowsPath.end(), L'/', L'\\');
+    windowsPath.replace(windowsPath.size() - std::wstring(L"texture.dds").size(), std::wstring::npos,
+                        L".\\Missing\\..\\TEXTURE.Dds");
+    ID3D11ShaderResourceView* view = nullptr;
+    ASSERT_EQ(DirectX::CreateDDSTextureFromFile(device.get(), windowsPath.c_str(), nullptr, &view), S_OK);
+    view->Release();
+    const std::wstring inMissingFolder = (files.path() / "Missing" / "texture.dds").wstring();
+    EXPECT_EQ(DirectX::CreateDDSTextureFromFile(device.get(), inMissingFolder.c_str(), nullptr, &view),
+              HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
+}
+
 TEST_F(DdsLoaderTest, MissingFileAndInvalidArgumentsFail) {
     std::vector<std::vector<Rgba8>> unused;
     const std::wstring path = writeDds(kFormats[0], 4, 4, 1, unused);
