@@ -1,7 +1,9 @@
 # run_example.sh <build dir> <example source dir> <program>: installs the layer from the build
 # into a scratch prefix, builds the example against it as an outside project, runs it on an Xvfb
 # of its own and checks screenshots of its client area, first at the size it asks for and then
-# after xdotool resizes its window. Escape ends it, with status 0.
+# after xdotool resizes its window. Escape ends it, with status 0. With EXAMPLE_BIN_DIR set, the
+# program already built there (with its effect files beside it) is run instead, and <build dir>
+# is not used.
 set -euo pipefail
 build_dir="$1"
 example_dir="$2"
@@ -11,13 +13,17 @@ source "$here/../e2e/e2e_session.sh"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/example-build.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
-cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$example_dir" -B "$scratch/build" -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix" "${launcher[@]}" >/dev/null
-cmake --build "$scratch/build" >/dev/null
+bin_dir="${EXAMPLE_BIN_DIR:-}"
+if [ -z "$bin_dir" ]; then
+  cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$example_dir" -B "$scratch/build" -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix" "${launcher[@]}" >/dev/null
+  cmake --build "$scratch/build" >/dev/null
+  bin_dir="$scratch/build"
+fi
 
-e2e_begin "$scratch/build"
+e2e_begin "$bin_dir"
 # The scratch prefix and build go too, whatever the session's own clean-up decides.
 trap 'status=$?; rm -rf "$scratch"; (exit $status); e2e_cleanup' EXIT
 e2e_start "$program"
@@ -59,6 +65,8 @@ e2e_client_geometry
 [ "$CLIENT_WIDTH" = 640 ] && [ "$CLIENT_HEIGHT" = 480 ] ||
   e2e_fail "the client area is ${CLIENT_WIDTH}x$CLIENT_HEIGHT, not the 640x480 the program asked for"
 check_until_passes initial
+# E2E_SCREENSHOT_DIR keeps the first picture, for the README's gallery.
+[ -z "${E2E_SCREENSHOT_DIR:-}" ] || cp "$RUN_DIR/initial.png" "$E2E_SCREENSHOT_DIR/example_$program.png"
 # A moving picture is checked again at the same size, against the first.
 [ "$program" != particles ] || check_until_passes moving initial
 
