@@ -86,6 +86,10 @@ foreach(index RANGE 0 ${last} 2)
   list(APPEND tessera_targets ${target})
 endforeach()
 
+# Programs that link Tessera::Tessera or Tessera::Shared find their own headers as Windows would, whatever spelling
+# their #include lines use.
+include(${TESSERA_SOURCE_DIR}/../cmake/program_include_spellings.cmake)
+
 set(tessera_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Tessera)
 # Two install components, the Debian package's two halves: "runtime" is the shared library a
 # program needs to run, "dev" everything it needs to be built.
@@ -109,4 +113,5 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/TesseraConfigVersio
   VERSION ${TESSERA_VERSION}
   COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TesseraConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/TesseraConfigVersion.cmake
+              ${TESSERA_SOURCE_DIR}/../cmake/program_include_spellings.cmake
   DESTINATION ${tessera_config_dir} COMPONENT dev)

@@ -1,5 +1,5 @@
 // A triangle that covers the whole target, coloured by the included file.
-#include "colour.fxh"
+#include "Colour.FXH"
 
 float4 VS(uint id : SV_VertexID) : SV_POSITION {
     float2 corner = float2((id << 1) & 2, id & 2);

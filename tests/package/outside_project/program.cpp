@@ -1,12 +1,16 @@
 // A Windows Direct3D 11 program in the smallest form: it creates a device through the DXGI 1.2
 // path, compiles an effect file at run time and draws one pixel into a 1x1 target, then reads
-// it back. It exits with 0 when the pixel is the colour the effect writes.
+// it back. It exits with 0 when the pixel is the colour the effect writes. Its own files are
+// named as a Windows program may name them: in another letter case, with `\` separators.
 #include <windows.h>
 #include <d3d11_1.h>
 #include <d3dcompiler.h>
 #include <dxgi1_2.h>
 
 #include <cstdio>
+
+#include "include\Pixel_Check.h"
+#include "resource.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     ID3D11Device* device = nullptr;
@@ -15,21 +19,23 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (FAILED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, levels, 2, D3D11_SDK_VERSION, &device,
                                  nullptr, &context))) {
         std::fprintf(stderr, "no device\n");
-        return 1;
+        return kNoDevice;
     }
     ID3D11Device1* device1 = nullptr;
-    if (FAILED(device->QueryInterface(__uuidof(ID3D11Device1), reinterpret_cast<void**>(&device1)))) return 2;
+    if (FAILED(device->QueryInterface(__uuidof(ID3D11Device1), reinterpret_cast<void**>(&device1)))) {
+        return kNoDevice11_1;
+    }
     device1->Release();
 
     ID3DBlob* vertexCode = nullptr;
     ID3DBlob* pixelCode = nullptr;
     ID3DBlob* errors = nullptr;
-    if (FAILED(D3DCompileFromFile(L"point.fx", nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "VS", "vs_4_0", 0, 0,
+    if (FAILED(D3DCompileFromFile(L".\\Point.FX", nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "VS", "vs_4_0", 0, 0,
                                   &vertexCode, &errors)) ||
-        FAILED(D3DCompileFromFile(L"point.fx", nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "PS", "ps_4_0", 0, 0,
+        FAILED(D3DCompileFromFile(L".\\Point.FX", nullptr, D3D_COMPILE_STANDARD_FILE_INCLUDE, "PS", "ps_4_0", 0, 0,
                                   &pixelCode, &errors))) {
         if (errors) std::fprintf(stderr, "%s\n", static_cast<const char*>(errors->GetBufferPointer()));
-        return 3;
+        return kNoShaders;
     }
     ID3D11VertexShader* vertexShader = nullptr;
     ID3D11PixelShader* pixelShader = nullptr;
@@ -66,7 +72,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     D3D11_MAPPED_SUBRESOURCE mapped = {};
     context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped);
     const unsigned char* pixel = static_cast<const unsigned char*>(mapped.pData);
-    const bool right = pixel[0] == 255 && pixel[1] == 128 && pixel[2] == 0;
+    const ExitCode result = checkPixel(pixel);
     std::printf("pixel %d %d %d\n", pixel[0], pixel[1], pixel[2]);
     context->Unmap(staging, 0);
 
@@ -79,5 +85,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     vertexCode->Release();
     context->Release();
     device->Release();
-    return right ? 0 : 4;
+    return result;
 }
