@@ -56,8 +56,9 @@ typedef enum D3D11_MESSAGE_SEVERITY : int {
     D3D11_MESSAGE_SEVERITY_MESSAGE
 } D3D11_MESSAGE_SEVERITY;
 
-// The identifiers programs name in their message filters. The layer reports its own messages
-// under D3D11_MESSAGE_ID_UNKNOWN.
+// The identifiers programs name in their message filters and break settings, with Windows'
+// values. The layer reports rules Windows has no identifier for under identifiers of its own,
+// above every range declared here.
 typedef enum D3D11_MESSAGE_ID : int {
     D3D11_MESSAGE_ID_UNKNOWN = 0,
     D3D11_MESSAGE_ID_STRING_FROM_APPLICATION = 11,

@@ -22,39 +22,97 @@ std::string codeName(HRESULT code) {
     }
 }
 
+const char* severityName(D3D11_MESSAGE_SEVERITY severity) {
+    switch (severity) {
+    case D3D11_MESSAGE_SEVERITY_CORRUPTION: return "CORRUPTION";
+    case D3D11_MESSAGE_SEVERITY_ERROR: return "ERROR";
+    case D3D11_MESSAGE_SEVERITY_WARNING: return "WARNING";
+    case D3D11_MESSAGE_SEVERITY_INFO: return "INFO";
+    default: return "MESSAGE";
+    }
+}
+
+const char* categoryName(D3D11_MESSAGE_CATEGORY category) {
+    switch (category) {
+    case D3D11_MESSAGE_CATEGORY_APPLICATION_DEFINED: return "APPLICATION_DEFINED";
+    case D3D11_MESSAGE_CATEGORY_MISCELLANEOUS: return "MISCELLANEOUS";
+    case D3D11_MESSAGE_CATEGORY_INITIALIZATION: return "INITIALIZATION";
+    case D3D11_MESSAGE_CATEGORY_CLEANUP: return "CLEANUP";
+    case D3D11_MESSAGE_CATEGORY_COMPILATION: return "COMPILATION";
+    case D3D11_MESSAGE_CATEGORY_STATE_CREATION: return "STATE_CREATION";
+    case D3D11_MESSAGE_CATEGORY_STATE_SETTING: return "STATE_SETTING";
+    case D3D11_MESSAGE_CATEGORY_STATE_GETTING: return "STATE_GETTING";
+    case D3D11_MESSAGE_CATEGORY_RESOURCE_MANIPULATION: return "RESOURCE_MANIPULATION";
+    case D3D11_MESSAGE_CATEGORY_EXECUTION: return "EXECUTION";
+    case D3D11_MESSAGE_CATEGORY_SHADER: return "SHADER";
+    }
+    return "MISCELLANEOUS";
+}
+
+std::string formatted(const char* format, va_list arguments) {
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    std::string text(std::size_t(std::max(length, 0)), '\0');
+    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    return text;
+}
+
 }  // namespace
+
+std::string printedLine(const DebugMessage& message) {
+    std::string line = std::string("D3D11 ") + severityName(message.severity) + ": " + message.text;
+    if (message.idName) {
+        line += std::string(" [ ") + categoryName(message.category) + " " + severityName(message.severity) + " #" +
+                std::to_string(int(message.id)) + ": " + message.idName + " ]";
+    }
+    return line;
+}
+
+void DebugLayer::emit(Message row, const HRESULT* code, ...) {
+    const MessageInfo& info = messageInfo(row);
+    va_list arguments;
+    va_start(arguments, code);
+    DebugMessage message{info.id, info.category, info.severity, formatted(info.format, arguments), info.idName};
+    va_end(arguments);
+    deliver(message, code);
+}
+
+void DebugLayer::emitText(DebugSeverity severity, const HRESULT* code, const char* format, va_list arguments) {
+    DebugMessage message{D3D11_MESSAGE_ID_UNKNOWN, D3D11_MESSAGE_CATEGORY_MISCELLANEOUS,
+                         D3D11_MESSAGE_SEVERITY(severity), formatted(format, arguments), "UNKNOWN"};
+    deliver(message, code);
+}
 
 void DebugLayer::report(DebugSeverity severity, const char* format, ...) {
     if (!on) return;
     va_list arguments;
     va_start(arguments, format);
-    reportV(severity, format, arguments);
+    emitText(severity, nullptr, format, arguments);
     va_end(arguments);
-}
-
-void DebugLayer::reportV(DebugSeverity severity, const char* format, va_list arguments) {
-    if (!on) return;
-    va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    if (length < 0) return;
-    DebugMessage message{severity, std::string(static_cast<size_t>(length), '\0')};
-    std::vsnprintf(message.text.data(), message.text.size() + 1, format, arguments);
-
-    std::fprintf(stderr, "%s\n", message.text.c_str());
-    std::lock_guard<std::mutex> hold(observersLock);
-    for (const auto& [id, observer] : observers) observer(message);
 }
 
 HRESULT DebugLayer::fail(HRESULT code, const char* format, ...) {
     if (!on) return code;
-    const std::string withCode = std::string(format) + "; returning " + codeName(code);
     va_list arguments;
     va_start(arguments, format);
-    reportV(DebugSeverity::Error, withCode.c_str(), arguments);
+    emitText(DebugSeverity::Error, &code, format, arguments);
     va_end(arguments);
     return code;
+}
+
+void DebugLayer::deliver(DebugMessage& message, const HRESULT* code) {
+    if (code) message.text += "; returning " + codeName(*code);
+    std::lock_guard<std::mutex> hold(observersLock);
+    const bool printed = queue ? queue(message) : true;
+    if (printed) std::fprintf(stderr, "%s\n", printedLine(message).c_str());
+    for (const auto& [id, observer] : observers) observer(message);
+}
+
+void DebugLayer::setQueue(Queue taker) {
+    std::lock_guard<std::mutex> hold(observersLock);
+    queue = std::move(taker);
 }
 
 int DebugLayer::addObserver(Observer observer) {

@@ -3,18 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/debugger.h"
+#include "d3d11/debug/debug_layer.h"
+#include "d3d11/device/device.h"
+
 namespace platform::d3d11 {
 namespace {
-
-const char* severityName(D3D11_MESSAGE_SEVERITY severity) {
-    switch (severity) {
-    case D3D11_MESSAGE_SEVERITY_CORRUPTION: return "CORRUPTION";
-    case D3D11_MESSAGE_SEVERITY_ERROR: return "ERROR";
-    case D3D11_MESSAGE_SEVERITY_WARNING: return "WARNING";
-    case D3D11_MESSAGE_SEVERITY_INFO: return "INFO";
-    default: return "MESSAGE";
-    }
-}
 
 bool knownSeverity(D3D11_MESSAGE_SEVERITY severity) {
     return severity >= D3D11_MESSAGE_SEVERITY_CORRUPTION && severity <= D3D11_MESSAGE_SEVERITY_MESSAGE;
@@ -28,14 +22,13 @@ bool knownCategory(D3D11_MESSAGE_CATEGORY category) {
 
 InfoQueue::InfoQueue(Device& device) : DeviceFace(device) {
     // The layer's own reports (rejected and dropped calls, GL errors) arrive through its sink,
-    // which has already printed them.
-    sinkObserver = device.debugLayer().addObserver([this](const DebugMessage& message) {
-        store(D3D11_MESSAGE_CATEGORY_MISCELLANEOUS, D3D11_MESSAGE_SEVERITY(message.severity), D3D11_MESSAGE_ID_UNKNOWN,
-              message.text);
+    // which prints those the queue stores unless its output is muted.
+    device.debugLayer().setQueue([this](const DebugMessage& message) {
+        return store(message.category, message.severity, message.id, message.text) && !muted;
     });
 }
 
-InfoQueue::~InfoQueue() { device().debugLayer().removeObserver(sinkObserver); }
+InfoQueue::~InfoQueue() { device().debugLayer().setQueue(nullptr); }
 
 HRESULT InfoQueue::FilterStack::push(const D3D11_INFO_QUEUE_FILTER* filter) {
     MessageFilter entry;
@@ -52,24 +45,40 @@ void InfoQueue::FilterStack::pop() {
     }
 }
 
-void InfoQueue::store(D3D11_MESSAGE_CATEGORY category, D3D11_MESSAGE_SEVERITY severity, D3D11_MESSAGE_ID id,
+bool InfoQueue::store(D3D11_MESSAGE_CATEGORY category, D3D11_MESSAGE_SEVERITY severity, D3D11_MESSAGE_ID id,
                       const std::string& text) {
-    const std::lock_guard<std::mutex> guard(lock);
-    if (!storageFilters.top().passes(category, severity, id)) {
-        ++deniedByStorage;
-        return;
+    bool breaks = false;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!storageFilters.top().passes(category, severity, id)) {
+            ++deniedByStorage;
+            return false;
+        }
+        ++allowedByStorage;
+        breaks = breaksOn(category, severity, id);
+        if (countLimit == 0) {
+            ++discardedByLimit;
+        } else {
+            // At the limit, new messages push the oldest out.
+            if (messages.size() >= countLimit) {
+                messages.pop_front();
+                ++discardedByLimit;
+            }
+            messages.push_back(StoredMessage{category, severity, id, text});
+        }
     }
-    ++allowedByStorage;
-    if (countLimit == 0) {
-        ++discardedByLimit;
-        return;
-    }
-    // At the limit, new messages push the oldest out.
-    if (messages.size() >= countLimit) {
-        messages.erase(messages.begin());
-        ++discardedByLimit;
-    }
-    messages.push_back(StoredMessage{category, severity, id, text});
+    // Outside the lock, so a debugger stopped here can still ask the queue what it holds.
+    if (breaks) breakIntoDebugger();
+    return true;
+}
+
+bool InfoQueue::breaksOn(D3D11_MESSAGE_CATEGORY category, D3D11_MESSAGE_SEVERITY severity,
+                         D3D11_MESSAGE_ID id) const {
+    const auto set = [](const std::map<int, bool>& settings, int key) {
+        const auto found = settings.find(key);
+        return found != settings.end() && found->second;
+    };
+    return set(breakOnCategory, category) || set(breakOnSeverity, severity) || set(breakOnId, id);
 }
 
 std::vector<const InfoQueue::StoredMessage*> InfoQueue::retrievable() const {
@@ -80,15 +89,15 @@ std::vector<const InfoQueue::StoredMessage*> InfoQueue::retrievable() const {
     return passing;
 }
 
-void InfoQueue::echo(D3D11_MESSAGE_SEVERITY severity, const char* text) const {
-    if (!muted) std::fprintf(stderr, "D3D11 %s: %s\n", severityName(severity), text);
+void InfoQueue::echo(const DebugMessage& message) const {
+    if (!muted) std::fprintf(stderr, "%s\n", printedLine(message).c_str());
 }
 
 HRESULT STDMETHODCALLTYPE InfoQueue::SetMessageCountLimit(UINT64 MessageCountLimit) {
     const std::lock_guard<std::mutex> guard(lock);
     countLimit = MessageCountLimit;
     while (messages.size() > countLimit) {
-        messages.erase(messages.begin());
+        messages.pop_front();
         ++discardedByLimit;
     }
     return S_OK;
@@ -240,8 +249,7 @@ UINT STDMETHODCALLTYPE InfoQueue::GetRetrievalFilterStackSize() {
 HRESULT STDMETHODCALLTYPE InfoQueue::AddMessage(D3D11_MESSAGE_CATEGORY Category, D3D11_MESSAGE_SEVERITY Severity,
                                                 D3D11_MESSAGE_ID ID, LPCSTR pDescription) {
     if (!pDescription || !knownCategory(Category) || !knownSeverity(Severity)) return E_INVALIDARG;
-    store(Category, Severity, ID, pDescription);
-    echo(Severity, pDescription);
+    if (store(Category, Severity, ID, pDescription)) echo(DebugMessage{ID, Category, Severity, pDescription});
     return S_OK;
 }
 
@@ -289,6 +297,7 @@ BOOL STDMETHODCALLTYPE InfoQueue::GetBreakOnID(D3D11_MESSAGE_ID ID) {
 }
 
 void STDMETHODCALLTYPE InfoQueue::SetMuteDebugOutput(BOOL bMute) { muted = bMute != FALSE; }
+
 
 BOOL STDMETHODCALLTYPE InfoQueue::GetMuteDebugOutput() { return muted ? TRUE : FALSE; }
 

@@ -1,19 +1,23 @@
 // ID3D11InfoQueue of a device created with D3D11_CREATE_DEVICE_DEBUG: stores the messages that
 // pass its storage filter (the application's own, and the layer's from the device's debug-layer
-// sink, which it observes), up to a count limit beyond
-// which the oldest go, and hands out those that pass its retrieval filter. Break settings are
-// recorded; no breakpoint is ever raised.
+// sink, whose output it gates), up to a count limit beyond which the oldest go, and hands out
+// those that pass its retrieval filter. A stored message whose category, severity or identifier
+// is set to break on stops the program in its debugger, as __debugbreak does; without a
+// debugger attached nothing happens.
 #pragma once
 
 #include <d3d11.h>
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "d3d11/device/device_face.h"
+#include "d3d11/debug/debug_layer.h"
 #include "d3d11/debug/message_filter.h"
 
 namespace platform::d3d11 {
@@ -23,9 +27,9 @@ public:
     explicit InfoQueue(Device& device);
     ~InfoQueue() override;
 
-    // Offers a message to the queue, as the layer reports one; it is stored if it passes the
-    // storage filter.
-    void store(D3D11_MESSAGE_CATEGORY category, D3D11_MESSAGE_SEVERITY severity, D3D11_MESSAGE_ID id,
+    // Offers a message to the queue, as the layer reports one; true when it passes the storage
+    // filter (and is stored, unless the count limit is 0).
+    bool store(D3D11_MESSAGE_CATEGORY category, D3D11_MESSAGE_SEVERITY severity, D3D11_MESSAGE_ID id,
                const std::string& text);
 
     HRESULT STDMETHODCALLTYPE SetMessageCountLimit(UINT64 MessageCountLimit) override;
@@ -85,13 +89,15 @@ private:
         void pop();
     };
 
+    bool breaksOn(D3D11_MESSAGE_CATEGORY category, D3D11_MESSAGE_SEVERITY severity, D3D11_MESSAGE_ID id) const;
     // Messages that pass the retrieval filter, in the order they were stored.
     std::vector<const StoredMessage*> retrievable() const;
-    // Writes an application's message to standard error, as it goes to the debugger's output.
-    void echo(D3D11_MESSAGE_SEVERITY severity, const char* text) const;
+    // Writes an application's stored message to standard error, as it goes to the debugger's
+    // output.
+    void echo(const DebugMessage& message) const;
 
     mutable std::mutex lock;
-    std::vector<StoredMessage> messages;
+    std::deque<StoredMessage> messages;
     UINT64 countLimit = D3D11_INFO_QUEUE_DEFAULT_MESSAGE_COUNT_LIMIT;
     UINT64 allowedByStorage = 0;
     UINT64 deniedByStorage = 0;
@@ -99,8 +105,7 @@ private:
     FilterStack storageFilters;
     FilterStack retrievalFilters;
     std::map<int, bool> breakOnCategory, breakOnSeverity, breakOnId;
-    bool muted = false;
-    int sinkObserver = 0;
+    std::atomic<bool> muted{false};
 };
 
 }  // namespace platform::d3d11

@@ -17,9 +17,11 @@ void APIENTRY reportGlMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsi
     const char* separator = output.site.method ? "::" : "";
     const char* method = output.site.method ? output.site.method : "";
     if (output.layer && output.layer->enabled()) {
-        output.layer->report(error ? DebugSeverity::Error : DebugSeverity::Warning, "%s%s%s: GL %s: %.*s",
-                             interfaceName, separator, method, error ? "error" : "warning", static_cast<int>(length),
-                             message);
+        if (error) {
+            output.layer->report(msg::GlError, interfaceName, separator, method, static_cast<int>(length), message);
+        } else {
+            output.layer->report(msg::GlWarning, interfaceName, separator, method, static_cast<int>(length), message);
+        }
     } else {
         std::fprintf(stderr, "%s%s%s: GL %s: %.*s\n", interfaceName, separator, method, error ? "error" : "warning",
                      static_cast<int>(length), message);

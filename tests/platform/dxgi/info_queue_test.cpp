@@ -124,6 +124,117 @@ TEST_F(InfoQueueTest, BreakSettingsAreKeptPerSeverityCategoryAndId) {
     EXPECT_EQ(queue->GetNumStoredMessages(), 1u);
 }
 
+TEST_F(InfoQueueTest, FilterStackPushesCopiesAndPops) {
+    D3D11_MESSAGE_SEVERITY warnings[] = {D3D11_MESSAGE_SEVERITY_WARNING};
+    D3D11_INFO_QUEUE_FILTER denyWarnings{};
+    denyWarnings.DenyList.NumSeverities = 1;
+    denyWarnings.DenyList.pSeverityList = warnings;
+    ASSERT_EQ(queue->PushStorageFilter(&denyWarnings), S_OK);
+    ASSERT_EQ(queue->PushCopyOfStorageFilter(), S_OK);
+    EXPECT_EQ(queue->GetStorageFilterStackSize(), 3u);
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "denied by the copy");
+    ASSERT_EQ(queue->PushEmptyStorageFilter(), S_OK);
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "allowed by the empty filter");
+    queue->PopStorageFilter();
+    queue->PopStorageFilter();
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "denied by the pushed filter");
+    queue->PopStorageFilter();
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "allowed by the default filter");
+    // The bottom of the stack is never popped, only emptied.
+    queue->PopStorageFilter();
+    EXPECT_EQ(queue->GetStorageFilterStackSize(), 1u);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"allowed by the empty filter", "allowed by the default filter"}));
+    EXPECT_EQ(queue->GetNumMessagesDeniedByStorageFilter(), 2u);
+    EXPECT_EQ(queue->GetNumMessagesAllowedByStorageFilter(), 2u);
+    EXPECT_EQ(queue->PushStorageFilter(nullptr), E_INVALIDARG);
+}
+
+TEST_F(InfoQueueTest, DenyListWinsOverAllowListAndAllowListsMustAllMatch) {
+    D3D11_MESSAGE_SEVERITY errors[] = {D3D11_MESSAGE_SEVERITY_ERROR};
+    D3D11_MESSAGE_CATEGORY application[] = {D3D11_MESSAGE_CATEGORY_APPLICATION_DEFINED};
+    D3D11_MESSAGE_ID denied[] = {D3D11_MESSAGE_ID_SETPRIVATEDATA_CHANGINGPARAMS};
+    D3D11_INFO_QUEUE_FILTER filter{};
+    filter.AllowList = {1, application, 1, errors, 0, nullptr};
+    filter.DenyList.NumIDs = 1;
+    filter.DenyList.pIDList = denied;
+    ASSERT_EQ(queue->AddRetrievalFilterEntries(&filter), S_OK);
+    queue->AddMessage(D3D11_MESSAGE_CATEGORY_APPLICATION_DEFINED, D3D11_MESSAGE_SEVERITY_ERROR,
+                      D3D11_MESSAGE_ID_SETPRIVATEDATA_CHANGINGPARAMS, "allowed, then denied by ID");
+    queue->AddMessage(D3D11_MESSAGE_CATEGORY_MISCELLANEOUS, D3D11_MESSAGE_SEVERITY_ERROR, D3D11_MESSAGE_ID_UNKNOWN,
+                      "an allowed severity in another category");
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, "passes");
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_WARNING, "an allowed category of another severity");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 4u);
+    EXPECT_EQ(queue->GetNumStoredMessagesAllowedByRetrievalFilter(), 1u);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"passes"}));
+    queue->ClearRetrievalFilter();
+    EXPECT_EQ(queue->GetNumStoredMessagesAllowedByRetrievalFilter(), 4u);
+}
+
+TEST_F(InfoQueueTest, CountLimitsOfZeroLowerAndNone) {
+    for (const char* text : {"one", "two", "three"}) queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_INFO, text);
+    ASSERT_EQ(queue->SetMessageCountLimit(1), S_OK);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"three"}));
+    EXPECT_EQ(queue->GetNumMessagesDiscardedByMessageCountLimit(), 2u);
+    ASSERT_EQ(queue->SetMessageCountLimit(0), S_OK);
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_INFO, "four");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 0u);
+    EXPECT_EQ(queue->GetNumMessagesDiscardedByMessageCountLimit(), 4u);
+    EXPECT_EQ(queue->GetNumMessagesAllowedByStorageFilter(), 4u);
+    ASSERT_EQ(queue->SetMessageCountLimit(UINT64(-1)), S_OK);
+    for (int i = 0; i < D3D11_INFO_QUEUE_DEFAULT_MESSAGE_COUNT_LIMIT + 1; ++i) {
+        queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_INFO, "many");
+    }
+    EXPECT_EQ(queue->GetNumStoredMessages(), UINT64(D3D11_INFO_QUEUE_DEFAULT_MESSAGE_COUNT_LIMIT + 1));
+}
+
+TEST_F(InfoQueueTest, MessageBlockIsSizedToTheTextAndTooSmallBlocksAreRefused) {
+    ASSERT_EQ(queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_INFO, "twelve chars"), S_OK);
+    SIZE_T length = 0;
+    ASSERT_EQ(queue->GetMessage(0, nullptr, &length), S_OK);
+    EXPECT_EQ(length, sizeof(D3D11_MESSAGE) + 13);
+    std::vector<char> block(length, '\x7F');
+    auto* message = reinterpret_cast<D3D11_MESSAGE*>(block.data());
+    SIZE_T small = length - 1;
+    EXPECT_EQ(queue->GetMessage(0, message, &small), E_INVALIDARG);
+    EXPECT_EQ(queue->GetMessage(0, message, nullptr), E_INVALIDARG);
+    ASSERT_EQ(queue->GetMessage(0, message, &length), S_OK);
+    EXPECT_EQ(message->DescriptionByteLength, 13u);
+    EXPECT_STREQ(message->pDescription, "twelve chars");
+    EXPECT_EQ(message->pDescription, block.data() + sizeof(D3D11_MESSAGE)) << "the text follows the structure";
+}
+
+TEST_F(InfoQueueTest, LayerMessagesPrintOnlyWhenStoredAndNotMuted) {
+    D3D11_MESSAGE_SEVERITY errors[] = {D3D11_MESSAGE_SEVERITY_ERROR};
+    D3D11_INFO_QUEUE_FILTER denyErrors{};
+    denyErrors.DenyList.NumSeverities = 1;
+    denyErrors.DenyList.pSeverityList = errors;
+    const auto dropOne = [&] {
+        ::testing::internal::CaptureStderr();
+        context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY(999));
+        return ::testing::internal::GetCapturedStderr();
+    };
+    queue->SetMuteDebugOutput(FALSE);
+    EXPECT_NE(dropOne(), "");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 1u);
+    queue->SetMuteDebugOutput(TRUE);
+    EXPECT_EQ(dropOne(), "");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 2u);
+    queue->SetMuteDebugOutput(FALSE);
+    ASSERT_EQ(queue->PushStorageFilter(&denyErrors), S_OK);
+    EXPECT_EQ(dropOne(), "") << "a message the storage filter denies is not printed either";
+    EXPECT_EQ(queue->GetNumStoredMessages(), 2u);
+    queue->SetMuteDebugOutput(TRUE);
+}
+
+TEST_F(InfoQueueTest, BreakingWithoutADebuggerCarriesOn) {
+    ASSERT_EQ(queue->SetBreakOnSeverity(D3D11_MESSAGE_SEVERITY_ERROR, TRUE), S_OK);
+    ASSERT_EQ(queue->SetBreakOnCategory(D3D11_MESSAGE_CATEGORY_STATE_SETTING, TRUE), S_OK);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY(999));
+    queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, "still running");
+    EXPECT_EQ(queue->GetNumStoredMessages(), 2u);
+}
+
 TEST_F(InfoQueueTest, CallsTheLayerDropsAreStoredAsErrors) {
     const ComRef<ID3D11DeviceContext1> context1 = query<ID3D11DeviceContext1>(context.get());
     D3D11_BUFFER_DESC desc{512, D3D11_USAGE_DEFAULT, D3D11_BIND_CONSTANT_BUFFER, 0, 0, 0};
