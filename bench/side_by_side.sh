@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Before-and-after figures measured side by side: the frame benchmark of a baseline build and of
-# this build run in turn for each scene state, then the start-up benchmark times both renderers
-# in the same rounds. Every result goes to CSV files in the output folder.
+# this build run in turn for each scene state, then each build's draw-call benchmark (where it has
+# one), then the start-up benchmark times both renderers in the same rounds. Every result goes
+# to CSV files in the output folder.
 #
 #   bench/side_by_side.sh <baseline build/bin> [build/bin] [output folder] [frames] [rounds]
 set -euo pipefail
@@ -22,6 +23,15 @@ for state in default glow edges both; do
     (cd "${!dir}" && ./frame_benchmark --states="$state" --frames="$frames" \
       --csv="$output/frame_${side}_${state}.csv" --frames-csv="$output/frames_${side}_${state}.csv")
   done
+done
+
+# The draw-call benchmark compares each build's layer with the raw GL floor in the same run.
+for side in baseline current; do
+  dir="${side}_dir"
+  if [ -x "${!dir}/draw_call_benchmark" ]; then
+    echo "== draw-call benchmark, $side"
+    (cd "${!dir}" && ./draw_call_benchmark --rounds="$rounds" --csv="$output/draw_calls_${side}.csv")
+  fi
 done
 
 echo "== start-up benchmark"
