@@ -41,6 +41,7 @@ public:
                                     bool systemInclude) override;
     std::string includedName(const std::string& name, const std::string& includingSource,
                              bool systemInclude) const override;
+    std::string whyNotOpened() const override { return wrapped.whyNotOpened(); }
     const std::vector<IncludeRecord>& records() const { return opened; }
 
 private:

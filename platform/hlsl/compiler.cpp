@@ -1,12 +1,13 @@
 #include "hlsl/compiler.h"
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "common/windows_path.h"
 #include "hlsl/glsl_back_end.h"
 #include "hlsl/hlsl_front_end.h"
+#include "hlsl/include_limits.h"
+#include "hlsl/source_file.h"
 
 namespace platform::hlsl {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // glslang reports "ERROR: name:12: text"; tools and IDEs expect fxc's "name(12): error: text".
 std::string formatMessages(const std::string& log) {
     static const std::regex located(R"(^(ERROR|WARNING): (.*):(\d+): (.*)$)");
+    static const std::regex unlocated(R"(^(ERROR|WARNING): ([^:]+): (.*)$)");
     std::istringstream lines(log);
     std::string line;
     std::string formatted;
@@ -23,6 +25,9 @@ std::string formatMessages(const std::string& log) {
         if (std::regex_match(line, match, located)) {
             const std::string severity = match[1] == "ERROR" ? "error" : "warning";
             formatted += match[2].str() + "(" + match[3].str() + "): " + severity + ": " + match[4].str() + "\n";
+        } else if (std::regex_match(line, match, unlocated)) {
+            const std::string severity = match[1] == "ERROR" ? "error" : "warning";
+            formatted += match[2].str() + ": " + severity + ": " + match[3].str() + "\n";
         } else {
             formatted += line + "\n";
         }
@@ -49,15 +54,13 @@ std::string FileIncludeHandler::includedName(const std::string& name, const std:
 
 std::optional<std::string> FileIncludeHandler::open(const std::string& name, const std::string& includingSource,
                                                     bool systemInclude) {
-    std::ifstream file(resolveWindowsPath(includedName(name, includingSource, systemInclude)).hostPath,
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    SourceFile file = readSourceFile(resolveWindowsPath(includedName(name, includingSource, systemInclude)).hostPath,
+                                     kMaxIncludeFileBytes);
+    failure = std::move(file.error);
+    return std::move(file.text);
 }
 
-CompileResult compileHlsl(const CompileRequest& request) {
+CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
     CompileResult result;
     // A hull shader needs its patch-constant function, as fxc insists too; glslang crashes on a
     // hull entry point without one instead of reporting it.
@@ -66,7 +69,7 @@ CompileResult compileHlsl(const CompileRequest& request) {
                           "' has no [patchconstantfunc(...)] attribute\n";
         return result;
     }
-    FrontEndResult spirv = compileToSpirv(request);
+    FrontEndResult spirv = frontEnd(request);
     result.messages = formatMessages(spirv.log);
     if (!spirv.succeeded) {
         if (result.messages.empty()) result.messages = request.sourceName + ": error: compilation failed\n";

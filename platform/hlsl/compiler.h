@@ -23,16 +23,22 @@ public:
     // resolved against, and the file that messages about its lines name. By default, the name
     // as written.
     virtual std::string includedName(const std::string& name, const std::string&, bool) const { return name; }
+    // Why the last open() gave nothing, for the compile's messages.
+    virtual std::string whyNotOpened() const { return "the included file cannot be opened"; }
 };
 
-// Opens includes as files: "" names relative to the including file's directory, at any depth of
-// nesting, as fxc's standard include handler does.
+// Opens includes as files: "" names relative to the including file's directory, as fxc's
+// standard include handler does. Only regular files are read (see source_file.h).
 class FileIncludeHandler : public IncludeHandler {
 public:
     std::optional<std::string> open(const std::string& name, const std::string& includingSource,
                                     bool systemInclude) override;
     std::string includedName(const std::string& name, const std::string& includingSource,
                              bool systemInclude) const override;
+    std::string whyNotOpened() const override { return failure; }
+
+private:
+    std::string failure;
 };
 
 struct CompileRequest {
@@ -49,6 +55,11 @@ struct CompileResult {
     std::string messages;                  // errors, and warnings on success
 };
 
-CompileResult compileHlsl(const CompileRequest& request);
+struct FrontEndResult;
+// HLSL -> SPIR-V: compileToSpirvInProcess (hlsl_front_end.h) for the build's own shaders, or
+// compileToSpirvIsolated (isolated_front_end.h) for source the program does not control.
+using FrontEnd = FrontEndResult (*)(const CompileRequest& request);
+
+CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd);
 
 }  // namespace platform::hlsl

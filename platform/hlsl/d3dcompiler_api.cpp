@@ -1,8 +1,7 @@
 // D3DCompile and the file/blob helpers of the D3DCompiler API.
 #include <d3dcompiler.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "common/wide_string.h"
 #include "common/windows_path.h"
@@ -10,6 +9,9 @@
 #include "hlsl/compile_cache.h"
 #include "hlsl/compiler.h"
 #include "hlsl/container.h"
+#include "hlsl/include_limits.h"
+#include "hlsl/isolated_front_end.h"
+#include "hlsl/source_file.h"
 
 namespace {
 
@@ -30,24 +32,38 @@ public:
         if (FAILED(include->Open(systemInclude ? D3D_INCLUDE_SYSTEM : D3D_INCLUDE_LOCAL, name.c_str(), nullptr, &data,
                                  &size)) ||
             !data) {
+            failure = "the include handler cannot open '" + name + "'";
             return std::nullopt;
         }
-        std::string text(static_cast<const char*>(data), size);
+        std::optional<std::string> text;
+        if (size <= platform::hlsl::kMaxIncludeFileBytes) {
+            text.emplace(static_cast<const char*>(data), size);
+        } else {
+            failure = "'" + name + "' is larger than " + std::to_string(platform::hlsl::kMaxIncludeFileBytes >> 20) +
+                      " MB";
+        }
         include->Close(data);
         return text;
     }
+    std::string whyNotOpened() const override { return failure; }
 
 private:
     ID3DInclude* include;
+    std::string failure;
 };
 
+// A regular file of bounded size (see source_file.h).
 std::optional<std::string> readWholeFile(LPCWSTR path) {
-    std::ifstream file(platform::resolveWindowsPath(path).hostPath, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return contents.str();
+    return platform::hlsl::readSourceFile(platform::resolveWindowsPath(path).hostPath,
+                                          platform::hlsl::kMaxSourceFileBytes)
+        .text;
+}
+
+// A source handed over with its length may count the string's terminating NUL, as a length
+// taken from a file or a sizeof often does: the source ends at its first NUL.
+std::string sourceText(LPCVOID data, SIZE_T size) {
+    const char* text = static_cast<const char*>(data);
+    return std::string(text, std::find(text, text + size, '\0'));
 }
 
 // Hands out a compile's container and messages as D3DCompile does.
@@ -97,7 +113,8 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
         recorder.emplace(*request.includes);
         recordedRequest.includes = &*recorder;
     }
-    platform::hlsl::CompileResult compiled = platform::hlsl::compileHlsl(recordedRequest);
+    platform::hlsl::CompileResult compiled =
+        platform::hlsl::compileHlsl(recordedRequest, platform::hlsl::compileToSpirvIsolated);
     if (!compiled.shader) {
         if (errors && !compiled.messages.empty()) *errors = platform::hlsl::createTextBlob(compiled.messages);
         return E_FAIL;
@@ -119,8 +136,7 @@ HRESULT WINAPI D3DCompile(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceNa
     if (ppErrorMsgs) *ppErrorMsgs = nullptr;
     if (!pSrcData || !pTarget || !pEntrypoint || !ppCode) return E_INVALIDARG;
     try {
-        const std::string source(static_cast<const char*>(pSrcData), SrcDataSize);
-        return compile(source, pSourceName ? pSourceName : "source", pDefines, pInclude, pEntrypoint, pTarget, Flags1,
+        return compile(sourceText(pSrcData, SrcDataSize), pSourceName ? pSourceName : "source", pDefines, pInclude, pEntrypoint, pTarget, Flags1,
                        Flags2, ppCode, ppErrorMsgs);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
@@ -138,7 +154,7 @@ HRESULT WINAPI D3DCompileFromFile(LPCWSTR pFileName, const D3D_SHADER_MACRO* pDe
     try {
         const std::optional<std::string> source = readWholeFile(pFileName);
         if (!source) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-        return compile(*source, platform::utf8FromWide(pFileName), pDefines, pInclude, pEntrypoint, pTarget, Flags1,
+        return compile(std::string(source->c_str()), platform::utf8FromWide(pFileName), pDefines, pInclude, pEntrypoint, pTarget, Flags1,
                        Flags2, ppCode, ppErrorMsgs);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;

@@ -4,8 +4,12 @@
 #include <glslang/Public/ShaderLang.h>
 #include <glslang/SPIRV/GlslangToSpv.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+
+#include "hlsl/include_limits.h"
 
 namespace platform::hlsl {
 namespace {
@@ -22,16 +26,17 @@ EShLanguage glslangStage(ShaderStage stage) {
     return EShLangVertex;
 }
 
-// Adapts our IncludeHandler to glslang's includer; the text lives until glslang releases it.
+// Adapts an IncludeResolver to glslang's includer; the text lives until glslang releases it.
+// Why an include was refused is kept for the log, after glslang's own message for that line.
 class Includer : public glslang::TShader::Includer {
 public:
-    explicit Includer(IncludeHandler* handler) : handler(handler) {}
+    explicit Includer(IncludeResolver* resolver) : resolver(resolver) {}
 
-    IncludeResult* includeSystem(const char* name, const char* includer, size_t) override {
-        return include(name, includer, true);
+    IncludeResult* includeSystem(const char* name, const char* includer, size_t depth) override {
+        return include(name, includer, true, depth);
     }
-    IncludeResult* includeLocal(const char* name, const char* includer, size_t) override {
-        return include(name, includer, false);
+    IncludeResult* includeLocal(const char* name, const char* includer, size_t depth) override {
+        return include(name, includer, false, depth);
     }
     void releaseInclude(IncludeResult* result) override {
         if (!result) return;
@@ -39,30 +44,45 @@ public:
         delete result;
     }
 
+    const std::string& refusals() const { return refused; }
+
 private:
-    IncludeResult* include(const char* name, const char* includer, bool systemInclude) {
-        if (!handler) return nullptr;
-        const std::string includingSource = includer ? includer : "";
-        std::optional<std::string> text = handler->open(name, includingSource, systemInclude);
-        if (!text) return nullptr;
-        auto* owned = new std::string(std::move(*text));
+    IncludeResult* include(const char* name, const char* includer, bool systemInclude, size_t depth) {
+        if (!resolver) return nullptr;
+        IncludeQuery query{name ? name : "", includer ? includer : "", systemInclude,
+                           static_cast<std::uint32_t>(std::min<size_t>(depth, UINT32_MAX))};
+        IncludeAnswer answer = resolver->resolve(query);
+        if (!answer.found) {
+            // glslang asks again as a system include after a local one fails: say it once.
+            const std::string line = "ERROR: " + query.name + ": " + answer.error + "\n";
+            if (refused.find(line) == std::string::npos) refused += line;
+            return nullptr;
+        }
+        auto* owned = new std::string(std::move(answer.text));
         // glslang hands this name back as the includer of the file's own #include lines.
-        return new IncludeResult(handler->includedName(name, includingSource, systemInclude), owned->data(),
-                                 owned->size(), owned);
+        return new IncludeResult(answer.includedName, owned->data(), owned->size(), owned);
     }
 
-    IncludeHandler* handler;
+    IncludeResolver* resolver;
+    std::string refused;
 };
 
+// Each define is one line of the preamble: a line break in a value becomes a space and a
+// value never ends in a backslash, so no value can start a line or join the next one.
 std::string preambleFor(const CompileRequest& request) {
     std::string preamble;
-    for (const auto& [name, value] : request.defines) preamble += "#define " + name + " " + value + "\n";
+    for (const auto& [name, value] : request.defines) {
+        std::string line = "#define " + name + " " + value;
+        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        while (!line.empty() && (line.back() == '\\' || line.back() == ' ')) line.pop_back();
+        preamble += line + "\n";
+    }
     return preamble;
 }
 
 }  // namespace
 
-FrontEndResult compileToSpirv(const CompileRequest& request) {
+FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* includes) {
     // glslang keeps process-wide tables; initialise once and compile one shader at a time.
     static std::once_flag initialised;
     std::call_once(initialised, [] { glslang::InitializeProcess(); });
@@ -95,10 +115,10 @@ FrontEndResult compileToSpirv(const CompileRequest& request) {
     shader.setDxPositionW(true);  // SV_Position.w in a pixel shader is w, not 1/w
 
     const auto messages = static_cast<EShMessages>(EShMsgSpvRules | EShMsgVulkanRules | EShMsgReadHlsl);
-    Includer includer(request.includes);
+    Includer includer(includes);
     FrontEndResult result;
     if (!shader.parse(GetDefaultResources(), 100, false, messages, includer)) {
-        result.log = shader.getInfoLog();
+        result.log = shader.getInfoLog() + includer.refusals();
         return result;
     }
     glslang::TProgram program;
@@ -116,6 +136,11 @@ FrontEndResult compileToSpirv(const CompileRequest& request) {
     result.log = std::string(shader.getInfoLog()) + logger.getAllMessages();
     result.succeeded = !result.spirv.empty();
     return result;
+}
+
+FrontEndResult compileToSpirvInProcess(const CompileRequest& request) {
+    LimitedIncludeResolver includes(request.includes);
+    return compileToSpirv(request, &includes);
 }
 
 }  // namespace platform::hlsl

@@ -19,12 +19,37 @@ enum RegisterBase : std::uint32_t {
     kUnorderedAccessBase = 3000,
 };
 
+// An #include as the front end meets it, and what it is given back.
+struct IncludeQuery {
+    std::string name;
+    std::string includingSource;
+    bool systemInclude = false;
+    std::uint32_t depth = 0;  // 1 for an #include in the main source
+};
+
+struct IncludeAnswer {
+    bool found = false;
+    std::string includedName;  // what the included file is called from now on
+    std::string text;
+    std::string error;  // why not, when not found
+};
+
+class IncludeResolver {
+public:
+    virtual ~IncludeResolver() = default;
+    virtual IncludeAnswer resolve(const IncludeQuery& query) = 0;
+};
+
 struct FrontEndResult {
     bool succeeded = false;
     std::vector<std::uint32_t> spirv;
     std::string log;  // glslang's raw messages ("ERROR: name:line: text")
 };
 
-FrontEndResult compileToSpirv(const CompileRequest& request);
+// request.includes is not used: #include goes to `includes` (null: #include is an error).
+FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* includes);
+
+// compileToSpirv in this process, with request.includes held to the bounds of include_limits.h.
+FrontEndResult compileToSpirvInProcess(const CompileRequest& request);
 
 }  // namespace platform::hlsl

@@ -9,6 +9,7 @@
 
 #include "hlsl/compiler.h"
 #include "hlsl/container.h"
+#include "hlsl/hlsl_front_end.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     request.sourceName = inputPath;
     request.stage = *stage;
     request.includes = &includes;
-    const platform::hlsl::CompileResult result = platform::hlsl::compileHlsl(request);
+    const platform::hlsl::CompileResult result = platform::hlsl::compileHlsl(request, platform::hlsl::compileToSpirvInProcess);
     std::fputs(result.messages.c_str(), stderr);
     if (!result.shader) return 1;
 

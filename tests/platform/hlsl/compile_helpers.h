@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hlsl/compiler.h"
+#include "hlsl/hlsl_front_end.h"
 
 namespace platform::hlsl::testing {
 
@@ -12,7 +13,7 @@ inline CompileResult compile(ShaderStage stage, const std::string& source) {
     request.source = source;
     request.sourceName = "test.hlsl";
     request.stage = stage;
-    return compileHlsl(request);
+    return compileHlsl(request, compileToSpirvInProcess);
 }
 
 // A pixel shader that reads every member of the cbuffer declared in `declaration`, so that

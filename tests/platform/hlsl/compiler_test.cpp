@@ -267,13 +267,13 @@ TEST(Compiler, DefinesAndIncludesReachThePreprocessor) {
     request.stage = ShaderStage::Pixel;
     request.defines = {{"SCALE", "2.0"}};
     request.includes = &includes;
-    EXPECT_TRUE(compileHlsl(request).shader) << compileHlsl(request).messages;
+    EXPECT_TRUE(compileHlsl(request, compileToSpirvInProcess).shader) << compileHlsl(request, compileToSpirvInProcess).messages;
 
     request.defines.clear();
-    EXPECT_FALSE(compileHlsl(request).shader);
+    EXPECT_FALSE(compileHlsl(request, compileToSpirvInProcess).shader);
     request.defines = {{"SCALE", "2.0"}};
     request.includes = nullptr;
-    EXPECT_FALSE(compileHlsl(request).shader);
+    EXPECT_FALSE(compileHlsl(request, compileToSpirvInProcess).shader);
 }
 
 }  // namespace
