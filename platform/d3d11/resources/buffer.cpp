@@ -20,34 +20,32 @@ constexpr const char* kCreateBuffer = "ID3D11Device::CreateBuffer";
 constexpr const char* kMap = "ID3D11DeviceContext::Map";
 
 HRESULT validate(DebugLayer& debug, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData) {
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreateBuffer);
-    if (desc->ByteWidth == 0) return debug.fail(E_INVALIDARG, "%s: ByteWidth is 0", kCreateBuffer);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateBufferNullDesc, kCreateBuffer);
+    if (desc->ByteWidth == 0) return debug.fail(E_INVALIDARG, msg::CreateBufferZeroWidth, kCreateBuffer);
     if (desc->ByteWidth > kMaxResourceBytes) {
-        return debug.fail(E_INVALIDARG, "%s: ByteWidth %u exceeds the maximum resource size of %llu bytes",
-                          kCreateBuffer, desc->ByteWidth, static_cast<unsigned long long>(kMaxResourceBytes));
+        return debug.fail(E_INVALIDARG, msg::CreateBufferTooLarge, kCreateBuffer, desc->ByteWidth,
+                          static_cast<unsigned long long>(kMaxResourceBytes));
     }
     if ((desc->BindFlags & ~kKnownBindings) != 0) {
-        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X has flags a buffer cannot have", kCreateBuffer,
-                          desc->BindFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateBufferUnknownBindFlags, kCreateBuffer, desc->BindFlags);
     }
     if (initialData && !initialData->pSysMem) {
-        return debug.fail(E_INVALIDARG, "%s: pInitialData->pSysMem is null", kCreateBuffer);
+        return debug.fail(E_INVALIDARG, msg::CreateBufferNullInitialMemory, kCreateBuffer);
     }
     if (desc->BindFlags & D3D11_BIND_CONSTANT_BUFFER) {
         // A constant buffer is bound as nothing else, in whole float4 registers.
         if (desc->BindFlags != D3D11_BIND_CONSTANT_BUFFER) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_CONSTANT_BUFFER cannot be combined with other bind flags",
-                              kCreateBuffer);
+            return debug.fail(E_INVALIDARG, msg::CreateBufferConstantBindingCombined, kCreateBuffer);
         }
         if (desc->ByteWidth % 16 != 0 || desc->ByteWidth > kMaxConstantBufferBytes) {
-            return debug.fail(E_INVALIDARG, "%s: a constant buffer's ByteWidth %u must be a multiple of 16 up to %u",
-                              kCreateBuffer, desc->ByteWidth, kMaxConstantBufferBytes);
+            return debug.fail(E_INVALIDARG, msg::CreateBufferConstantWidth, kCreateBuffer, desc->ByteWidth,
+                              kMaxConstantBufferBytes);
         }
     }
     if ((desc->MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED) &&
         (desc->StructureByteStride == 0 || desc->ByteWidth % desc->StructureByteStride != 0)) {
-        return debug.fail(E_INVALIDARG, "%s: StructureByteStride %u does not divide ByteWidth %u", kCreateBuffer,
-                          desc->StructureByteStride, desc->ByteWidth);
+        return debug.fail(E_INVALIDARG, msg::CreateBufferStructureStride, kCreateBuffer, desc->StructureByteStride,
+                          desc->ByteWidth);
     }
     return validateUsage(debug, kCreateBuffer, desc->Usage, desc->CPUAccessFlags, desc->BindFlags,
                          initialData != nullptr);
@@ -62,7 +60,7 @@ HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D1
     if (FAILED(valid)) return valid;
     if (!buffer) return S_FALSE;
     Buffer* created = new (std::nothrow) Buffer(device, *desc, initialData ? initialData->pSysMem : nullptr);
-    if (!created) return device.debugLayer().fail(E_OUTOFMEMORY, "%s: no memory is left for the buffer", kCreateBuffer);
+    if (!created) return device.debugLayer().fail(E_OUTOFMEMORY, msg::CreateBufferOutOfMemory, kCreateBuffer);
     *buffer = created;
     return S_OK;
 }
@@ -102,10 +100,10 @@ Buffer::~Buffer() {
 }
 
 HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
-    if (this->mapped) return device().debugLayer().fail(E_INVALIDARG, "%s: the buffer is already mapped", kMap);
+    if (this->mapped) return device().debugLayer().fail(E_INVALIDARG, msg::MapBufferAlreadyMapped, kMap);
     if (!mapTypeAllowed(description.Usage, description.CPUAccessFlags, mapType)) {
-        return device().debugLayer().fail(E_INVALIDARG, "%s: MapType %d is not allowed for Usage %d with CPUAccessFlags 0x%X",
-                                          kMap, int(mapType), int(description.Usage), description.CPUAccessFlags);
+        return device().debugLayer().fail(E_INVALIDARG, msg::MapTypeNotAllowed, kMap, int(mapType),
+                                          int(description.Usage), description.CPUAccessFlags);
     }
     this->mapped = true;
     mappedAs = mapType;
@@ -116,8 +114,7 @@ HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
 
 void Buffer::unmap() {
     if (!mapped) {
-        return device().debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::Unmap: the buffer is not "
-                                            "mapped; call dropped");
+        return device().debugLayer().report(msg::UnmapBufferNotMapped);
     }
     mapped = false;
     if (description.Usage != D3D11_USAGE_DYNAMIC) return;
@@ -134,19 +131,17 @@ void Buffer::unmap() {
 void Buffer::update(const D3D11_BOX* box, const void* data) {
     constexpr const char* kUpdate = "ID3D11DeviceContext::UpdateSubresource";
     DebugLayer& debug = device().debugLayer();
-    if (!data) return debug.report(DebugSeverity::Error, "%s: pSrcData is null; call dropped", kUpdate);
+    if (!data) return debug.report(msg::UpdateSubresourceNullSource, kUpdate);
     // UpdateSubresource is for DEFAULT resources; the runtime drops it for other usages.
     if (description.Usage != D3D11_USAGE_DEFAULT) {
-        return debug.report(DebugSeverity::Error, "%s: the buffer's Usage %d is not D3D11_USAGE_DEFAULT; call dropped",
-                            kUpdate, int(description.Usage));
+        return debug.report(msg::UpdateBufferNotDefaultUsage, kUpdate, int(description.Usage));
     }
     UINT begin = 0;
     UINT end = description.ByteWidth;
     if (box) {
         if (box->left >= box->right) return;  // an empty box updates nothing
         if (box->right > description.ByteWidth) {
-            return debug.report(DebugSeverity::Error, "%s: box right %u is past ByteWidth %u; call dropped", kUpdate,
-                                box->right, description.ByteWidth);
+            return debug.report(msg::UpdateBufferBoxPastEnd, kUpdate, box->right, description.ByteWidth);
         }
         begin = box->left;
         end = box->right;

@@ -12,50 +12,41 @@ constexpr UINT kOutputBindings = D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STE
 HRESULT validateUsage(DebugLayer& debug, const char* call, D3D11_USAGE usage, UINT cpuAccessFlags, UINT bindFlags,
                       bool hasInitialData) {
     if ((cpuAccessFlags & ~kCpuAccessMask) != 0) {
-        return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X has flags other than D3D11_CPU_ACCESS_READ and "
-                          "D3D11_CPU_ACCESS_WRITE", call, cpuAccessFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateResourceUnknownCpuAccess, call, cpuAccessFlags);
     }
     switch (usage) {
     case D3D11_USAGE_DEFAULT:
         if (cpuAccessFlags == 0) return S_OK;
-        return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X with D3D11_USAGE_DEFAULT, which allows no CPU access",
-                          call, cpuAccessFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateResourceDefaultWithCpuAccess, call, cpuAccessFlags);
     case D3D11_USAGE_IMMUTABLE:
         if (!hasInitialData) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_USAGE_IMMUTABLE without pInitialData; an immutable resource "
-                              "is filled at creation", call);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceImmutableWithoutData, call);
         }
         if (cpuAccessFlags != 0) {
-            return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X with D3D11_USAGE_IMMUTABLE, which allows no CPU "
-                              "access", call, cpuAccessFlags);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceImmutableWithCpuAccess, call, cpuAccessFlags);
         }
         if ((bindFlags & kOutputBindings) != 0) {
-            return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X bind a D3D11_USAGE_IMMUTABLE resource as an output",
-                              call, bindFlags);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceImmutableOutput, call, bindFlags);
         }
         return S_OK;
     case D3D11_USAGE_DYNAMIC:
         if (cpuAccessFlags != D3D11_CPU_ACCESS_WRITE) {
-            return debug.fail(E_INVALIDARG, "%s: CPUAccessFlags 0x%X with D3D11_USAGE_DYNAMIC, which needs exactly "
-                              "D3D11_CPU_ACCESS_WRITE", call, cpuAccessFlags);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceDynamicCpuAccess, call, cpuAccessFlags);
         }
         if ((bindFlags & kOutputBindings) != 0) {
-            return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X bind a D3D11_USAGE_DYNAMIC resource as an output",
-                              call, bindFlags);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceDynamicOutput, call, bindFlags);
         }
         return S_OK;
     case D3D11_USAGE_STAGING:
         if (cpuAccessFlags == 0) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_USAGE_STAGING without CPUAccessFlags; a staging resource is "
-                              "read or written by the CPU", call);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceStagingWithoutCpuAccess, call);
         }
         if (bindFlags != 0) {
-            return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X with D3D11_USAGE_STAGING, which cannot be bound",
-                              call, bindFlags);
+            return debug.fail(E_INVALIDARG, msg::CreateResourceStagingBound, call, bindFlags);
         }
         return S_OK;
     }
-    return debug.fail(E_INVALIDARG, "%s: Usage %d is not a D3D11_USAGE value", call, int(usage));
+    return debug.fail(E_INVALIDARG, msg::CreateResourceUnknownUsage, call, int(usage));
 }
 
 bool mapTypeAllowed(D3D11_USAGE usage, UINT cpuAccessFlags, D3D11_MAP mapType) {

@@ -18,36 +18,33 @@ HRESULT validateSamples(DebugLayer& debug, const D3D11_TEXTURE2D_DESC& desc,
                         const D3D11_SUBRESOURCE_DATA* initialData) {
     const DXGI_SAMPLE_DESC& samples = desc.SampleDesc;
     if (samples.Count == 0 || samples.Count > kMaxMultisampleCount) {
-        return debug.fail(E_INVALIDARG, "%s: SampleDesc.Count %u is outside 1..%u", kCreate, samples.Count,
-                          kMaxMultisampleCount);
+        return debug.fail(E_INVALIDARG, msg::CreateTexture2DSampleCount, kCreate, samples.Count, kMaxMultisampleCount);
     }
     if (samples.Count > 1) {
         if (desc.MipLevels != 1) {
-            return debug.fail(E_INVALIDARG, "%s: MipLevels %u with SampleDesc.Count %u; a multisampled texture has "
-                              "one level", kCreate, desc.MipLevels, samples.Count);
+            return debug.fail(E_INVALIDARG, msg::CreateTexture2DMultisampledMips, kCreate, desc.MipLevels,
+                              samples.Count);
         }
         if (initialData) {
-            return debug.fail(E_INVALIDARG, "%s: pInitialData with SampleDesc.Count %u; samples are written by "
-                              "rendering only", kCreate, samples.Count);
+            return debug.fail(E_INVALIDARG, msg::CreateTexture2DMultisampledData, kCreate, samples.Count);
         }
         if (desc.Usage != D3D11_USAGE_DEFAULT) {
-            return debug.fail(E_INVALIDARG, "%s: Usage %d with SampleDesc.Count %u, which needs D3D11_USAGE_DEFAULT",
-                              kCreate, int(desc.Usage), samples.Count);
+            return debug.fail(E_INVALIDARG, msg::CreateTexture2DMultisampledUsage, kCreate, int(desc.Usage),
+                              samples.Count);
         }
         if (desc.MiscFlags & (D3D11_RESOURCE_MISC_TEXTURECUBE | D3D11_RESOURCE_MISC_GENERATE_MIPS)) {
-            return debug.fail(E_INVALIDARG, "%s: MiscFlags 0x%X with SampleDesc.Count %u; a multisampled texture is "
-                              "neither a cube nor given generated mips", kCreate, desc.MiscFlags, samples.Count);
+            return debug.fail(E_INVALIDARG, msg::CreateTexture2DMultisampledMiscFlags, kCreate, desc.MiscFlags,
+                              samples.Count);
         }
     }
     const FormatInfo* format = findFormat(desc.Format);
     if (!format) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u is not a texture format", kCreate, unsigned(desc.Format));
+        return debug.fail(E_INVALIDARG, msg::CreateTexture2DUnsupportedFormat, kCreate, unsigned(desc.Format));
     }
     const UINT qualityLevels = multisampleQualityLevels(*format, samples.Count);
     if (samples.Quality >= qualityLevels) {
-        return debug.fail(E_INVALIDARG, "%s: SampleDesc.Quality %u is not below the %u quality levels of Format %u "
-                          "at %u samples", kCreate, samples.Quality, qualityLevels, unsigned(desc.Format),
-                          samples.Count);
+        return debug.fail(E_INVALIDARG, msg::CreateTexture2DSampleQuality, kCreate, samples.Quality, qualityLevels,
+                          unsigned(desc.Format), samples.Count);
     }
     return S_OK;
 }
@@ -58,14 +55,14 @@ HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, cons
                           ID3D11Texture2D** texture) {
     if (texture) *texture = nullptr;
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateTexture2DNullDesc, kCreate);
     if (desc->Width == 0 || desc->Height == 0 || desc->Width > D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION ||
         desc->Height > D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION) {
-        return debug.fail(E_INVALIDARG, "%s: Width %u or Height %u is outside 1..%u", kCreate, desc->Width,
-                          desc->Height, unsigned(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
+        return debug.fail(E_INVALIDARG, msg::CreateTexture2DDimensions, kCreate, desc->Width, desc->Height,
+                          unsigned(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
     }
     if (desc->ArraySize == 0 || desc->ArraySize > D3D11_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION) {
-        return debug.fail(E_INVALIDARG, "%s: ArraySize %u is outside 1..%u", kCreate, desc->ArraySize,
+        return debug.fail(E_INVALIDARG, msg::CreateTexture2DArraySize, kCreate, desc->ArraySize,
                           unsigned(D3D11_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION));
     }
     const HRESULT samples = validateSamples(debug, *desc, initialData);
@@ -92,7 +89,7 @@ HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, cons
     D3D11_TEXTURE2D_DESC resolved = *desc;
     resolved.MipLevels = shape.mipLevels;
     Texture2D* created = new (std::nothrow) Texture2D(device, resolved, shape, *storage, initialData);
-    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
+    if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture2DOutOfMemory, kCreate);
     *texture = created;
     return S_OK;
 }

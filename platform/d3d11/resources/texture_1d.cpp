@@ -11,13 +11,13 @@ HRESULT Texture1D::create(Device& device, const D3D11_TEXTURE1D_DESC* desc, cons
     if (texture) *texture = nullptr;
     constexpr const char* kCreate = "ID3D11Device::CreateTexture1D";
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateTexture1DNullDesc, kCreate);
     if (desc->Width == 0 || desc->Width > D3D11_REQ_TEXTURE1D_U_DIMENSION) {
-        return debug.fail(E_INVALIDARG, "%s: Width %u is outside 1..%u", kCreate, desc->Width,
+        return debug.fail(E_INVALIDARG, msg::CreateTexture1DWidth, kCreate, desc->Width,
                           unsigned(D3D11_REQ_TEXTURE1D_U_DIMENSION));
     }
     if (desc->ArraySize == 0 || desc->ArraySize > D3D11_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION) {
-        return debug.fail(E_INVALIDARG, "%s: ArraySize %u is outside 1..%u", kCreate, desc->ArraySize,
+        return debug.fail(E_INVALIDARG, msg::CreateTexture1DArraySize, kCreate, desc->ArraySize,
                           unsigned(D3D11_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION));
     }
 
@@ -39,7 +39,7 @@ HRESULT Texture1D::create(Device& device, const D3D11_TEXTURE1D_DESC* desc, cons
     D3D11_TEXTURE1D_DESC resolved = *desc;
     resolved.MipLevels = shape.mipLevels;
     Texture1D* created = new (std::nothrow) Texture1D(device, resolved, shape, *storage, initialData);
-    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
+    if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture1DOutOfMemory, kCreate);
     *texture = created;
     return S_OK;
 }

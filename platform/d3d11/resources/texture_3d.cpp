@@ -11,12 +11,12 @@ HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, cons
     if (texture) *texture = nullptr;
     constexpr const char* kCreate = "ID3D11Device::CreateTexture3D";
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDesc is null", kCreate);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateTexture3DNullDesc, kCreate);
     constexpr UINT kLimit = D3D11_REQ_TEXTURE3D_U_V_OR_W_DIMENSION;
     if (desc->Width == 0 || desc->Height == 0 || desc->Depth == 0 || desc->Width > kLimit || desc->Height > kLimit ||
         desc->Depth > kLimit) {
-        return debug.fail(E_INVALIDARG, "%s: Width %u, Height %u or Depth %u is outside 1..%u", kCreate, desc->Width,
-                          desc->Height, desc->Depth, kLimit);
+        return debug.fail(E_INVALIDARG, msg::CreateTexture3DDimensions, kCreate, desc->Width, desc->Height, desc->Depth,
+                          kLimit);
     }
 
     TextureShape shape;
@@ -38,7 +38,7 @@ HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, cons
     D3D11_TEXTURE3D_DESC resolved = *desc;
     resolved.MipLevels = shape.mipLevels;
     Texture3D* created = new (std::nothrow) Texture3D(device, resolved, shape, *storage, initialData);
-    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the texture", kCreate);
+    if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture3DOutOfMemory, kCreate);
     *texture = created;
     return S_OK;
 }

@@ -250,15 +250,14 @@ const unsigned char* TextureStorage::tightImage(UINT subresource, std::vector<un
 HRESULT TextureStorage::map(DebugLayer& debug, UINT subresource, D3D11_MAP mapType,
                             D3D11_MAPPED_SUBRESOURCE* mapped) {
     if (subresource >= subresourceCount()) {
-        return debug.fail(E_INVALIDARG, "%s: Subresource %u is not below the texture's %u subresources", kMap,
-                          subresource, subresourceCount());
+        return debug.fail(E_INVALIDARG, msg::MapTextureSubresourceRange, kMap, subresource, subresourceCount());
     }
     if (mappedImages[subresource]) {
-        return debug.fail(E_INVALIDARG, "%s: Subresource %u is already mapped", kMap, subresource);
+        return debug.fail(E_INVALIDARG, msg::MapTextureAlreadyMapped, kMap, subresource);
     }
     if (!mapTypeAllowed(layout.usage, layout.cpuAccessFlags, mapType)) {
-        return debug.fail(E_INVALIDARG, "%s: MapType %d is not allowed for Usage %d with CPUAccessFlags 0x%X", kMap,
-                          int(mapType), int(layout.usage), layout.cpuAccessFlags);
+        return debug.fail(E_INVALIDARG, msg::MapTypeNotAllowed, kMap, int(mapType), int(layout.usage),
+                          layout.cpuAccessFlags);
     }
     mappedImages[subresource] = true;
     if (mapped) {
@@ -271,12 +270,10 @@ HRESULT TextureStorage::map(DebugLayer& debug, UINT subresource, D3D11_MAP mapTy
 
 void TextureStorage::unmap(DebugLayer& debug, UINT subresource) {
     if (subresource >= subresourceCount()) {
-        return debug.report(DebugSeverity::Error, "%s: Subresource %u is not below the texture's %u subresources; "
-                            "call dropped", kUnmap, subresource, subresourceCount());
+        return debug.report(msg::UnmapTextureSubresourceRange, kUnmap, subresource, subresourceCount());
     }
     if (!mappedImages[subresource]) {
-        return debug.report(DebugSeverity::Error, "%s: Subresource %u is not mapped; call dropped", kUnmap,
-                            subresource);
+        return debug.report(msg::UnmapTextureNotMapped, kUnmap, subresource);
     }
     mappedImages[subresource] = false;
     if (layout.usage != D3D11_USAGE_DYNAMIC) return;
@@ -287,32 +284,26 @@ void TextureStorage::unmap(DebugLayer& debug, UINT subresource) {
 
 void TextureStorage::update(DebugLayer& debug, UINT subresource, const D3D11_BOX* box, const void* data,
                             UINT rowPitch, UINT depthPitch) {
-    if (!data) return debug.report(DebugSeverity::Error, "%s: pSrcData is null; call dropped", kUpdate);
+    if (!data) return debug.report(msg::UpdateSubresourceNullSource, kUpdate);
     if (subresource >= subresourceCount()) {
-        return debug.report(DebugSeverity::Error, "%s: DstSubresource %u is not below the texture's %u subresources; "
-                            "call dropped", kUpdate, subresource, subresourceCount());
+        return debug.report(msg::UpdateTextureSubresourceRange, kUpdate, subresource, subresourceCount());
     }
     if (layout.usage != D3D11_USAGE_DEFAULT) {
-        return debug.report(DebugSeverity::Error, "%s: the texture's Usage %d is not D3D11_USAGE_DEFAULT; call dropped",
-                            kUpdate, int(layout.usage));
+        return debug.report(msg::UpdateTextureNotDefaultUsage, kUpdate, int(layout.usage));
     }
     if (layout.sampleCount > 1) {
-        return debug.report(DebugSeverity::Error, "%s: the texture has SampleDesc.Count %u, and samples are written "
-                            "by rendering only; call dropped", kUpdate, layout.sampleCount);
+        return debug.report(msg::UpdateTextureMultisampled, kUpdate, layout.sampleCount);
     }
     if (emptyBox(box)) return;
     TexelBox texels;
     if (!boxOf(subresource, box, texels)) {
         const UINT level = levelOf(subresource);
-        return debug.report(DebugSeverity::Error, "%s: pDstBox (%u..%u, %u..%u, %u..%u) reaches outside the %ux%ux%u "
-                            "texels of DstSubresource %u; call dropped", kUpdate, box->left, box->right, box->top,
-                            box->bottom, box->front, box->back, widthOf(level), heightOf(level), depthOf(level),
-                            subresource);
+        return debug.report(msg::UpdateTextureBoxOutside, kUpdate, box->left, box->right, box->top, box->bottom,
+                            box->front, box->back, widthOf(level), heightOf(level), depthOf(level), subresource);
     }
     const UINT level = levelOf(subresource);
     if (!onBlocks(storageFormat, texels, widthOf(level), heightOf(level))) {
-        return debug.report(DebugSeverity::Error, "%s: pDstBox (%u..%u, %u..%u) of block-compressed Format %u does not "
-                            "lie on 4x4 blocks; call dropped", kUpdate, texels.x, texels.x + texels.width, texels.y,
+        return debug.report(msg::UpdateTextureBoxOffBlocks, kUpdate, texels.x, texels.x + texels.width, texels.y,
                             texels.y + texels.height, unsigned(storageFormat.format));
     }
     const size_t rowBytes = rowPitchOf(storageFormat, texels.width);
@@ -321,12 +312,10 @@ void TextureStorage::update(DebugLayer& debug, UINT subresource, const D3D11_BOX
     const size_t rows = rowCountOf(storageFormat, texels.height) == 1 ? rowBytes : rowPitch;
     const size_t slices = texels.depth == 1 ? sliceBytes : depthPitch;
     if (rows < rowBytes) {
-        return debug.report(DebugSeverity::Error, "%s: SrcRowPitch %u is less than the %zu bytes of a row of the box; "
-                            "call dropped", kUpdate, rowPitch, rowBytes);
+        return debug.report(msg::UpdateTextureRowPitch, kUpdate, rowPitch, rowBytes);
     }
     if (slices < sliceBytes) {
-        return debug.report(DebugSeverity::Error, "%s: SrcDepthPitch %u is less than the %zu bytes of a depth slice "
-                            "of the box; call dropped", kUpdate, depthPitch, sliceBytes);
+        return debug.report(msg::UpdateTextureDepthPitch, kUpdate, depthPitch, sliceBytes);
     }
     upload(subresource, texels, data, rows, slices);
 }
@@ -340,45 +329,39 @@ void TextureStorage::copyFrom(DebugLayer& debug, TextureStorage& source) {
 void TextureStorage::copyRegionFrom(DebugLayer& debug, UINT subresource, UINT x, UINT y, UINT z,
                                     TextureStorage& source, UINT sourceSubresource, const D3D11_BOX* sourceBox) {
     if (subresource >= subresourceCount()) {
-        return debug.report(DebugSeverity::Error, "%s: DstSubresource %u is not below the destination's %u "
-                            "subresources; call dropped", kCopyRegion, subresource, subresourceCount());
+        return debug.report(msg::CopyRegionDestinationSubresourceRange, kCopyRegion, subresource, subresourceCount());
     }
     if (sourceSubresource >= source.subresourceCount()) {
-        return debug.report(DebugSeverity::Error, "%s: SrcSubresource %u is not below the source's %u subresources; "
-                            "call dropped", kCopyRegion, sourceSubresource, source.subresourceCount());
+        return debug.report(msg::CopyRegionSourceSubresourceRange, kCopyRegion, sourceSubresource,
+                            source.subresourceCount());
     }
     if (emptyBox(sourceBox)) return;
     TexelBox box;
     if (!source.boxOf(sourceSubresource, sourceBox, box)) {
         const UINT sourceLevel = source.levelOf(sourceSubresource);
-        return debug.report(DebugSeverity::Error, "%s: pSrcBox (%u..%u, %u..%u, %u..%u) reaches outside the %ux%ux%u "
-                            "texels of SrcSubresource %u; call dropped", kCopyRegion, sourceBox->left,
-                            sourceBox->right, sourceBox->top, sourceBox->bottom, sourceBox->front, sourceBox->back,
+        return debug.report(msg::CopyRegionSourceBoxOutside, kCopyRegion, sourceBox->left, sourceBox->right,
+                            sourceBox->top, sourceBox->bottom, sourceBox->front, sourceBox->back,
                             source.widthOf(sourceLevel), source.heightOf(sourceLevel), source.depthOf(sourceLevel),
                             sourceSubresource);
     }
     // Samples are copied as whole subresources between textures of one sample count.
     if (layout.sampleCount != source.layout.sampleCount) {
-        return debug.report(DebugSeverity::Error, "%s: the destination has SampleDesc.Count %u and the source %u; "
-                            "call dropped", kCopyRegion, layout.sampleCount, source.layout.sampleCount);
+        return debug.report(msg::CopyRegionSampleCounts, kCopyRegion, layout.sampleCount, source.layout.sampleCount);
     }
     if (layout.sampleCount > 1 && (sourceBox || x != 0 || y != 0)) {
-        return debug.report(DebugSeverity::Error, "%s: multisampled subresources are copied whole, with pSrcBox null "
-                            "and DstX, DstY 0; call dropped", kCopyRegion);
+        return debug.report(msg::CopyRegionMultisampledPart, kCopyRegion);
     }
     const UINT level = levelOf(subresource);
     if (x >= widthOf(level) || y >= heightOf(level) || z >= depthOf(level)) {
-        return debug.report(DebugSeverity::Error, "%s: DstX %u, DstY %u, DstZ %u lie outside the %ux%ux%u texels of "
-                            "DstSubresource %u; call dropped", kCopyRegion, x, y, z, widthOf(level), heightOf(level),
+        return debug.report(msg::CopyRegionDestinationOutside, kCopyRegion, x, y, z, widthOf(level), heightOf(level),
                             depthOf(level), subresource);
     }
     // The part of the box that lands inside the destination.
     const TexelBox destination{x, y, z, std::min(box.width, widthOf(level) - x), std::min(box.height, heightOf(level) - y),
                                std::min(box.depth, depthOf(level) - z)};
     if (destination.width != box.width || destination.height != box.height || destination.depth != box.depth) {
-        debug.report(DebugSeverity::Warning, "%s: the %ux%ux%u texels from DstX %u, DstY %u, DstZ %u run past the "
-                     "%ux%ux%u texels of DstSubresource %u; only the part inside is copied", kCopyRegion, box.width,
-                     box.height, box.depth, x, y, z, widthOf(level), heightOf(level), depthOf(level), subresource);
+        debug.report(msg::CopyRegionClipped, kCopyRegion, box.width, box.height, box.depth, x, y, z, widthOf(level),
+                     heightOf(level), depthOf(level), subresource);
     }
     box.width = destination.width;
     box.height = destination.height;
@@ -386,9 +369,8 @@ void TextureStorage::copyRegionFrom(DebugLayer& debug, UINT subresource, UINT x,
     const UINT sourceLevel = source.levelOf(sourceSubresource);
     if (!onBlocks(source.storageFormat, box, source.widthOf(sourceLevel), source.heightOf(sourceLevel)) ||
         !onBlocks(storageFormat, destination, widthOf(level), heightOf(level))) {
-        return debug.report(DebugSeverity::Error, "%s: the %ux%u texels from (%u, %u) to DstX %u, DstY %u of "
-                            "block-compressed Format %u do not lie on 4x4 blocks; call dropped", kCopyRegion,
-                            box.width, box.height, box.x, box.y, x, y, unsigned(source.storageFormat.format));
+        return debug.report(msg::CopyRegionOffBlocks, kCopyRegion, box.width, box.height, box.x, box.y, x, y,
+                            unsigned(source.storageFormat.format));
     }
 
     // GL numbers the layers of a 1D array in y for some calls and in z for others; those copies

@@ -35,45 +35,39 @@ const char* creationCallOf(D3D11_RESOURCE_DIMENSION dimension) {
 
 HRESULT checkBindings(DebugLayer& debug, const char* call, const FormatInfo& format, UINT bindFlags) {
     if ((bindFlags & ~kTextureBindings) != 0) {
-        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X has flags a texture cannot have", call, bindFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureUnknownBindFlags, call, bindFlags);
     }
     const bool depth = (bindFlags & D3D11_BIND_DEPTH_STENCIL) != 0;
     const bool colourTarget = (bindFlags & D3D11_BIND_RENDER_TARGET) != 0;
     const bool sampled = (bindFlags & D3D11_BIND_SHADER_RESOURCE) != 0;
     const bool unorderedAccess = (bindFlags & D3D11_BIND_UNORDERED_ACCESS) != 0;
     if (depth && unorderedAccess) {
-        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with "
-                          "D3D11_BIND_UNORDERED_ACCESS", call, bindFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureDepthWithUnorderedAccess, call, bindFlags);
     }
     // Unordered access needs a format a typed view can write, or a typeless family holding one.
     if (unorderedAccess && (format.compressed || format.aspect != FormatAspect::Color ||
                             (!format.typeless && !unorderedAccessFormat(format)))) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_UNORDERED_ACCESS with Format %u, which shaders cannot write",
-                          call, unsigned(format.format));
+        return debug.fail(E_INVALIDARG, msg::CreateTextureUnorderedAccessFormat, call, unsigned(format.format));
     }
     if (depth && colourTarget) {
-        return debug.fail(E_INVALIDARG, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with "
-                          "D3D11_BIND_RENDER_TARGET", call, bindFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureDepthWithRenderTarget, call, bindFlags);
     }
     if (depth && !depthStorageOf(format)) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_DEPTH_STENCIL with Format %u, which has no depth format",
-                          call, unsigned(format.format));
+        return debug.fail(E_INVALIDARG, msg::CreateTextureDepthFormat, call, unsigned(format.format));
     }
     if (format.typeless) {
         // A typeless texture is bound through views of a typed member of its family.
         if (colourTarget && (format.compressed || format.aspect != FormatAspect::Color)) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_RENDER_TARGET with typeless Format %u, whose family "
-                              "holds no render-target format", call, unsigned(format.format));
+            return debug.fail(E_INVALIDARG, msg::CreateTextureRenderTargetTypelessFormat, call,
+                              unsigned(format.format));
         }
         return S_OK;
     }
     if (colourTarget && !format.allows(FormatUse::RenderTarget)) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_RENDER_TARGET with Format %u, which cannot be rendered to",
-                          call, unsigned(format.format));
+        return debug.fail(E_INVALIDARG, msg::CreateTextureRenderTargetFormat, call, unsigned(format.format));
     }
     if (sampled && !format.allows(FormatUse::Sampled)) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_SHADER_RESOURCE with Format %u, which shaders cannot read",
-                          call, unsigned(format.format));
+        return debug.fail(E_INVALIDARG, msg::CreateTextureShaderResourceFormat, call, unsigned(format.format));
     }
     return S_OK;
 }
@@ -88,19 +82,17 @@ HRESULT checkInitialData(DebugLayer& debug, const char* call, const TextureShape
             const UINT rows = rowCountOf(format, std::max(1u, shape.height >> level));
             const UINT depth = std::max(1u, shape.depth >> level);
             if (!data.pSysMem) {
-                return debug.fail(E_INVALIDARG, "%s: pInitialData[%u].pSysMem is null", call, subresource);
+                return debug.fail(E_INVALIDARG, msg::CreateTextureNullInitialMemory, call, subresource);
             }
             if (rows > 1 && data.SysMemPitch < rowPitchOf(format, width)) {
-                return debug.fail(E_INVALIDARG, "%s: pInitialData[%u].SysMemPitch %u is less than the %u bytes of a "
-                                  "row of level %u", call, subresource, data.SysMemPitch, rowPitchOf(format, width),
-                                  level);
+                return debug.fail(E_INVALIDARG, msg::CreateTextureInitialRowPitch, call, subresource, data.SysMemPitch,
+                                  rowPitchOf(format, width), level);
             }
             const UINT rowPitch = rows > 1 ? data.SysMemPitch : rowPitchOf(format, width);
             const std::uint64_t sliceBytes = std::uint64_t(rowPitch) * rows;
             if (depth > 1 && data.SysMemSlicePitch < sliceBytes) {
-                return debug.fail(E_INVALIDARG, "%s: pInitialData[%u].SysMemSlicePitch %u is less than the %llu bytes "
-                                  "of a depth slice of level %u", call, subresource, data.SysMemSlicePitch,
-                                  static_cast<unsigned long long>(sliceBytes), level);
+                return debug.fail(E_INVALIDARG, msg::CreateTextureInitialSlicePitch, call, subresource,
+                                  data.SysMemSlicePitch, static_cast<unsigned long long>(sliceBytes), level);
             }
         }
     }
@@ -130,72 +122,66 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
     const char* call = creationCallOf(shape.dimension);
     const UINT fullChain = fullMipChain(shape.width, shape.height, shape.depth);
     if (shape.mipLevels > fullChain) {
-        return debug.fail(E_INVALIDARG, "%s: MipLevels %u is more than the %u levels of a %ux%ux%u mip chain", call,
-                          shape.mipLevels, fullChain, shape.width, shape.height, shape.depth);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureMipLevels, call, shape.mipLevels, fullChain, shape.width,
+                          shape.height, shape.depth);
     }
     if ((shape.miscFlags & ~kTextureMiscFlags) != 0) {
-        return debug.fail(E_INVALIDARG, "%s: MiscFlags 0x%X has flags a texture cannot have", call, shape.miscFlags);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureUnknownMiscFlags, call, shape.miscFlags);
     }
 
     const FormatInfo* format = findFormat(formatName);
     if (!format || !format->allows(FormatUse::Texture)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u is not a texture format", call, unsigned(formatName));
+        return debug.fail(E_INVALIDARG, msg::CreateTextureUnknownFormat, call, unsigned(formatName));
     }
     if (format->compressed) {
         // Block-compressed images are made of whole 4x4 blocks, never one-dimensional; GL holds
         // volumes of BPTC blocks (BC6H, BC7) only.
         if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE1D) {
-            return debug.fail(E_INVALIDARG, "%s: block-compressed Format %u cannot make a 1D texture", call,
-                              unsigned(formatName));
+            return debug.fail(E_INVALIDARG, msg::CreateTexture1DBlockCompressed, call, unsigned(formatName));
         }
         if (shape.width % 4 != 0 || shape.height % 4 != 0) {
-            return debug.fail(E_INVALIDARG, "%s: Width %u and Height %u of block-compressed Format %u are not "
-                              "multiples of 4", call, shape.width, shape.height, unsigned(formatName));
+            return debug.fail(E_INVALIDARG, msg::CreateTextureBlockAlignment, call, shape.width, shape.height,
+                              unsigned(formatName));
         }
     }
     const HRESULT bindings = checkBindings(debug, call, *format, shape.bindFlags);
     if (FAILED(bindings)) return bindings;
     if ((shape.bindFlags & D3D11_BIND_DEPTH_STENCIL) && shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE3D) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_DEPTH_STENCIL on a 3D texture", call);
+        return debug.fail(E_INVALIDARG, msg::CreateTexture3DDepthBinding, call);
     }
     if ((shape.bindFlags & D3D11_BIND_UNORDERED_ACCESS) && shape.sampleCount > 1) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BIND_UNORDERED_ACCESS on a multisampled texture", call);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureMultisampledUnorderedAccess, call);
     }
     if (shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE3D &&
         (!format->volume || format->aspect != FormatAspect::Color)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u cannot make a 3D texture", call, unsigned(formatName));
+        return debug.fail(E_INVALIDARG, msg::CreateTexture3DFormat, call, unsigned(formatName));
     }
     if (shape.miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS) {
         constexpr UINT kBoth = D3D11_BIND_RENDER_TARGET | D3D11_BIND_SHADER_RESOURCE;
         if ((shape.bindFlags & kBoth) != kBoth) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS needs D3D11_BIND_RENDER_TARGET and "
-                              "D3D11_BIND_SHADER_RESOURCE (BindFlags 0x%X)", call, shape.bindFlags);
+            return debug.fail(E_INVALIDARG, msg::CreateTextureGenerateMipsBindings, call, shape.bindFlags);
         }
         if (format->compressed) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS with block-compressed Format %u",
-                              call, unsigned(formatName));
+            return debug.fail(E_INVALIDARG, msg::CreateTextureGenerateMipsBlockCompressed, call, unsigned(formatName));
         }
         // Mips are filtered: integer formats and those no target renders cannot have them generated.
         if (!format->typeless && (format->integer || !format->allows(FormatUse::RenderTarget))) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS with Format %u, which cannot be "
-                              "filtered into mips", call, unsigned(formatName));
+            return debug.fail(E_INVALIDARG, msg::CreateTextureGenerateMipsFormat, call, unsigned(formatName));
         }
     }
     if (shape.miscFlags & D3D11_RESOURCE_MISC_TEXTURECUBE) {
         // A cube is six square faces, a cube array a whole number of cubes.
         if (shape.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE2D) {
-            return debug.fail(E_INVALIDARG, "%s: D3D11_RESOURCE_MISC_TEXTURECUBE is for 2D textures only", call);
+            return debug.fail(E_INVALIDARG, msg::CreateTextureCubeNot2D, call);
         }
         if (shape.width != shape.height) {
-            return debug.fail(E_INVALIDARG, "%s: the faces of a cube are square, but Width %u and Height %u differ",
-                              call, shape.width, shape.height);
+            return debug.fail(E_INVALIDARG, msg::CreateTextureCubeNotSquare, call, shape.width, shape.height);
         }
         if (shape.arraySize % 6 != 0) {
-            return debug.fail(E_INVALIDARG, "%s: ArraySize %u of a cube texture is not a multiple of 6", call,
-                              shape.arraySize);
+            return debug.fail(E_INVALIDARG, msg::CreateTextureCubeArraySize, call, shape.arraySize);
         }
         if (shape.width > D3D11_REQ_TEXTURECUBE_DIMENSION) {
-            return debug.fail(E_INVALIDARG, "%s: cube faces of %u texels exceed %u", call, shape.width,
+            return debug.fail(E_INVALIDARG, msg::CreateTextureCubeTooLarge, call, shape.width,
                               unsigned(D3D11_REQ_TEXTURECUBE_DIMENSION));
         }
     }
@@ -203,14 +189,12 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
         validateUsage(debug, call, shape.usage, shape.cpuAccessFlags, shape.bindFlags, initialData != nullptr);
     if (FAILED(usage)) return usage;
     if (shape.usage == D3D11_USAGE_DYNAMIC && shape.mipLevels != 1) {
-        return debug.fail(E_INVALIDARG, "%s: MipLevels %u with D3D11_USAGE_DYNAMIC, which allows one level only", call,
-                          shape.mipLevels);
+        return debug.fail(E_INVALIDARG, msg::CreateTextureDynamicMipLevels, call, shape.mipLevels);
     }
     const UINT levels = shape.mipLevels ? shape.mipLevels : fullChain;
     const std::uint64_t bytes = resourceBytes(shape, levels, *format);
     if (bytes > kMaxResourceBytes) {
-        return debug.fail(E_INVALIDARG, "%s: the texture's %llu bytes exceed the maximum resource size of %llu bytes",
-                          call, static_cast<unsigned long long>(bytes),
+        return debug.fail(E_INVALIDARG, msg::CreateTextureTooLarge, call, static_cast<unsigned long long>(bytes),
                           static_cast<unsigned long long>(kMaxResourceBytes));
     }
     if (initialData) {

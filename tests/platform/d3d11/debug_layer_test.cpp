@@ -147,7 +147,7 @@ TEST(DebugLayerDevice, DebugDeviceNamesTheCallTheArgumentAndTheRule) {
               "D3D11 ERROR: ID3D11DeviceContext::IASetVertexBuffers: buffer in slot 0 lacks D3D11_BIND_VERTEX_BUFFER; "
               "binding dropped [ MISCELLANEOUS ERROR #0: UNKNOWN ]\n"
               "D3D11 ERROR: ID3D11Device::CreateBuffer: ByteWidth is 0; returning E_INVALIDARG "
-              "[ MISCELLANEOUS ERROR #0: UNKNOWN ]\n");
+              "[ STATE_CREATION ERROR #66: CREATEBUFFER_INVALIDDIMENSIONS ]\n");
 }
 
 TEST(DebugLayerDevice, DeviceWithoutTheDebugFlagIsSilent) { EXPECT_EQ(misuseOutput(0), ""); }

@@ -1,6 +1,7 @@
 // A debug device's info queue stores the messages its storage filter lets through, up to its
 // count limit, and hands out those its retrieval filter lets through by the two-call protocol.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dxgi_fixture.h"
@@ -233,6 +234,37 @@ TEST_F(InfoQueueTest, BreakingWithoutADebuggerCarriesOn) {
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY(999));
     queue->AddApplicationMessage(D3D11_MESSAGE_SEVERITY_ERROR, "still running");
     EXPECT_EQ(queue->GetNumStoredMessages(), 2u);
+}
+
+TEST_F(InfoQueueTest, LayerMessagesCarryWindowsIdentifiersAndCategories) {
+    ID3D11Buffer* buffer = nullptr;
+    ASSERT_EQ(device->CreateBuffer(nullptr, nullptr, &buffer), E_INVALIDARG);
+    ID3D11Texture2D* texture = nullptr;
+    ASSERT_EQ(device->CreateTexture2D(nullptr, nullptr, &texture), E_INVALIDARG);
+    ASSERT_EQ(queue->GetNumStoredMessages(), 2u);
+    const auto stored = [&](UINT64 index) {
+        SIZE_T length = 0;
+        EXPECT_EQ(queue->GetMessage(index, nullptr, &length), S_OK);
+        std::vector<char> block(length);
+        auto* message = reinterpret_cast<D3D11_MESSAGE*>(block.data());
+        EXPECT_EQ(queue->GetMessage(index, message, &length), S_OK);
+        return std::make_tuple(message->ID, message->Category, message->Severity);
+    };
+    EXPECT_EQ(stored(0), std::make_tuple(D3D11_MESSAGE_ID_CREATEBUFFER_NULLDESC, D3D11_MESSAGE_CATEGORY_STATE_CREATION,
+                                         D3D11_MESSAGE_SEVERITY_ERROR));
+    EXPECT_EQ(stored(1), std::make_tuple(D3D11_MESSAGE_ID_CREATETEXTURE2D_NULLDESC,
+                                         D3D11_MESSAGE_CATEGORY_STATE_CREATION, D3D11_MESSAGE_SEVERITY_ERROR));
+
+    // A program silences one rule by its identifier and still hears the others.
+    D3D11_MESSAGE_ID quiet[] = {D3D11_MESSAGE_ID_CREATEBUFFER_NULLDESC};
+    D3D11_INFO_QUEUE_FILTER filter{};
+    filter.DenyList.NumIDs = 1;
+    filter.DenyList.pIDList = quiet;
+    ASSERT_EQ(queue->AddStorageFilterEntries(&filter), S_OK);
+    device->CreateBuffer(nullptr, nullptr, &buffer);
+    device->CreateTexture2D(nullptr, nullptr, &texture);
+    EXPECT_EQ(queue->GetNumStoredMessages(), 3u);
+    EXPECT_EQ(queue->GetNumMessagesDeniedByStorageFilter(), 1u);
 }
 
 TEST_F(InfoQueueTest, CallsTheLayerDropsAreStoredAsErrors) {
