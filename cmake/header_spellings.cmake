@@ -7,6 +7,9 @@ set(header_spellings
   "windowsx.h:WindowsX.h,Windowsx.h"
   "d3d11.h:D3D11.h,D3d11.h"
   "d3d11_1.h:D3D11_1.h,D3d11_1.h"
+  "d3d11_2.h:D3D11_2.h,D3d11_2.h"
+  "d3d11_3.h:D3D11_3.h,D3d11_3.h"
+  "d3d11_4.h:D3D11_4.h,D3d11_4.h"
   "d3d11sdklayers.h:D3D11SDKLayers.h,D3D11SdkLayers.h,d3d11SDKLayers.h"
   "dxgi.h:DXGI.h,Dxgi.h"
   "dxgi1_2.h:DXGI1_2.h,Dxgi1_2.h"
@@ -28,6 +31,7 @@ set(header_spellings
   "winuser.h:WinUser.h"
   "wingdi.h:WinGDI.h,WinGdi.h"
   "winnt.h:WinNT.h"
+  "basetsd.h:BaseTsd.h,BaseTSD.h"
   "sal.h:SAL.h,Sal.h")
 
 # Each entry is the canonical name, a colon, and its other spellings separated by commas.

@@ -125,3 +125,17 @@ HRESULT WINAPI D3D11CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D_DRIVER_
                                              IDXGISwapChain** ppSwapChain, ID3D11Device** ppDevice,
                                              D3D_FEATURE_LEVEL* pFeatureLevel,
                                              ID3D11DeviceContext** ppImmediateContext);
+
+// The type of D3D11CreateDevice, for programs that look it up at run time.
+typedef HRESULT(WINAPI* PFN_D3D11_CREATE_DEVICE)(IDXGIAdapter*, D3D_DRIVER_TYPE, HMODULE, UINT,
+                                                 const D3D_FEATURE_LEVEL*, UINT, UINT, ID3D11Device**,
+                                                 D3D_FEATURE_LEVEL*, ID3D11DeviceContext**);
+typedef HRESULT(WINAPI* PFN_D3D11_CREATE_DEVICE_AND_SWAP_CHAIN)(IDXGIAdapter*, D3D_DRIVER_TYPE, HMODULE, UINT,
+                                                                const D3D_FEATURE_LEVEL*, UINT, UINT,
+                                                                const DXGI_SWAP_CHAIN_DESC*, IDXGISwapChain**,
+                                                                ID3D11Device**, D3D_FEATURE_LEVEL*,
+                                                                ID3D11DeviceContext**);
+
+#if !defined(D3D11_NO_HELPERS)
+#include "d3d11_helpers.h"
+#endif

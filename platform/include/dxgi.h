@@ -214,3 +214,5 @@ WIN32_DEFINE_INTERFACE_ID(IDXGIDevice1, 0x77db970f, 0x6276, 0x48ba, 0xba, 0x28, 
 
 HRESULT WINAPI CreateDXGIFactory(REFIID riid, void** ppFactory);
 HRESULT WINAPI CreateDXGIFactory1(REFIID riid, void** ppFactory);
+
+#include "dxgi_surface.h"

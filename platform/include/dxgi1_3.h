@@ -8,3 +8,8 @@
 #define DXGI_CREATE_FACTORY_DEBUG 0x1
 
 HRESULT WINAPI CreateDXGIFactory2(UINT Flags, REFIID riid, void** ppFactory);
+
+struct IDXGIDevice3 : public IDXGIDevice2 {
+    virtual void STDMETHODCALLTYPE Trim() = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IDXGIDevice3, 0x6007896c, 0x3244, 0x4afd, 0xbf, 0x18, 0xa6, 0xd3, 0xbe, 0xda, 0x50, 0x23);

@@ -138,3 +138,99 @@
 #define _Field_size_part_(size, count)
 #define _Field_size_full_(size)
 #define _Struct_size_bytes_(size)
+#define _Field_size_bytes_part_(size, count)
+#define _Field_size_bytes_full_(size)
+#define _Field_size_opt_part_(size, count)
+
+// The older buffer forms (counts in elements or bytes, capacities before the call, counts after
+// it), still written by much Direct3D code.
+#define _Inexpressible_(expression)
+#define _In_count_(size)
+#define _In_opt_count_(size)
+#define _In_bytecount_(size)
+#define _In_opt_bytecount_(size)
+#define _In_count_c_(size)
+#define _In_bytecount_c_(size)
+#define _In_z_count_(size)
+#define _In_ecount_(size)
+#define _In_bcount_(size)
+#define _In_opt_ecount_(size)
+#define _In_opt_bcount_(size)
+#define _Out_cap_(size)
+#define _Out_opt_cap_(size)
+#define _Out_bytecap_(size)
+#define _Out_opt_bytecap_(size)
+#define _Out_cap_c_(size)
+#define _Out_bytecap_c_(size)
+#define _Out_z_bytecap_(size)
+#define _Out_cap_post_count_(capacity, count)
+#define _Out_bytecap_post_bytecount_(capacity, count)
+#define _Out_z_cap_post_count_(capacity, count)
+#define _Out_capcount_(size)
+#define _Out_bytecapcount_(size)
+#define _Out_ecount_(size)
+#define _Out_bcount_(size)
+#define _Out_opt_ecount_(size)
+#define _Out_ecount_part_(size, count)
+#define _Out_bcount_part_(size, count)
+#define _Out_writes_bytes_to_ptr_(pointer)
+#define _Out_writes_to_ptr_(pointer)
+#define _Out_writes_z_bytes_(size)
+#define _Inout_cap_(size)
+#define _Inout_bytecap_(size)
+#define _Inout_count_(size)
+#define _Inout_bytecount_(size)
+#define _Inout_ecount_(size)
+#define _Inout_bcount_(size)
+#define _Inout_z_cap_(size)
+#define _Inout_updates_bytes_all_(size)
+#define _Inout_updates_all_opt_(size)
+#define _Deref_out_ecount_(size)
+#define _Deref_out_bcount_(size)
+#define _Deref_out_opt_z_
+#define _Deref_inout_z_
+#define _Deref_opt_out_
+#define _Deref_opt_out_opt_
+#define _Deref_post_opt_valid_
+#define _Ret_opt_
+#define _Ret_bytecap_(size)
+#define _Ret_cap_(size)
+#define _Ret_opt_bytecap_(size)
+#define _Ret_maybenull_z_
+#define _Ret_notnull_z_
+#define _In_reads_bytes_opt_z_(size)
+#define _In_reads_opt_z_(size)
+#define _In_defensive_(annotation)
+#define _Pre_writable_size_(size)
+#define _Pre_writable_byte_size_(size)
+#define _Pre_readable_size_(size)
+#define _Pre_readable_byte_size_(size)
+#define _Post_readable_size_(size)
+#define _Post_readable_byte_size_(size)
+#define _Post_writable_size_(size)
+#define _Post_writable_byte_size_(size)
+#define _Post_equal_to_(expression)
+#define _Strict_type_match_
+#define _Literal_
+#define _Interlocked_operand_
+#define _Points_to_data_
+#define _Check_return_opt_
+#define _Check_return_wat_
+#define _CRT_SECURE_NO_WARNINGS_ANNOTATION_
+#define _Pre_defensive_
+#define _Post_defensive_
+#define _Outref_
+#define _Outref_result_maybenull_
+#define _Outptr_result_buffer_all_(size)
+#define _Outptr_result_bytebuffer_all_(size)
+#define _Scanf_format_string_
+#define _Scanf_s_format_string_
+#define _Printf_format_string_params_(count)
+#define _Param_(index)
+#define _Old_(expression)
+#define _Curr_
+#define _Const_
+#define _In_z_bytecount_(size)
+#define _Out_z_cap_c_(size)
+#define _Notref_
+#define _Null_

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "msvc_keywords.h"
 #include "sal.h"
 
 #define WINAPI

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "windef.h"
+#include "basetsd.h"
+#include "enum_flag_operators.h"
 
 #ifndef UNICODE
 #define UNICODE

@@ -1,7 +1,8 @@
 // QueryInterface among the DXGI 1.0-1.2 and Direct3D 11/11.1 objects answers as the Windows
 // runtime does: each object answers its interfaces and their bases and nothing else, every
 // answer adds one reference, and every face of one object leads back to the same IUnknown.
-#include <dxgi1_3.h>
+#include <d3d11_4.h>
+#include <dxgi1_4.h>
 
 #include <vector>
 
@@ -113,6 +114,22 @@ TEST_F(QueryInterfaceTest, AdapterAndOutputAnswerTheirInterfaces) {
     const ComRef<IDXGIOutput> outputRef = adopt(output);
     expectAnswers("output", output,
                   {ANSWERS(IUnknown), ANSWERS(IDXGIObject), ANSWERS(IDXGIOutput), REFUSES(IDXGIAdapter)});
+}
+
+// The layer serves Direct3D 11.1 and DXGI 1.2: every later interface is refused, as on a system
+// that predates it, so that programs take their documented fallback.
+TEST_F(QueryInterfaceTest, InterfacesNewerThanTheLayerServesAreRefused) {
+    createDevice();
+    expectAnswers("device", device.get(),
+                  {REFUSES(ID3D11Device2), REFUSES(ID3D11Device3), REFUSES(ID3D11Device4), REFUSES(ID3D11Device5),
+                   REFUSES(ID3D11Multithread), REFUSES(IDXGIDevice2), REFUSES(IDXGIDevice3)});
+    expectAnswers("context", context.get(),
+                  {REFUSES(ID3D11DeviceContext2), REFUSES(ID3D11DeviceContext3), REFUSES(ID3D11DeviceContext4)});
+    expectAnswers("adapter", adapter.get(), {REFUSES(IDXGIAdapter2), REFUSES(IDXGIAdapter3)});
+    IDXGIOutput* output = nullptr;
+    ASSERT_EQ(adapter->EnumOutputs(0, &output), S_OK);
+    const ComRef<IDXGIOutput> outputRef = adopt(output);
+    expectAnswers("output", output, {REFUSES(IDXGIOutput1)});
 }
 
 TEST_F(QueryInterfaceTest, SwapChainsOfBothCreationCallsAnswerSwapChain1) {
