@@ -12,7 +12,8 @@
 
 namespace platform::d3d11 {
 
-ImmediateContext::ImmediateContext(Device& device) : device(device) {
+ImmediateContext::ImmediateContext(Device& device)
+    : device(device), binder(device.debugLayer(), state, dirty) {
     // D3D conventions for everything drawn: clip depth [0, 1] and window row 0 at the top, so
     // texture rows, viewports and scissor rectangles carry over unchanged.
     glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
@@ -107,31 +108,7 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::GetData(ID3D11Asynchronous* pAsync, 
 void STDMETHODCALLTYPE ImmediateContext::ClearState() {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     device.glThreadReleases().releaseAll();
-    for (Stage& stage : stages) stage = Stage{};
-    inputLayout.reset();
-    for (VertexBufferBinding& binding : vertexBuffers) binding = VertexBufferBinding{};
-    vertexBufferSlotsInUse = 0;
-    indexBuffer.reset();
-    indexFormat = DXGI_FORMAT_UNKNOWN;
-    indexOffset = 0;
-    topology = D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED;
-    rasterizerState.reset();
-    viewports = {};
-    viewportCount = 0;
-    scissorRects = {};
-    scissorRectCount = 0;
-    for (auto& target : renderTargets) target.reset();
-    depthStencil.reset();
-    blendState.reset();
-    blendFactor = {1.0f, 1.0f, 1.0f, 1.0f};
-    sampleMask = D3D11_DEFAULT_SAMPLE_MASK;
-    depthStencilState.reset();
-    stencilReference = 0;
-    for (auto& view : computeUnorderedAccess) view.reset();
-    for (auto& view : pixelUnorderedAccess) view.reset();
-    for (auto& target : streamOutputTargets) target.reset();
-    predicate.reset();
-    predicateValue = FALSE;
+    binder.clear();
     invalidateGlState();
 }
 
@@ -152,38 +129,17 @@ void ImmediateContext::forgetSampler(GLuint sampler) {
 }
 
 void ImmediateContext::invalidateGlState() {
-    dirty = kDirtyAll;
+    dirty.everything();
     // Presenting draws with a vertex array of its own; this context keeps one bound throughout.
     glBindVertexArray(vertexArray);
-    for (Stage& stage : stages) {
-        stage.dirtyConstantBuffers = (1u << kConstantBufferSlots) - 1;
-        stage.texturesDirty = true;
-    }
     std::fill(boundTextures.begin(), boundTextures.end(), GLuint(-1));
     std::fill(boundSamplers.begin(), boundSamplers.end(), GLuint(-1));
     patchVertices = 0;
 }
 
-bool ImmediateContext::boundAsTarget(const TextureStorage& texture, const ViewRange& range) const {
-    if (depthStencil && &depthStencil->texture() == &texture && rangesOverlap(depthStencil->range(), range)) {
-        return true;
-    }
-    for (const auto& target : renderTargets) {
-        if (target && &target->texture() == &texture && rangesOverlap(target->range(), range)) return true;
-    }
-    return false;
-}
-
-void ImmediateContext::unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range) {
-    for (Stage& stage : stages) {
-        for (UINT slot = 0; slot < stage.resourceSlotsInUse; ++slot) {
-            const ShaderResourceView* view = stage.resources[slot].get();
-            if (view && view->textureStorage() == &texture && rangesOverlap(view->range(), range)) {
-                stage.resources[slot].reset();
-                stage.texturesDirty = true;
-            }
-        }
-    }
+void ImmediateContext::adoptState(const ContextState& kept) {
+    state = kept;
+    invalidateGlState();
 }
 
 }  // namespace platform::d3d11

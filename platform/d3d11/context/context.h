@@ -14,71 +14,22 @@
 #include "common/com_object.h"
 #include "common/private_data.h"
 #include "d3d11/context/clamped_samplers.h"
+#include "d3d11/context/context_state.h"
+#include "d3d11/context/stage_calls.h"
+#include "d3d11/context/state_binder.h"
 #include "d3d11/gl/fbo_cache.h"
 #include "d3d11/gl/gl.h"
 
 namespace platform::d3d11 {
 
-class Buffer;
 class Device;
-class Query;
 class WrittenPrimitives;
-class ShaderResourceView;
-class RenderTargetView;
-class DepthStencilView;
-class SamplerState;
-class TextureStorage;
-class UnorderedAccessView;
-struct ViewRange;
 struct LinkedProgram;
-template <typename Interface, typename Description, typename Translation, typename... AlsoAnswersTo>
-class StateObject;
-struct GlBlend;
-struct GlDepthStencil;
-struct GlRasterizer;
-
-constexpr int kStageCount = 6;  // VS, HS, DS, GS, PS, CS: the order of GL uniform-block ranges
-constexpr int kPixelStage = 4;
-constexpr int kComputeStage = 5;
-constexpr UINT kConstantBufferSlots = D3D11_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT;
-constexpr UINT kResourceSlots = D3D11_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT;
-constexpr UINT kSamplerSlots = D3D11_COMMONSHADER_SAMPLER_SLOT_COUNT;
-constexpr UINT kVertexBufferSlots = D3D11_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT;
-constexpr UINT kViewportSlots = D3D11_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE;
-constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
-constexpr UINT kUnorderedAccessSlots = D3D11_PS_CS_UAV_REGISTER_COUNT;
 
 // The uniform-block binding of a stage's constant-buffer slot.
-constexpr GLuint uniformBlockBinding(int stage, UINT slot) { return GLuint(stage) * kConstantBufferSlots + slot; }
-
-// The ten ID3D11DeviceContext calls of one shader stage, named by the stage's prefix (VS, PS...).
-#define PLATFORM_D3D11_DECLARE_STAGE_CALLS(Prefix, ShaderInterface)                                                  \
-    void STDMETHODCALLTYPE Prefix##SetShader(ShaderInterface* pShader, ID3D11ClassInstance* const* ppClassInstances, \
-                                             UINT NumClassInstances) override;                                       \
-    void STDMETHODCALLTYPE Prefix##GetShader(ShaderInterface** ppShader, ID3D11ClassInstance** ppClassInstances,     \
-                                             UINT* pNumClassInstances) override;                                     \
-    void STDMETHODCALLTYPE Prefix##SetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
-                                                      ID3D11Buffer* const* ppConstantBuffers) override;              \
-    void STDMETHODCALLTYPE Prefix##GetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
-                                                      ID3D11Buffer** ppConstantBuffers) override;                    \
-    void STDMETHODCALLTYPE Prefix##SetShaderResources(                                                               \
-        UINT StartSlot, UINT NumViews, ID3D11ShaderResourceView* const* ppShaderResourceViews) override;             \
-    void STDMETHODCALLTYPE Prefix##GetShaderResources(UINT StartSlot, UINT NumViews,                                 \
-                                                      ID3D11ShaderResourceView** ppShaderResourceViews) override;    \
-    void STDMETHODCALLTYPE Prefix##SetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
-                                               ID3D11SamplerState* const* ppSamplers) override;                      \
-    void STDMETHODCALLTYPE Prefix##GetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
-                                               ID3D11SamplerState** ppSamplers) override;
-
-// One stage's Set/GetConstantBuffers1 calls of Direct3D 11.1, named by the stage's prefix.
-#define PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(Prefix)                                                             \
-    void STDMETHODCALLTYPE Prefix##SetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
-                                                       ID3D11Buffer* const* ppConstantBuffers,                       \
-                                                       const UINT* pFirstConstant, const UINT* pNumConstants)        \
-        override;                                                                                                    \
-    void STDMETHODCALLTYPE Prefix##GetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
-                                                       ID3D11Buffer** ppConstantBuffers, UINT* pFirstConstant,       \
-                                                       UINT* pNumConstants) override;
+constexpr GLuint uniformBlockBinding(ShaderStage stage, UINT slot) {
+    return GLuint(stage) * kConstantBufferSlots + slot;
+}
 
 // The context also answers ID3DUserDefinedAnnotation, as the runtime's does.
 class ImmediateContext final : public ID3D11DeviceContext1, public ID3DUserDefinedAnnotation {
@@ -108,13 +59,8 @@ public:
     void STDMETHODCALLTYPE IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) override;
     void STDMETHODCALLTYPE IAGetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* pTopology) override;
 
-    // Shader stages (context_stages.cpp): the same ten calls for each of the six stages.
-    PLATFORM_D3D11_DECLARE_STAGE_CALLS(VS, ID3D11VertexShader)
-    PLATFORM_D3D11_DECLARE_STAGE_CALLS(HS, ID3D11HullShader)
-    PLATFORM_D3D11_DECLARE_STAGE_CALLS(DS, ID3D11DomainShader)
-    PLATFORM_D3D11_DECLARE_STAGE_CALLS(GS, ID3D11GeometryShader)
-    PLATFORM_D3D11_DECLARE_STAGE_CALLS(PS, ID3D11PixelShader)
-    PLATFORM_D3D11_DECLARE_STAGE_CALLS(CS, ID3D11ComputeShader)
+    // Shader stages (context_stages.cpp): the same twelve calls for each of the six stages.
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS
 
     // Rasterizer and output merger (context_pipeline.cpp).
     void STDMETHODCALLTYPE RSSetState(ID3D11RasterizerState* pRasterizerState) override;
@@ -232,12 +178,6 @@ public:
                                               UINT SrcDepthPitch, UINT CopyFlags) override;
     void STDMETHODCALLTYPE DiscardResource(ID3D11Resource* pResource) override;
     void STDMETHODCALLTYPE DiscardView(ID3D11View* pResourceView) override;
-    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(VS)
-    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(HS)
-    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(DS)
-    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(GS)
-    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(PS)
-    PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1(CS)
     void STDMETHODCALLTYPE SwapDeviceContextState(ID3DDeviceContextState* pState,
                                                   ID3DDeviceContextState** ppPreviousState) override;
     void STDMETHODCALLTYPE ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
@@ -273,74 +213,35 @@ public:
                                                  GL_SHADER_STORAGE_BARRIER_BIT;
     void awaitShaderWrites(GLbitfield reads);
 
+    // The stage setters behind the stage calls (context_stages.cpp); command lists replay
+    // deferred contexts' stage calls through them.
+    void setShader(ShaderStage stage, ID3D11DeviceChild* shader);
+    void setConstantBuffers(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers);
+    void setConstantBuffers1(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers,
+                             const UINT* firstConstant, const UINT* constantCount);
+    void setShaderResources(ShaderStage stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
+    void setSamplers(ShaderStage stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
+    // A command list starts from the state its deferred context kept: it replaces this
+    // context's, and everything is applied anew at the next draw.
+    void adoptState(const ContextState& kept);
+
 private:
-    struct Stage {
-        ComRef<ID3D11DeviceChild> shader;
-        std::array<ComRef<Buffer>, kConstantBufferSlots> constantBuffers;
-        std::array<ComRef<ShaderResourceView>, kResourceSlots> resources;
-        std::array<ComRef<SamplerState>, kSamplerSlots> samplers;
-        UINT resourceSlotsInUse = 0;  // one past the highest bound resource slot
-        std::uint32_t dirtyConstantBuffers = 0;
-        bool texturesDirty = true;
-    };
-
-    struct VertexBufferBinding {
-        ComRef<Buffer> buffer;
-        UINT stride = 0;
-        UINT offset = 0;
-    };
-
-    enum DirtyBit : std::uint32_t {
-        kDirtyProgram = 1u << 0,
-        kDirtyInputLayout = 1u << 1,
-        kDirtyVertexBuffers = 1u << 2,
-        kDirtyIndexBuffer = 1u << 3,
-        kDirtyRasterizer = 1u << 4,
-        kDirtyViewports = 1u << 5,
-        kDirtyScissors = 1u << 6,
-        kDirtyBlend = 1u << 7,
-        kDirtyDepthStencil = 1u << 8,
-        kDirtyRenderTargets = 1u << 9,
-        kDirtyAll = 0x3FF,
-    };
-
-    using RasterizerStateObject =
-        StateObject<ID3D11RasterizerState1, D3D11_RASTERIZER_DESC, GlRasterizer, ID3D11RasterizerState>;
-    using BlendStateObject = StateObject<ID3D11BlendState1, D3D11_BLEND_DESC, GlBlend, ID3D11BlendState>;
-    using DepthStencilStateObject = StateObject<ID3D11DepthStencilState, D3D11_DEPTH_STENCIL_DESC, GlDepthStencil>;
-
     // A DYNAMIC constant buffer moved on to the next GL buffer of its ring: every stage slot
     // holding it binds it anew.
     void rebindConstantBuffer(const Buffer* buffer);
 
-    // Stage helpers behind the six groups of stage calls.
-    void setShader(int stage, ID3D11DeviceChild* shader);
-    void getShader(int stage, ID3D11DeviceChild** shader, UINT* classInstanceCount);
-    void setConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer* const* buffers);
-    void setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
-    void setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
     template <typename Interface>
-    Interface* shaderOf(int stage) const {
-        return static_cast<Interface*>(stages[stage].shader.get());
+    Interface* shaderOf(ShaderStage stage) const {
+        return static_cast<Interface*>(state.stage(stage).shader.get());
     }
 
     // Unordered access (context_unordered_access.cpp).
-    using UnorderedAccessSlots = std::array<ComRef<UnorderedAccessView>, kUnorderedAccessSlots>;
     // Binds the views of a compute or pixel program's unordered-access slots and notes the writes.
-    void applyUnorderedAccess(int stage, const LinkedProgram& program);
+    void applyUnorderedAccess(ShaderStage stage, const LinkedProgram& program);
     // Binds the structured and raw buffers a stage reads.
-    void applyStorageInputs(int stage, const LinkedProgram& program);
-    // Stores views in slots, setting the counters the initial counts name, and unbinds what now
-    // is written from every shader-resource slot and the other stage's unordered-access slots.
-    void setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage, UINT start,
-                                 UINT count, ID3D11UnorderedAccessView* const* views, const UINT* initialCounts);
-    bool boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const;
+    void applyStorageInputs(ShaderStage stage, const LinkedProgram& program);
     // Binds a framebuffer without attachments when only pixel-stage views are bound.
     bool bindUnattachedFramebuffer();
-
-    // Output hazards: subresources bound as a target are not readable by shaders.
-    bool boundAsTarget(const TextureStorage& texture, const ViewRange& range) const;
-    void unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range);
 
     // Applying recorded state (context_draw.cpp).
     bool prepareDraw();
@@ -353,8 +254,8 @@ private:
     void applyBlend();
     void applyDepthStencil();
     bool applyRenderTargets();
-    void applyConstantBuffers(int stage);
-    void applyTextures(int stage, const LinkedProgram& program);
+    void applyConstantBuffers(ShaderStage stage);
+    void applyTextures(ShaderStage stage, const LinkedProgram& program);
     void bindTextureUnit(GLuint unit, GLuint texture, GLuint sampler);
     // Empty for topologies GL cannot draw; GL_POINTS is zero, so no GLenum can stand for none.
     std::optional<GLenum> glTopology() const;
@@ -371,37 +272,15 @@ private:
     bool streamingOut() const;
     void beginDrawOutputs();
     void finishDraw();
-    bool isStreamOutputTarget(const Buffer* buffer) const;
     // Begin/End of statistics and overflow queries, which the stream-output draws count into.
     void trackStreamOutputQuery(Query& query, bool open);
 
     Device& device;
     PrivateDataStore privateData;
 
-    std::array<Stage, kStageCount> stages;
-    ComRef<ID3D11InputLayout> inputLayout;
-    std::array<VertexBufferBinding, kVertexBufferSlots> vertexBuffers;
-    UINT vertexBufferSlotsInUse = 0;
-    ComRef<Buffer> indexBuffer;
-    DXGI_FORMAT indexFormat = DXGI_FORMAT_UNKNOWN;
-    UINT indexOffset = 0;
-    D3D11_PRIMITIVE_TOPOLOGY topology = D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED;
-
-    ComRef<RasterizerStateObject> rasterizerState;
-    std::array<D3D11_VIEWPORT, kViewportSlots> viewports{};
-    UINT viewportCount = 0;
-    std::array<D3D11_RECT, kViewportSlots> scissorRects{};
-    UINT scissorRectCount = 0;
-
-    std::array<ComRef<RenderTargetView>, kRenderTargetSlots> renderTargets;
-    ComRef<DepthStencilView> depthStencil;
-    ComRef<BlendStateObject> blendState;
-    std::array<FLOAT, 4> blendFactor{1.0f, 1.0f, 1.0f, 1.0f};
-    UINT sampleMask = D3D11_DEFAULT_SAMPLE_MASK;
-    ComRef<DepthStencilStateObject> depthStencilState;
-    UINT stencilReference = 0;
-
-    std::uint32_t dirty = kDirtyAll;
+    ContextState state;
+    DirtyState dirty;
+    StateBinder binder;
     const LinkedProgram* program = nullptr;  // owned by the device's program cache
     // Without a pixel shader D3D writes depth only; GL would write undefined colour, so the
     // colour masks are closed while no pixel shader is bound.
@@ -418,16 +297,11 @@ private:
     ClampedSamplers clampedSamplers;  // for resources with a level-of-detail clamp
     GLint patchVertices = 0;
 
-    UnorderedAccessSlots computeUnorderedAccess;
-    UnorderedAccessSlots pixelUnorderedAccess;  // numbered with the render targets, as D3D does
     GLuint unattachedFramebuffer = 0;
     bool unattachedBound = false;
     GLbitfield pendingShaderWrites = 0;
 
-    // Stream-output targets, the predicate and what the draw in progress began.
-    std::array<ComRef<Buffer>, D3D11_SO_BUFFER_SLOT_COUNT> streamOutputTargets;
-    ComRef<Query> predicate;
-    BOOL predicateValue = FALSE;
+    // What the draw in progress began.
     std::vector<ComRef<Query>> openStreamOutputQueries;
     std::shared_ptr<WrittenPrimitives> drawWrites;
     GLenum drawFeedbackPrimitive = 0;
@@ -435,8 +309,5 @@ private:
     bool drawDiscards = false;
     bool drawFindsBufferFull = false;
 };
-
-#undef PLATFORM_D3D11_DECLARE_STAGE_CALLS
-#undef PLATFORM_D3D11_DECLARE_CONSTANT_BUFFERS1
 
 }  // namespace platform::d3d11

@@ -1,6 +1,7 @@
 // What Direct3D 11.1 adds to the context. The device offers feature level 11_0: copies and
 // updates take the 11.1 flags (hints the layer may ignore), discards leave contents as they are
-// (undefined contents may be anything), and constant buffers bind whole.
+// (undefined contents may be anything). The stages' *SetConstantBuffers1 calls are among the
+// stage calls (context_stages.cpp).
 #include "d3d11/context/context.h"
 
 #include "d3d11/resources/buffer.h"
@@ -13,13 +14,6 @@ namespace {
 // D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD, one at most.
 bool validCopyFlags(UINT flags) {
     return flags == 0 || flags == D3D11_COPY_NO_OVERWRITE || flags == D3D11_COPY_DISCARD;
-}
-
-// One constant is 16 bytes; a bound buffer offers every constant it holds.
-UINT constantsIn(ID3D11Buffer* buffer) {
-    D3D11_BUFFER_DESC desc{};
-    buffer->GetDesc(&desc);
-    return desc.ByteWidth / 16;
 }
 
 }  // namespace
@@ -91,53 +85,5 @@ INT STDMETHODCALLTYPE ImmediateContext::BeginEvent(LPCWSTR) { return -1; }
 INT STDMETHODCALLTYPE ImmediateContext::EndEvent() { return -1; }
 void STDMETHODCALLTYPE ImmediateContext::SetMarker(LPCWSTR) {}
 BOOL STDMETHODCALLTYPE ImmediateContext::GetStatus() { return FALSE; }
-
-// Offsets into a constant buffer need ID3D11DeviceContext1 binding ranges the device does not
-// report (ConstantBufferOffsetting is a feature level 11_1 option): a call whose ranges start
-// anywhere but at the buffer's first constant is dropped, the others bind the buffers whole.
-#define PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(Prefix)                                                              \
-    void STDMETHODCALLTYPE ImmediateContext::Prefix##SetConstantBuffers1(                                            \
-        UINT start, UINT count, ID3D11Buffer* const* buffers, const UINT* firstConstant, const UINT* numConstants) { \
-        if ((firstConstant == nullptr) != (numConstants == nullptr)) {                                               \
-            return device.debugLayer().report(DebugSeverity::Error,                                                  \
-                                              "ID3D11DeviceContext1::" #Prefix "SetConstantBuffers1: %s is null "    \
-                                              "and the other not; call dropped",                                     \
-                                              firstConstant ? "pNumConstants" : "pFirstConstant");                   \
-        }                                                                                                            \
-        for (UINT i = 0; firstConstant && i < count; ++i) {                                                          \
-            if (firstConstant[i] == 0) continue;                                                                     \
-            device.debugLayer().report(DebugSeverity::Error,                                                         \
-                                       "ID3D11DeviceContext1::" #Prefix "SetConstantBuffers1: pFirstConstant[%u] = " \
-                                       "%u dropped; the device "                                                     \
-                                       "offers no constant-buffer offsetting",                                       \
-                                       i, firstConstant[i]);                                                         \
-            return;                                                                                                  \
-        }                                                                                                            \
-        Prefix##SetConstantBuffers(start, count, buffers);                                                           \
-    }                                                                                                                \
-    void STDMETHODCALLTYPE ImmediateContext::Prefix##GetConstantBuffers1(                                            \
-        UINT start, UINT count, ID3D11Buffer** buffers, UINT* firstConstant, UINT* numConstants) {                   \
-        ID3D11Buffer* bound[kConstantBufferSlots] = {};                                                              \
-        if (start >= kConstantBufferSlots || count > kConstantBufferSlots - start) return;                           \
-        Prefix##GetConstantBuffers(start, count, bound);                                                             \
-        for (UINT i = 0; i < count; ++i) {                                                                           \
-            if (firstConstant) firstConstant[i] = 0;                                                                 \
-            if (numConstants) numConstants[i] = bound[i] ? constantsIn(bound[i]) : 0;                                \
-            if (buffers) {                                                                                           \
-                buffers[i] = bound[i];                                                                               \
-            } else if (bound[i]) {                                                                                   \
-                bound[i]->Release();                                                                                 \
-            }                                                                                                        \
-        }                                                                                                            \
-    }
-
-PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(VS)
-PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(HS)
-PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(DS)
-PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(GS)
-PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(PS)
-PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1(CS)
-
-#undef PLATFORM_D3D11_DEFINE_CONSTANT_BUFFERS1
 
 }  // namespace platform::d3d11

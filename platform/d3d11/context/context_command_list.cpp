@@ -3,7 +3,6 @@
 
 #include "d3d11/deferred/command_list.h"
 #include "d3d11/context/context.h"
-#include "d3d11/context/context_state.h"
 #include "d3d11/debug/debug_layer.h"
 #include "d3d11/device/device.h"
 
@@ -21,11 +20,11 @@ void STDMETHODCALLTYPE ImmediateContext::ExecuteCommandList(ID3D11CommandList* p
                                           "%s: the command list was recorded for another device; call dropped", kCall);
     }
     std::unique_ptr<ContextState> saved;
-    if (RestoreContextState) saved = std::make_unique<ContextState>(ContextState::capture(*this));
+    if (RestoreContextState) saved = std::make_unique<ContextState>(state);
     ClearState();
     commands.replay(*this);
     ClearState();
-    if (saved) saved->applyTo(*this);
+    if (saved) adoptState(*saved);
 }
 
 // Only a deferred context records; the immediate context's answer is documented as

@@ -15,6 +15,7 @@
 namespace platform::d3d11 {
 namespace {
 
+constexpr std::uint64_t kBytesPerConstant = 16;
 
 GLenum indexTypeOf(DXGI_FORMAT format) {
     return format == DXGI_FORMAT_R16_UINT ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
@@ -47,7 +48,7 @@ bool fitsGlDraw(DebugLayer& debug, const char* call, UINT start, UINT count, UIN
 }  // namespace
 
 std::optional<GLenum> ImmediateContext::glTopology() const {
-    switch (topology) {
+    switch (state.topology) {
     case D3D11_PRIMITIVE_TOPOLOGY_POINTLIST: return GL_POINTS;
     case D3D11_PRIMITIVE_TOPOLOGY_LINELIST: return GL_LINES;
     case D3D11_PRIMITIVE_TOPOLOGY_LINESTRIP: return GL_LINE_STRIP;
@@ -58,8 +59,8 @@ std::optional<GLenum> ImmediateContext::glTopology() const {
     case D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST_ADJ: return GL_TRIANGLES_ADJACENCY;
     case D3D11_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ: return GL_TRIANGLE_STRIP_ADJACENCY;
     default:
-        if (topology >= D3D11_PRIMITIVE_TOPOLOGY_1_CONTROL_POINT_PATCHLIST &&
-            topology <= D3D11_PRIMITIVE_TOPOLOGY_32_CONTROL_POINT_PATCHLIST) {
+        if (state.topology >= D3D11_PRIMITIVE_TOPOLOGY_1_CONTROL_POINT_PATCHLIST &&
+            state.topology <= D3D11_PRIMITIVE_TOPOLOGY_32_CONTROL_POINT_PATCHLIST) {
             return GL_PATCHES;
         }
         return std::nullopt;
@@ -67,24 +68,25 @@ std::optional<GLenum> ImmediateContext::glTopology() const {
 }
 
 void ImmediateContext::applyProgram() {
-    program = device.programCache().find(shaderOf<ID3D11VertexShader>(0), shaderOf<ID3D11HullShader>(1),
-                                         shaderOf<ID3D11DomainShader>(2), shaderOf<ID3D11GeometryShader>(3),
-                                         shaderOf<ID3D11PixelShader>(4));
+    program = device.programCache().find(
+        shaderOf<ID3D11VertexShader>(ShaderStage::Vertex), shaderOf<ID3D11HullShader>(ShaderStage::Hull),
+        shaderOf<ID3D11DomainShader>(ShaderStage::Domain), shaderOf<ID3D11GeometryShader>(ShaderStage::Geometry),
+        shaderOf<ID3D11PixelShader>(ShaderStage::Pixel));
     glUseProgram(program ? program->program : 0);
-    for (Stage& stage : stages) stage.texturesDirty = true;
-    const bool pixelShaderBound = shaderOf<ID3D11PixelShader>(4) != nullptr;
+    dirty.textures.fill(true);
+    const bool pixelShaderBound = shaderOf<ID3D11PixelShader>(ShaderStage::Pixel) != nullptr;
     if (pixelShaderBound != writesColour) {
         writesColour = pixelShaderBound;
-        dirty |= kDirtyBlend;
+        dirty.flags |= DirtyState::kBlend;
     }
 }
 
 void ImmediateContext::applyInputAssembler() {
-    if (dirty & kDirtyInputLayout) {
+    if (dirty.flags & DirtyState::kInputLayout) {
         for (GLuint location : enabledAttributes) glDisableVertexArrayAttrib(vertexArray, location);
         enabledAttributes.clear();
-        if (inputLayout) {
-            for (const VertexAttribute& attribute : static_cast<InputLayout*>(inputLayout.get())->attributes()) {
+        if (state.inputLayout) {
+            for (const VertexAttribute& attribute : static_cast<InputLayout*>(state.inputLayout.get())->attributes()) {
                 const GLuint location = attribute.location;
                 glEnableVertexArrayAttrib(vertexArray, location);
                 if (attribute.integer) {
@@ -101,17 +103,17 @@ void ImmediateContext::applyInputAssembler() {
             }
         }
     }
-    if (dirty & kDirtyVertexBuffers) {
-        for (UINT slot = 0; slot < vertexBufferSlotsInUse; ++slot) {
-            const VertexBufferBinding& binding = vertexBuffers[slot];
+    if (dirty.flags & DirtyState::kVertexBuffers) {
+        for (UINT slot = 0; slot < state.vertexBufferSlotsInUse; ++slot) {
+            const VertexBufferBinding& binding = state.vertexBuffers[slot];
             const GLuint name = binding.buffer ? binding.buffer->glName() : 0;
             glVertexArrayVertexBuffer(vertexArray, slot, name, name ? binding.offset : 0, GLsizei(binding.stride));
         }
     }
-    if (dirty & kDirtyIndexBuffer) glVertexArrayElementBuffer(vertexArray, indexBuffer ? indexBuffer->glName() : 0);
+    if (dirty.flags & DirtyState::kIndexBuffer) glVertexArrayElementBuffer(vertexArray, state.indexBuffer ? state.indexBuffer->glName() : 0);
 
     if (glTopology() == GL_PATCHES) {
-        const GLint controlPoints = GLint(topology - D3D11_PRIMITIVE_TOPOLOGY_1_CONTROL_POINT_PATCHLIST + 1);
+        const GLint controlPoints = GLint(state.topology - D3D11_PRIMITIVE_TOPOLOGY_1_CONTROL_POINT_PATCHLIST + 1);
         if (controlPoints != patchVertices) {
             glPatchParameteri(GL_PATCH_VERTICES, controlPoints);
             patchVertices = controlPoints;
@@ -120,44 +122,44 @@ void ImmediateContext::applyInputAssembler() {
 }
 
 void ImmediateContext::applyRasterizer() {
-    const GlRasterizer& state = rasterizerState ? rasterizerState->gl() : defaultRasterizer();
-    glPolygonMode(GL_FRONT_AND_BACK, state.polygonMode);
-    if (state.cull) {
+    const GlRasterizer& gl = state.rasterizerState ? state.rasterizerState->gl() : defaultRasterizer();
+    glPolygonMode(GL_FRONT_AND_BACK, gl.polygonMode);
+    if (gl.cull) {
         glEnable(GL_CULL_FACE);
-        glCullFace(state.cullFace);
+        glCullFace(gl.cullFace);
     } else {
         glDisable(GL_CULL_FACE);
     }
-    glFrontFace(state.frontFace);
+    glFrontFace(gl.frontFace);
     // Depth bias applies to every fill mode, wireframe included.
-    const bool bias = state.depthBias != 0.0f || state.slopeScaledDepthBias != 0.0f;
+    const bool bias = gl.depthBias != 0.0f || gl.slopeScaledDepthBias != 0.0f;
     for (GLenum mode : {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT}) {
         if (bias) glEnable(mode); else glDisable(mode);
     }
     if (bias) {
         PFNGLPOLYGONOFFSETCLAMPPROC clamped = device.glContext().polygonOffsetClamp;
-        if (clamped && state.depthBiasClamp != 0.0f) {
-            clamped(state.slopeScaledDepthBias, state.depthBias, state.depthBiasClamp);
+        if (clamped && gl.depthBiasClamp != 0.0f) {
+            clamped(gl.slopeScaledDepthBias, gl.depthBias, gl.depthBiasClamp);
         } else {
-            glPolygonOffset(state.slopeScaledDepthBias, state.depthBias);
+            glPolygonOffset(gl.slopeScaledDepthBias, gl.depthBias);
         }
     }
-    if (state.depthClamp) glEnable(GL_DEPTH_CLAMP); else glDisable(GL_DEPTH_CLAMP);
-    if (state.scissor) glEnable(GL_SCISSOR_TEST); else glDisable(GL_SCISSOR_TEST);
+    if (gl.depthClamp) glEnable(GL_DEPTH_CLAMP); else glDisable(GL_DEPTH_CLAMP);
+    if (gl.scissor) glEnable(GL_SCISSOR_TEST); else glDisable(GL_SCISSOR_TEST);
 }
 
 void ImmediateContext::applyViewportsAndScissors() {
     // Under the upper-left clip origin GL window rows match D3D's, so rectangles pass unchanged.
-    if (dirty & kDirtyViewports) {
-        for (UINT i = 0; i < viewportCount; ++i) {
-            const D3D11_VIEWPORT& viewport = viewports[i];
+    if (dirty.flags & DirtyState::kViewports) {
+        for (UINT i = 0; i < state.viewportCount; ++i) {
+            const D3D11_VIEWPORT& viewport = state.viewports[i];
             glViewportIndexedf(i, viewport.TopLeftX, viewport.TopLeftY, viewport.Width, viewport.Height);
             glDepthRangeIndexed(i, viewport.MinDepth, viewport.MaxDepth);
         }
     }
-    if (dirty & kDirtyScissors) {
+    if (dirty.flags & DirtyState::kScissors) {
         for (UINT i = 0; i < kViewportSlots; ++i) {
-            const D3D11_RECT rect = i < scissorRectCount ? scissorRects[i] : D3D11_RECT{};
+            const D3D11_RECT rect = i < state.scissorRectCount ? state.scissorRects[i] : D3D11_RECT{};
             glScissorIndexed(i, rect.left, rect.top, std::max<LONG>(0, rect.right - rect.left),
                              std::max<LONG>(0, rect.bottom - rect.top));
         }
@@ -165,9 +167,9 @@ void ImmediateContext::applyViewportsAndScissors() {
 }
 
 void ImmediateContext::applyBlend() {
-    const GlBlend& state = blendState ? blendState->gl() : defaultBlend();
+    const GlBlend& gl = state.blendState ? state.blendState->gl() : defaultBlend();
     for (GLuint i = 0; i < kRenderTargetSlots; ++i) {
-        const GlBlendTarget& target = state.targets[i];
+        const GlBlendTarget& target = gl.targets[i];
         if (target.enabled) {
             glEnablei(GL_BLEND, i);
             glBlendFuncSeparatei(i, target.sourceColour, target.destinationColour, target.sourceAlpha,
@@ -179,26 +181,26 @@ void ImmediateContext::applyBlend() {
         glColorMaski(i, writesColour && target.writeRed, writesColour && target.writeGreen,
                      writesColour && target.writeBlue, writesColour && target.writeAlpha);
     }
-    glBlendColor(blendFactor[0], blendFactor[1], blendFactor[2], blendFactor[3]);
-    if (state.alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE); else glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glBlendColor(state.blendFactor[0], state.blendFactor[1], state.blendFactor[2], state.blendFactor[3]);
+    if (gl.alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE); else glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void ImmediateContext::applyDepthStencil() {
-    const GlDepthStencil& state = depthStencilState ? depthStencilState->gl() : defaultDepthStencil();
-    if (state.depthTest) {
+    const GlDepthStencil& gl = state.depthStencilState ? state.depthStencilState->gl() : defaultDepthStencil();
+    if (gl.depthTest) {
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(state.depthFunction);
+        glDepthFunc(gl.depthFunction);
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(state.depthWrite);
-    if (state.stencilTest) {
+    glDepthMask(gl.depthWrite);
+    if (gl.stencilTest) {
         glEnable(GL_STENCIL_TEST);
-        glStencilFuncSeparate(GL_FRONT, state.front.function, GLint(stencilReference), state.readMask);
-        glStencilFuncSeparate(GL_BACK, state.back.function, GLint(stencilReference), state.readMask);
-        glStencilOpSeparate(GL_FRONT, state.front.fail, state.front.depthFail, state.front.pass);
-        glStencilOpSeparate(GL_BACK, state.back.fail, state.back.depthFail, state.back.pass);
-        glStencilMask(state.writeMask);
+        glStencilFuncSeparate(GL_FRONT, gl.front.function, GLint(state.stencilReference), gl.readMask);
+        glStencilFuncSeparate(GL_BACK, gl.back.function, GLint(state.stencilReference), gl.readMask);
+        glStencilOpSeparate(GL_FRONT, gl.front.fail, gl.front.depthFail, gl.front.pass);
+        glStencilOpSeparate(GL_BACK, gl.back.fail, gl.back.depthFail, gl.back.pass);
+        glStencilMask(gl.writeMask);
     } else {
         glDisable(GL_STENCIL_TEST);
     }
@@ -208,14 +210,14 @@ bool ImmediateContext::applyRenderTargets() {
     FramebufferLayout layout;
     bool anyTarget = false;
     for (UINT slot = 0; slot < kRenderTargetSlots; ++slot) {
-        if (const RenderTargetView* view = renderTargets[slot].get()) {
+        if (const RenderTargetView* view = state.renderTargets[slot].get()) {
             layout.colours[slot] = {view->glTexture(), view->glLevel(), view->glLayer()};
             anyTarget = true;
         }
     }
-    if (depthStencil) {
-        layout.depth = {depthStencil->glTexture(), depthStencil->glLevel(), depthStencil->glLayer()};
-        layout.depthAttachment = depthStencil->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    if (state.depthStencil) {
+        layout.depth = {state.depthStencil->glTexture(), state.depthStencil->glLevel(), state.depthStencil->glLayer()};
+        layout.depthAttachment = state.depthStencil->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
         anyTarget = true;
     }
     unattachedBound = false;
@@ -224,14 +226,35 @@ bool ImmediateContext::applyRenderTargets() {
     return true;
 }
 
-void ImmediateContext::applyConstantBuffers(int stage) {
-    Stage& state = stages[stage];
-    for (UINT slot = 0; state.dirtyConstantBuffers != 0 && slot < kConstantBufferSlots; ++slot) {
+namespace {
+
+// A range is bound as glBindBufferRange of its 16-byte constants, cut to what the buffer holds;
+// the robust context reads zero past it, as D3D reads zero past a bound range.
+void bindConstantBuffer(GLuint binding, const ConstantBufferBinding& bound) {
+    const Buffer* buffer = bound.buffer.get();
+    if (!buffer || bound.constantCount == 0) {
+        glBindBufferBase(GL_UNIFORM_BUFFER, binding, buffer ? buffer->glName() : 0);
+        return;
+    }
+    const std::uint64_t byteWidth = buffer->desc().ByteWidth;
+    const std::uint64_t first = std::uint64_t(bound.firstConstant) * kBytesPerConstant;
+    if (first >= byteWidth) {
+        glBindBufferBase(GL_UNIFORM_BUFFER, binding, 0);
+        return;
+    }
+    const std::uint64_t size = std::min(std::uint64_t(bound.constantCount) * kBytesPerConstant, byteWidth - first);
+    glBindBufferRange(GL_UNIFORM_BUFFER, binding, buffer->glName(), GLintptr(first), GLsizeiptr(size));
+}
+
+}  // namespace
+
+void ImmediateContext::applyConstantBuffers(ShaderStage stage) {
+    std::uint32_t& changed = dirty.constantBuffers[std::size_t(stage)];
+    for (UINT slot = 0; changed != 0 && slot < kConstantBufferSlots; ++slot) {
         const std::uint32_t bit = 1u << slot;
-        if (!(state.dirtyConstantBuffers & bit)) continue;
-        state.dirtyConstantBuffers &= ~bit;
-        const Buffer* buffer = state.constantBuffers[slot].get();
-        glBindBufferBase(GL_UNIFORM_BUFFER, uniformBlockBinding(stage, slot), buffer ? buffer->glName() : 0);
+        if (!(changed & bit)) continue;
+        changed &= ~bit;
+        bindConstantBuffer(uniformBlockBinding(stage, slot), state.stage(stage).constantBuffers[slot]);
     }
 }
 
@@ -247,18 +270,19 @@ void ImmediateContext::bindTextureUnit(GLuint unit, GLuint texture, GLuint sampl
     }
 }
 
-void ImmediateContext::applyTextures(int stage, const LinkedProgram& linked) {
-    Stage& state = stages[stage];
-    if (!state.texturesDirty) return;
-    state.texturesDirty = false;
-    for (const hlsl::TextureSamplerPair& pair : linked.textureSamplerPairs[stage]) {
-        const ShaderResourceView* view = pair.textureSlot < kResourceSlots ? state.resources[pair.textureSlot].get()
+void ImmediateContext::applyTextures(ShaderStage stage, const LinkedProgram& linked) {
+    bool& changed = dirty.textures[std::size_t(stage)];
+    if (!changed) return;
+    changed = false;
+    const ContextState::Stage& bound = state.stage(stage);
+    for (const hlsl::TextureSamplerPair& pair : linked.textureSamplerPairs[std::size_t(stage)]) {
+        const ShaderResourceView* view = pair.textureSlot < kResourceSlots ? bound.resources[pair.textureSlot].get()
                                                                            : nullptr;
         GLuint sampler = 0;  // Load() reads texels without a sampler
         if (pair.samplerSlot != hlsl::TextureSamplerPair::kNoSampler) {
-            const SamplerState* bound = pair.samplerSlot < kSamplerSlots ? state.samplers[pair.samplerSlot].get()
-                                                                         : nullptr;
-            sampler = bound ? bound->glSampler() : defaultSampler;
+            const SamplerState* object = pair.samplerSlot < kSamplerSlots ? bound.samplers[pair.samplerSlot].get()
+                                                                          : nullptr;
+            sampler = object ? object->glSampler() : defaultSampler;
             if (view) sampler = samplerWithinMinLod(pair.textureUnit, *view, sampler);
         }
         bindTextureUnit(pair.textureUnit, view ? view->glTexture() : 0, sampler);
@@ -271,7 +295,7 @@ bool ImmediateContext::prepareDraw() {
     // The draw the program made (DrawIndexed forwards to DrawIndexedInstanced, but is named).
     const char* drawCall = device.glContext().debugOutput.site.method;
     if (!drawCall) drawCall = "Draw";
-    if (dirty & kDirtyProgram) applyProgram();
+    if (dirty.flags & DirtyState::kProgram) applyProgram();
     if (!program || !glTopology()) {
         device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::%s: %s; draw dropped", drawCall,
                                    !program ? "the bound shaders do not make a program (is a vertex shader set?)"
@@ -279,10 +303,10 @@ bool ImmediateContext::prepareDraw() {
         return false;
     }
     // A framebuffer without attachments is as large as the viewports reach.
-    if ((dirty & kDirtyViewports) && unattachedBound) dirty |= kDirtyRenderTargets;
-    if (dirty & kDirtyRenderTargets) {
+    if ((dirty.flags & DirtyState::kViewports) && unattachedBound) dirty.flags |= DirtyState::kRenderTargets;
+    if (dirty.flags & DirtyState::kRenderTargets) {
         drawTargetsBound = applyRenderTargets();
-        dirty &= ~kDirtyRenderTargets;
+        dirty.flags &= ~DirtyState::kRenderTargets;
     }
     // Stream output draws without render targets.
     if (!drawTargetsBound && !streamingOut()) {
@@ -292,19 +316,20 @@ bool ImmediateContext::prepareDraw() {
         return false;
     }
     applyInputAssembler();
-    if (dirty & kDirtyRasterizer) applyRasterizer();
-    if (dirty & (kDirtyViewports | kDirtyScissors)) applyViewportsAndScissors();
-    if (dirty & kDirtyBlend) applyBlend();
-    if (dirty & kDirtyDepthStencil) applyDepthStencil();
-    dirty = 0;
-    for (int stage = 0; stage < kComputeStage; ++stage) {
+    if (dirty.flags & DirtyState::kRasterizer) applyRasterizer();
+    if (dirty.flags & (DirtyState::kViewports | DirtyState::kScissors)) applyViewportsAndScissors();
+    if (dirty.flags & DirtyState::kBlend) applyBlend();
+    if (dirty.flags & DirtyState::kDepthStencil) applyDepthStencil();
+    dirty.flags = 0;
+    for (ShaderStage stage : kStages) {
+        if (stage == ShaderStage::Compute) continue;
         applyConstantBuffers(stage);
         applyTextures(stage, *program);
         applyStorageInputs(stage, *program);
     }
     // Earlier writes are waited for before this draw's own views are noted as written.
     awaitShaderWrites(kDrawReads);
-    applyUnorderedAccess(kPixelStage, *program);
+    applyUnorderedAccess(ShaderStage::Pixel, *program);
     beginDrawOutputs();
     return true;
 }
@@ -354,7 +379,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     if (IndexCountPerInstance == 0 || InstanceCount == 0) return;
     if (!fitsGlDraw(device.debugLayer(), "DrawIndexedInstanced", 0, IndexCountPerInstance, InstanceCount)) return;
-    if (!indexBuffer || !indexBuffer->glName()) {
+    if (!state.indexBuffer || !state.indexBuffer->glName()) {
         return device.debugLayer().report(DebugSeverity::Error,
                                           "ID3D11DeviceContext::DrawIndexedInstanced: no index buffer is bound; "
                                           "call dropped");
@@ -362,8 +387,8 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
     if (!prepareDraw()) return;
     const GLenum mode = *glTopology();
     drawInBatches(IndexCountPerInstance, verticesPerGlDraw(), [&](UINT first, UINT count) {
-        const size_t firstIndexByte = indexOffset + (size_t(StartIndexLocation) + first) * indexSizeOf(indexFormat);
-        glDrawElementsInstancedBaseVertexBaseInstance(mode, GLsizei(count), indexTypeOf(indexFormat),
+        const size_t firstIndexByte = state.indexOffset + (size_t(StartIndexLocation) + first) * indexSizeOf(state.indexFormat);
+        glDrawElementsInstancedBaseVertexBaseInstance(mode, GLsizei(count), indexTypeOf(state.indexFormat),
                                                       reinterpret_cast<const void*>(firstIndexByte),
                                                       GLsizei(InstanceCount), BaseVertexLocation,
                                                       StartInstanceLocation);
@@ -380,17 +405,17 @@ void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT T
 
 bool ImmediateContext::prepareDispatch() {
     device.glThreadReleases().releaseAll();
-    const LinkedProgram* compute = device.programCache().find(shaderOf<ID3D11ComputeShader>(kComputeStage));
+    const LinkedProgram* compute = device.programCache().find(shaderOf<ID3D11ComputeShader>(ShaderStage::Compute));
     if (!compute) return false;
     glUseProgram(compute->program);
     // The graphics program goes back in at the next draw.
-    dirty |= kDirtyProgram;
-    applyConstantBuffers(kComputeStage);
-    stages[kComputeStage].texturesDirty = true;
-    applyTextures(kComputeStage, *compute);
-    applyStorageInputs(kComputeStage, *compute);
+    dirty.flags |= DirtyState::kProgram;
+    applyConstantBuffers(ShaderStage::Compute);
+    dirty.texturesOf(ShaderStage::Compute);
+    applyTextures(ShaderStage::Compute, *compute);
+    applyStorageInputs(ShaderStage::Compute, *compute);
     awaitShaderWrites(kDispatchReads);
-    applyUnorderedAccess(kComputeStage, *compute);
+    applyUnorderedAccess(ShaderStage::Compute, *compute);
     return true;
 }
 

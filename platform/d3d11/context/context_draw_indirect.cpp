@@ -65,11 +65,11 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buff
     Buffer* arguments = argumentBufferOf(device.debugLayer(), "DrawIndexedInstancedIndirect", pBufferForArgs,
                                          AlignedByteOffsetForArgs, kIndexedArgumentBytes);
     if (!arguments) return;
-    if (!indexBuffer || !indexBuffer->glName()) {
+    if (!state.indexBuffer || !state.indexBuffer->glName()) {
         return device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::DrawIndexedInstancedIndirect: "
                                           "no index buffer is bound; draw dropped");
     }
-    if (indexOffset != 0) {
+    if (state.indexOffset != 0) {
         // GL's element buffer has no byte offset of its own: the arguments are read back and the
         // draw is made directly, where the offset applies.
         UINT values[5] = {};
@@ -79,7 +79,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buff
     }
     if (!prepareDraw()) return;
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->glName());
-    glDrawElementsIndirect(*glTopology(), indexFormat == DXGI_FORMAT_R16_UINT ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+    glDrawElementsIndirect(*glTopology(), state.indexFormat == DXGI_FORMAT_R16_UINT ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            byteOffset(AlignedByteOffsetForArgs));
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
     finishDraw();

@@ -24,7 +24,7 @@ void STDMETHODCALLTYPE ImmediateContext::SetResourceMinLOD(ID3D11Resource* pReso
     }
     if (texture->minLod() == MinLOD) return;
     texture->setMinLod(MinLOD);
-    for (Stage& stage : stages) stage.texturesDirty = true;
+    dirty.textures.fill(true);
 }
 
 FLOAT STDMETHODCALLTYPE ImmediateContext::GetResourceMinLOD(ID3D11Resource* pResource) {

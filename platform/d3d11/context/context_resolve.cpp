@@ -88,7 +88,7 @@ void STDMETHODCALLTYPE ImmediateContext::ResolveSubresource(ID3D11Resource* pDst
     glNamedFramebufferReadBuffer(readFramebuffer, GL_COLOR_ATTACHMENT0);
     // A blit is clipped by the scissor rectangle; a resolve covers the whole subresource.
     glDisable(GL_SCISSOR_TEST);
-    dirty |= kDirtyRasterizer;
+    dirty.flags |= DirtyState::kRasterizer;
     const GLint width = GLint(from.width);
     const GLint height = GLint(from.height);
     glBlitNamedFramebuffer(readFramebuffer, drawFramebuffer, 0, 0, width, height, 0, 0, width, height,

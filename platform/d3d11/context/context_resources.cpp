@@ -89,9 +89,9 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
 }
 
 void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
-    for (Stage& stage : stages) {
+    for (ShaderStage stage : kStages) {
         for (UINT slot = 0; slot < kConstantBufferSlots; ++slot) {
-            if (stage.constantBuffers[slot].get() == buffer) stage.dirtyConstantBuffers |= 1u << slot;
+            if (state.stage(stage).constantBuffers[slot].buffer.get() == buffer) dirty.constantBuffer(stage, slot);
         }
     }
 }
@@ -263,7 +263,7 @@ GLuint ImmediateContext::framebufferForClear(const RenderTargetView* colour, con
     }
     // D3D clears the whole view whatever the scissor rectangle.
     glDisable(GL_SCISSOR_TEST);
-    dirty |= kDirtyRasterizer;
+    dirty.flags |= DirtyState::kRasterizer;
     return framebuffers.framebufferFor(layout);
 }
 
@@ -280,7 +280,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
     const GLuint framebuffer = framebufferForClear(view, nullptr);
     // ... and every channel, whatever the blend state's write mask.
     glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    dirty |= kDirtyBlend;
+    dirty.flags |= DirtyState::kBlend;
     const FormatInfo& format = view->viewFormat();
     if (!format.integer) {
         glClearNamedFramebufferfv(framebuffer, GL_COLOR, 0, ColorRGBA);
@@ -313,7 +313,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStenci
     if (!clearDepth && !clearStencil) return;
     const GLuint framebuffer = framebufferForClear(nullptr, view);
     // The depth-stencil state's write masks do not limit a clear.
-    dirty |= kDirtyDepthStencil;
+    dirty.flags |= DirtyState::kDepthStencil;
     if (clearDepth) {
         glDepthMask(GL_TRUE);
         glClearNamedFramebufferfv(framebuffer, GL_DEPTH, 0, &Depth);

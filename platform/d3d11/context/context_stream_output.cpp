@@ -20,7 +20,6 @@
 namespace platform::d3d11 {
 namespace {
 
-constexpr int kGeometryStage = 3;
 constexpr UINT kAppend = UINT(-1);
 
 UINT verticesPerPrimitive(GLenum primitive) {
@@ -43,91 +42,26 @@ GLenum primitiveOfTopology(D3D11_PRIMITIVE_TOPOLOGY topology) {
     }
 }
 
-bool viewsResource(ID3D11View* view, ID3D11Resource* resource) {
-    if (!view) return false;
-    ID3D11Resource* viewed = nullptr;
-    view->GetResource(&viewed);
-    if (viewed) viewed->Release();
-    return viewed == resource;
-}
-
 }  // namespace
-
-bool ImmediateContext::isStreamOutputTarget(const Buffer* buffer) const {
-    return buffer && std::any_of(streamOutputTargets.begin(), streamOutputTargets.end(),
-                                 [buffer](const ComRef<Buffer>& target) { return target.get() == buffer; });
-}
 
 void STDMETHODCALLTYPE ImmediateContext::SOSetTargets(UINT NumBuffers, ID3D11Buffer* const* ppSOTargets,
                                                       const UINT* pOffsets) {
-    NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    constexpr const char* kCall = "ID3D11DeviceContext::SOSetTargets";
-    DebugLayer& debug = device.debugLayer();
-    if (NumBuffers > D3D11_SO_BUFFER_SLOT_COUNT) {
-        return debug.report(DebugSeverity::Error, "%s: NumBuffers %u is more than %u; call dropped", kCall, NumBuffers,
-                            D3D11_SO_BUFFER_SLOT_COUNT);
-    }
-    std::array<ComRef<Buffer>, D3D11_SO_BUFFER_SLOT_COUNT> targets;
+    if (!binder.setStreamOutputTargets(NumBuffers, ppSOTargets)) return;
     for (UINT slot = 0; slot < NumBuffers && ppSOTargets; ++slot) {
-        auto* buffer = static_cast<Buffer*>(ppSOTargets[slot]);
-        if (!buffer) continue;
-        if (!(buffer->desc().BindFlags & D3D11_BIND_STREAM_OUTPUT)) {
-            debug.report(DebugSeverity::Error, "%s: the buffer in slot %u lacks D3D11_BIND_STREAM_OUTPUT; slot set to null",
-                         kCall, slot);
-            continue;
-        }
-        if (std::any_of(targets.begin(), targets.begin() + slot,
-                        [buffer](const ComRef<Buffer>& target) { return target.get() == buffer; })) {
-            debug.report(DebugSeverity::Error, "%s: the buffer in slot %u is already bound to an earlier slot; slot set "
-                         "to null", kCall, slot);
-            continue;
-        }
+        Buffer* target = state.streamOutputTargets[slot].get();
         const UINT offset = pOffsets ? pOffsets[slot] : 0;
         // -1 appends after what earlier stream output left in the buffer.
-        if (offset != kAppend) buffer->streamOutputFill().restartAt(offset);
-        targets[slot] = ComRef<Buffer>::share(buffer);
-    }
-    streamOutputTargets = std::move(targets);
-
-    // A buffer bound for output is unbound from every input it was bound to.
-    for (const ComRef<Buffer>& target : streamOutputTargets) {
-        if (!target) continue;
-        for (VertexBufferBinding& binding : vertexBuffers) {
-            if (binding.buffer != target) continue;
-            binding = VertexBufferBinding{};
-            dirty |= kDirtyVertexBuffers;
-        }
-        if (indexBuffer == target) {
-            indexBuffer.reset();
-            dirty |= kDirtyIndexBuffer;
-        }
-        for (Stage& stage : stages) {
-            for (UINT slot = 0; slot < kConstantBufferSlots; ++slot) {
-                if (stage.constantBuffers[slot] != target) continue;
-                stage.constantBuffers[slot].reset();
-                stage.dirtyConstantBuffers |= 1u << slot;
-            }
-            for (ComRef<ShaderResourceView>& view : stage.resources) {
-                if (!viewsResource(view.get(), target.get())) continue;
-                view.reset();
-                stage.texturesDirty = true;
-            }
-        }
+        if (target && offset != kAppend) target->streamOutputFill().restartAt(offset);
     }
 }
 
 void STDMETHODCALLTYPE ImmediateContext::SOGetTargets(UINT NumBuffers, ID3D11Buffer** ppSOTargets) {
-    if (!ppSOTargets) return;
-    for (UINT slot = 0; slot < NumBuffers && slot < D3D11_SO_BUFFER_SLOT_COUNT; ++slot) {
-        Buffer* target = streamOutputTargets[slot].get();
-        if (target) target->AddRef();
-        ppSOTargets[slot] = target;
-    }
+    binder.getStreamOutputTargets(NumBuffers, ppSOTargets);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::DrawAuto() {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    const VertexBufferBinding& binding = vertexBuffers[0];
+    const VertexBufferBinding& binding = state.vertexBuffers[0];
     if (!binding.buffer || !(binding.buffer->desc().BindFlags & D3D11_BIND_STREAM_OUTPUT)) {
         return device.debugLayer().report(DebugSeverity::Error,
                                           "ID3D11DeviceContext::DrawAuto: the buffer in input slot 0 was not written "
@@ -142,16 +76,11 @@ void STDMETHODCALLTYPE ImmediateContext::DrawAuto() {
 }
 
 void STDMETHODCALLTYPE ImmediateContext::SetPredication(ID3D11Predicate* pPredicate, BOOL PredicateValue) {
-    predicate = ComRef<Query>::share(static_cast<Query*>(pPredicate));
-    predicateValue = PredicateValue;
+    binder.setPredication(pPredicate, PredicateValue);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::GetPredication(ID3D11Predicate** ppPredicate, BOOL* pPredicateValue) {
-    if (ppPredicate) {
-        *ppPredicate = predicate.get();
-        if (predicate) predicate->AddRef();
-    }
-    if (pPredicateValue) *pPredicateValue = predicateValue;
+    binder.getPredication(ppPredicate, pPredicateValue);
 }
 
 void ImmediateContext::trackStreamOutputQuery(Query& query, bool open) {
@@ -165,19 +94,19 @@ void ImmediateContext::trackStreamOutputQuery(Query& query, bool open) {
 }
 
 bool ImmediateContext::streamingOut() const {
-    const ShaderCode* geometry = shaderCodeOf(shaderOf<ID3D11GeometryShader>(kGeometryStage));
+    const ShaderCode* geometry = shaderCodeOf(shaderOf<ID3D11GeometryShader>(ShaderStage::Geometry));
     if (!geometry || !geometry->streamOutput()) return false;
-    return std::any_of(streamOutputTargets.begin(), streamOutputTargets.end(),
+    return std::any_of(state.streamOutputTargets.begin(), state.streamOutputTargets.end(),
                        [](const ComRef<Buffer>& target) { return static_cast<bool>(target); });
 }
 
 void ImmediateContext::beginDrawOutputs() {
     // A predicate still between Begin and End has no data yet: the draw runs.
-    if (predicate && predicate->isIssued()) {
-        glBeginConditionalRender(predicate->conditionQuery(), predicateValue ? GL_QUERY_WAIT_INVERTED : GL_QUERY_WAIT);
+    if (state.predicate && state.predicate->isIssued()) {
+        glBeginConditionalRender(state.predicate->conditionQuery(), state.predicateValue ? GL_QUERY_WAIT_INVERTED : GL_QUERY_WAIT);
         drawConditional = true;
     }
-    const ShaderCode* geometry = shaderCodeOf(shaderOf<ID3D11GeometryShader>(kGeometryStage));
+    const ShaderCode* geometry = shaderCodeOf(shaderOf<ID3D11GeometryShader>(ShaderStage::Geometry));
     const StreamOutputLayout* layout = geometry ? geometry->streamOutput() : nullptr;
     drawDiscards = !drawTargetsBound || (layout && !layout->rasterizes());
     if (drawDiscards) glEnable(GL_RASTERIZER_DISCARD);
@@ -187,7 +116,7 @@ void ImmediateContext::beginDrawOutputs() {
     // written, and a buffer already full overflows.
     for (UINT slot = 0; slot < D3D11_SO_BUFFER_SLOT_COUNT; ++slot) {
         if (!layout->usesSlot(slot)) continue;
-        Buffer* target = streamOutputTargets[slot].get();
+        Buffer* target = state.streamOutputTargets[slot].get();
         const std::uint64_t size = target ? target->desc().ByteWidth / 4 * 4 : 0;
         const std::uint64_t offset = target ? target->streamOutputFill().filledBytes() : 0;
         drawFindsBufferFull = target && offset >= size;
@@ -195,7 +124,7 @@ void ImmediateContext::beginDrawOutputs() {
         glBindBufferRange(GL_TRANSFORM_FEEDBACK_BUFFER, slot, target->glName(), GLintptr(offset),
                           GLsizeiptr(size - offset));
     }
-    drawFeedbackPrimitive = program->streamOutputPrimitive ? program->streamOutputPrimitive : primitiveOfTopology(topology);
+    drawFeedbackPrimitive = program->streamOutputPrimitive ? program->streamOutputPrimitive : primitiveOfTopology(state.topology);
     drawWrites = std::make_shared<WrittenPrimitives>();
     glBeginQueryIndexed(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN, 0, drawWrites->glName());
     glBeginTransformFeedback(drawFeedbackPrimitive);
@@ -205,11 +134,11 @@ void ImmediateContext::finishDraw() {
     if (drawWrites) {
         glEndTransformFeedback();
         glEndQueryIndexed(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN, 0);
-        const ShaderCode* geometry = shaderCodeOf(shaderOf<ID3D11GeometryShader>(kGeometryStage));
+        const ShaderCode* geometry = shaderCodeOf(shaderOf<ID3D11GeometryShader>(ShaderStage::Geometry));
         const StreamOutputLayout& layout = *geometry->streamOutput();
         for (UINT slot = 0; slot < D3D11_SO_BUFFER_SLOT_COUNT; ++slot) {
             if (!layout.usesSlot(slot)) continue;
-            streamOutputTargets[slot]->streamOutputFill().add(
+            state.streamOutputTargets[slot]->streamOutputFill().add(
                 drawWrites, std::uint64_t(verticesPerPrimitive(drawFeedbackPrimitive)) * layout.strides[slot]);
         }
         for (const ComRef<Query>& query : openStreamOutputQueries) query->addWrittenPrimitives(drawWrites);

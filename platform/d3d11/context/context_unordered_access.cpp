@@ -21,12 +21,6 @@ namespace {
 constexpr UINT kKeepCounter = UINT(-1);
 constexpr UINT kDispatchArgumentBytes = 3 * sizeof(UINT);
 
-bool validRange(UINT start, UINT count, UINT slots) { return start < slots && count <= slots - start; }
-
-bool sameSubresources(ID3D11Resource* a, const ViewRange& aRange, ID3D11Resource* b, const ViewRange& bRange) {
-    return a == b && rangesOverlap(aRange, bRange);
-}
-
 // The bits of one channel of a typed view, as ClearUnorderedAccessViewUint writes them: each
 // value's low bits, packed into the texel as D3D lays it out (the GL transfer format of the
 // format describes the same bytes).
@@ -99,14 +93,13 @@ void clearView(const UnorderedAccessView& view, GLenum transferFormat, GLenum tr
                        transferFormat, transferType, texel);
 }
 
-// The Get calls answer for every slot a Direct3D 11.1 runtime numbers; the slots past the ones
-// this device binds are empty.
-template <typename Slots>
-void handOutViews(const Slots& slots, UINT start, UINT count, ID3D11UnorderedAccessView** out) {
-    if (!out || !validRange(start, count, D3D11_1_UAV_SLOT_COUNT)) return;
-    for (UINT i = 0; i < count; ++i) {
-        const UINT slot = start + i;
-        out[i] = slot < slots.size() ? ComRef<UnorderedAccessView>(slots[slot]).detach() : nullptr;
+// The hidden counters of append and counter views start where the initial counts say; -1 keeps
+// a counter as it is.
+void setCounters(ID3D11UnorderedAccessView* const* views, UINT count, const UINT* initialCounts) {
+    for (UINT i = 0; views && initialCounts && i < count; ++i) {
+        if (views[i] && initialCounts[i] != kKeepCounter) {
+            static_cast<UnorderedAccessView*>(views[i])->setCounter(initialCounts[i]);
+        }
     }
 }
 
@@ -119,26 +112,17 @@ void ImmediateContext::awaitShaderWrites(GLbitfield reads) {
     pendingShaderWrites &= ~barrier;
 }
 
-bool ImmediateContext::boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const {
-    for (const UnorderedAccessSlots* slots : {&computeUnorderedAccess, &pixelUnorderedAccess}) {
-        for (const auto& view : *slots) {
-            if (view && sameSubresources(view->viewedResource(), view->range(), resource, range)) return true;
-        }
-    }
-    return false;
-}
-
 bool ImmediateContext::bindUnattachedFramebuffer() {
     bool anyView = false;
-    for (const auto& view : pixelUnorderedAccess) anyView = anyView || view;
+    for (const auto& view : state.pixelUnorderedAccess) anyView = anyView || view;
     if (!anyView) return false;
     // D3D rasterizes into unordered-access views alone over the viewports; a GL framebuffer
     // without attachments takes its size from its default width and height.
     GLint width = 1;
     GLint height = 1;
-    for (UINT i = 0; i < viewportCount; ++i) {
-        width = std::max(width, GLint(std::ceil(viewports[i].TopLeftX + viewports[i].Width)));
-        height = std::max(height, GLint(std::ceil(viewports[i].TopLeftY + viewports[i].Height)));
+    for (UINT i = 0; i < state.viewportCount; ++i) {
+        width = std::max(width, GLint(std::ceil(state.viewports[i].TopLeftX + state.viewports[i].Width)));
+        height = std::max(height, GLint(std::ceil(state.viewports[i].TopLeftY + state.viewports[i].Height)));
     }
     width = std::min(width, GLint(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
     height = std::min(height, GLint(D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION));
@@ -150,40 +134,11 @@ bool ImmediateContext::bindUnattachedFramebuffer() {
     return true;
 }
 
-void ImmediateContext::setUnorderedAccessViews(UnorderedAccessSlots& slots, UnorderedAccessSlots& otherStage,
-                                               UINT start, UINT count, ID3D11UnorderedAccessView* const* views,
-                                               const UINT* initialCounts) {
-    // Drawing with no render target needs a pixel-stage view: whether there is one may change.
-    dirty |= kDirtyRenderTargets;
-    for (UINT i = 0; i < count; ++i) {
-        auto* view = views ? static_cast<UnorderedAccessView*>(views[i]) : nullptr;
-        slots[start + i] = ComRef<UnorderedAccessView>::share(view);
-        if (!view) continue;
-        if (initialCounts && initialCounts[i] != kKeepCounter) view->setCounter(initialCounts[i]);
-        // What is now written cannot also be read, nor written through the other stage's slots.
-        for (Stage& stage : stages) {
-            for (UINT slot = 0; slot < stage.resourceSlotsInUse; ++slot) {
-                const ShaderResourceView* input = stage.resources[slot].get();
-                if (input && sameSubresources(input->viewedResource(), input->range(), view->viewedResource(),
-                                              view->range())) {
-                    stage.resources[slot].reset();
-                    stage.texturesDirty = true;
-                }
-            }
-        }
-        for (auto& other : otherStage) {
-            if (other && sameSubresources(other->viewedResource(), other->range(), view->viewedResource(),
-                                          view->range())) {
-                other.reset();
-            }
-        }
-    }
-}
-
-void ImmediateContext::applyUnorderedAccess(int stage, const LinkedProgram& linked) {
-    const UnorderedAccessSlots& slots = stage == kComputeStage ? computeUnorderedAccess : pixelUnorderedAccess;
+void ImmediateContext::applyUnorderedAccess(ShaderStage stage, const LinkedProgram& linked) {
+    const ContextState::UnorderedAccessSlots& slots =
+        stage == ShaderStage::Compute ? state.computeUnorderedAccess : state.pixelUnorderedAccess;
     bool writes = false;
-    for (const hlsl::UnorderedAccessBinding& binding : linked.unorderedAccess[stage]) {
+    for (const hlsl::UnorderedAccessBinding& binding : linked.unorderedAccess[std::size_t(stage)]) {
         const UnorderedAccessView* view = slots[binding.slot].get();
         const bool image = binding.kind == hlsl::UnorderedAccessKind::Image;
         // A view of another kind than the shader declares binds nothing, as D3D leaves it undefined.
@@ -211,10 +166,10 @@ void ImmediateContext::applyUnorderedAccess(int stage, const LinkedProgram& link
     if (writes) pendingShaderWrites = GL_ALL_BARRIER_BITS;
 }
 
-void ImmediateContext::applyStorageInputs(int stage, const LinkedProgram& linked) {
-    const Stage& state = stages[stage];
-    for (const hlsl::StorageBufferInput& input : linked.storageBufferInputs[stage]) {
-        const ShaderResourceView* view = input.textureSlot < kResourceSlots ? state.resources[input.textureSlot].get()
+void ImmediateContext::applyStorageInputs(ShaderStage stage, const LinkedProgram& linked) {
+    const ContextState::Stage& bound = state.stage(stage);
+    for (const hlsl::StorageBufferInput& input : linked.storageBufferInputs[std::size_t(stage)]) {
+        const ShaderResourceView* view = input.textureSlot < kResourceSlots ? bound.resources[input.textureSlot].get()
                                                                             : nullptr;
         const BufferViewRange* bytes = view && view->storageRange().buffer ? &view->storageRange() : nullptr;
         if (bytes) {
@@ -229,59 +184,31 @@ void ImmediateContext::applyStorageInputs(int stage, const LinkedProgram& linked
 void STDMETHODCALLTYPE ImmediateContext::CSSetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
                                                                    ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
                                                                    const UINT* pUAVInitialCounts) {
-    if (!validRange(StartSlot, NumUAVs, kUnorderedAccessSlots)) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::CSSetUnorderedAccessViews: StartSlot %u and NumUAVs %u "
-                                          "go past the %u slots; call dropped",
-                                          StartSlot, NumUAVs, kUnorderedAccessSlots);
-    }
-    setUnorderedAccessViews(computeUnorderedAccess, pixelUnorderedAccess, StartSlot, NumUAVs, ppUnorderedAccessViews,
-                            pUAVInitialCounts);
+    if (!binder.setComputeUnorderedAccessViews(StartSlot, NumUAVs, ppUnorderedAccessViews)) return;
+    setCounters(ppUnorderedAccessViews, NumUAVs, pUAVInitialCounts);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
                                                                    ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    handOutViews(computeUnorderedAccess, StartSlot, NumUAVs, ppUnorderedAccessViews);
+    binder.getComputeUnorderedAccessViews(StartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargetsAndUnorderedAccessViews(
     UINT NumRTVs, ID3D11RenderTargetView* const* ppRenderTargetViews, ID3D11DepthStencilView* pDepthStencilView,
     UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
     const UINT* pUAVInitialCounts) {
-    constexpr const char* kCall = "ID3D11DeviceContext::OMSetRenderTargetsAndUnorderedAccessViews";
-    const bool keepTargets = NumRTVs == D3D11_KEEP_RENDER_TARGETS_AND_DEPTH_STENCIL;
-    const bool keepViews = NumUAVs == D3D11_KEEP_UNORDERED_ACCESS_VIEWS;
-    if (!keepTargets && NumRTVs > kRenderTargetSlots) {
-        return device.debugLayer().report(DebugSeverity::Error, "%s: NumRTVs %u is over %u; call dropped", kCall,
-                                          NumRTVs, kRenderTargetSlots);
+    if (!binder.setRenderTargetsAndUnorderedAccessViews(NumRTVs, ppRenderTargetViews, pDepthStencilView, UAVStartSlot,
+                                                        NumUAVs, ppUnorderedAccessViews)) {
+        return;
     }
-    // Render targets and pixel-shader views share the slot numbers: the views start after the targets.
-    if (!keepViews && (!validRange(UAVStartSlot, NumUAVs, kUnorderedAccessSlots) && NumUAVs != 0)) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "%s: UAVStartSlot %u and NumUAVs %u go past the %u slots; call dropped",
-                                          kCall, UAVStartSlot, NumUAVs, kUnorderedAccessSlots);
-    }
-    if (!keepViews && NumUAVs != 0 && !keepTargets && UAVStartSlot < NumRTVs) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "%s: UAVStartSlot %u is below NumRTVs %u, whose slots the render targets "
-                                          "take; call dropped",
-                                          kCall, UAVStartSlot, NumRTVs);
-    }
-    if (!keepTargets) OMSetRenderTargets(NumRTVs, ppRenderTargetViews, pDepthStencilView);
-    if (keepViews) return;
-    for (auto& slot : pixelUnorderedAccess) slot.reset();
-    dirty |= kDirtyRenderTargets;
-    if (NumUAVs != 0) {
-        setUnorderedAccessViews(pixelUnorderedAccess, computeUnorderedAccess, UAVStartSlot, NumUAVs,
-                                ppUnorderedAccessViews, pUAVInitialCounts);
-    }
+    if (NumUAVs != D3D11_KEEP_UNORDERED_ACCESS_VIEWS) setCounters(ppUnorderedAccessViews, NumUAVs, pUAVInitialCounts);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::OMGetRenderTargetsAndUnorderedAccessViews(
     UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
     UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    OMGetRenderTargets(ppRenderTargetViews ? NumRTVs : 0, ppRenderTargetViews, ppDepthStencilView);
-    handOutViews(pixelUnorderedAccess, UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
+    binder.getRenderTargets(ppRenderTargetViews ? NumRTVs : 0, ppRenderTargetViews, ppDepthStencilView);
+    binder.getPixelUnorderedAccessViews(UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewUint(ID3D11UnorderedAccessView* pUnorderedAccessView,

@@ -12,7 +12,11 @@
 
 namespace platform::d3d11 {
 
-using RecordedCall = std::function<void(ID3D11DeviceContext1&)>;
+class ImmediateContext;
+
+// Command lists execute on the immediate context only (a deferred context executing one records
+// the execution), so a recorded call may use the immediate context's own setters.
+using RecordedCall = std::function<void(ImmediateContext&)>;
 
 class CommandList final : public DeviceChild<ID3D11CommandList> {
 public:
@@ -21,7 +25,7 @@ public:
 
     UINT STDMETHODCALLTYPE GetContextFlags() override { return contextFlags; }
 
-    void replay(ID3D11DeviceContext1& context) const {
+    void replay(ImmediateContext& context) const {
         for (const RecordedCall& call : calls) call(context);
     }
 

@@ -9,7 +9,7 @@
 namespace platform::d3d11 {
 namespace {
 
-using Context = ID3D11DeviceContext1;
+using Context = ImmediateContext;
 
 template <typename T>
 std::array<T, 4> fourOf(const T values[4]) {
@@ -19,7 +19,7 @@ std::array<T, 4> fourOf(const T values[4]) {
 }  // namespace
 
 DeferredContext::DeferredContext(Device& device, UINT contextFlags)
-    : DeviceChild(device), contextFlags(contextFlags), state(std::make_unique<ContextState>()) {}
+    : DeviceChild(device), contextFlags(contextFlags), binder(device.debugLayer(), state, dirty) {}
 
 DeferredContext::~DeferredContext() = default;
 
@@ -235,7 +235,7 @@ void STDMETHODCALLTYPE DeferredContext::ExecuteCommandList(ID3D11CommandList* pC
         return debug().report(DebugSeverity::Error,
                               "ID3D11DeviceContext::ExecuteCommandList: pCommandList is null; call dropped");
     }
-    if (!RestoreContextState) *state = ContextState{};
+    if (!RestoreContextState) binder.clear();
     record([list = hold(pCommandList), RestoreContextState](Context& context) {
         context.ExecuteCommandList(list.get(), RestoreContextState);
     });
@@ -253,9 +253,9 @@ HRESULT STDMETHODCALLTYPE DeferredContext::FinishCommandList(BOOL RestoreDeferre
     // A kept state is where the next command list starts: it binds it first, since every list
     // runs from the default state.
     if (RestoreDeferredContextState) {
-        record([kept = std::make_shared<const ContextState>(*state)](Context& context) { kept->applyTo(context); });
+        record([kept = std::make_shared<const ContextState>(state)](Context& context) { context.adoptState(*kept); });
     } else {
-        *state = ContextState{};
+        binder.clear();
     }
     return S_OK;
 }

@@ -15,38 +15,11 @@
 
 #include "d3d11/deferred/command_list.h"
 #include "d3d11/context/context_state.h"
+#include "d3d11/context/stage_calls.h"
+#include "d3d11/context/state_binder.h"
 #include "d3d11/device/device_child.h"
 
 namespace platform::d3d11 {
-
-// The ten ID3D11DeviceContext calls of one shader stage, named by the stage's prefix (VS, PS...).
-#define PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(Prefix, ShaderInterface)                                                  \
-    void STDMETHODCALLTYPE Prefix##SetShader(ShaderInterface* pShader, ID3D11ClassInstance* const* ppClassInstances, \
-                                             UINT NumClassInstances) override;                                       \
-    void STDMETHODCALLTYPE Prefix##GetShader(ShaderInterface** ppShader, ID3D11ClassInstance** ppClassInstances,     \
-                                             UINT* pNumClassInstances) override;                                     \
-    void STDMETHODCALLTYPE Prefix##SetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
-                                                      ID3D11Buffer* const* ppConstantBuffers) override;              \
-    void STDMETHODCALLTYPE Prefix##GetConstantBuffers(UINT StartSlot, UINT NumBuffers,                               \
-                                                      ID3D11Buffer** ppConstantBuffers) override;                    \
-    void STDMETHODCALLTYPE Prefix##SetShaderResources(                                                               \
-        UINT StartSlot, UINT NumViews, ID3D11ShaderResourceView* const* ppShaderResourceViews) override;             \
-    void STDMETHODCALLTYPE Prefix##GetShaderResources(UINT StartSlot, UINT NumViews,                                 \
-                                                      ID3D11ShaderResourceView** ppShaderResourceViews) override;    \
-    void STDMETHODCALLTYPE Prefix##SetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
-                                               ID3D11SamplerState* const* ppSamplers) override;                      \
-    void STDMETHODCALLTYPE Prefix##GetSamplers(UINT StartSlot, UINT NumSamplers,                                     \
-                                               ID3D11SamplerState** ppSamplers) override;
-
-// One stage's Set/GetConstantBuffers1 calls of Direct3D 11.1, named by the stage's prefix.
-#define PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(Prefix)                                                             \
-    void STDMETHODCALLTYPE Prefix##SetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
-                                                       ID3D11Buffer* const* ppConstantBuffers,                       \
-                                                       const UINT* pFirstConstant, const UINT* pNumConstants)        \
-        override;                                                                                                    \
-    void STDMETHODCALLTYPE Prefix##GetConstantBuffers1(UINT StartSlot, UINT NumBuffers,                              \
-                                                       ID3D11Buffer** ppConstantBuffers, UINT* pFirstConstant,       \
-                                                       UINT* pNumConstants) override;
 
 class DeferredContext final : public DeviceChild<ID3D11DeviceContext1, ID3D11DeviceContext> {
 public:
@@ -64,12 +37,7 @@ public:
     void STDMETHODCALLTYPE IAGetIndexBuffer(ID3D11Buffer** pIndexBuffer, DXGI_FORMAT* Format, UINT* Offset) override;
     void STDMETHODCALLTYPE IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) override;
     void STDMETHODCALLTYPE IAGetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* pTopology) override;
-    PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(VS, ID3D11VertexShader)
-    PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(HS, ID3D11HullShader)
-    PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(DS, ID3D11DomainShader)
-    PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(GS, ID3D11GeometryShader)
-    PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(PS, ID3D11PixelShader)
-    PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS(CS, ID3D11ComputeShader)
+    PLATFORM_D3D11_DECLARE_STAGE_CALLS
     void STDMETHODCALLTYPE RSSetState(ID3D11RasterizerState* pRasterizerState) override;
     void STDMETHODCALLTYPE RSGetState(ID3D11RasterizerState** ppRasterizerState) override;
     void STDMETHODCALLTYPE RSSetViewports(UINT NumViewports, const D3D11_VIEWPORT* pViewports) override;
@@ -164,12 +132,6 @@ public:
                                               UINT SrcDepthPitch, UINT CopyFlags) override;
     void STDMETHODCALLTYPE DiscardResource(ID3D11Resource* pResource) override;
     void STDMETHODCALLTYPE DiscardView(ID3D11View* pResourceView) override;
-    PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(VS)
-    PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(HS)
-    PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(DS)
-    PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(GS)
-    PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(PS)
-    PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1(CS)
     void STDMETHODCALLTYPE SwapDeviceContextState(ID3DDeviceContextState* pState,
                                                   ID3DDeviceContextState** ppPreviousState) override;
     void STDMETHODCALLTYPE ClearView(ID3D11View* pView, const FLOAT Color[4], const D3D11_RECT* pRect,
@@ -196,33 +158,29 @@ private:
     void record(RecordedCall call) { calls.push_back(std::move(call)); }
     DebugLayer& debug();
 
-    // The helpers behind the stage calls (deferred_context_state.cpp); stage 0 is VS ... 5 is CS.
-    // Each Set helper returns false for a call that is dropped.
-    void setShader(int stage, ID3D11DeviceChild* shader);
-    ID3D11DeviceChild* getShader(int stage, UINT* classInstanceCount);
-    bool setConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer* const* buffers,
-                            const UINT* firstConstant, const UINT* constantCount);
-    void getConstantBuffers(int stage, UINT start, UINT count, ID3D11Buffer** buffers, UINT* firstConstant,
-                            UINT* constantCount);
-    bool setShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
-    void getShaderResources(int stage, UINT start, UINT count, ID3D11ShaderResourceView** views);
-    bool setSamplers(int stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
-    void getSamplers(int stage, UINT start, UINT count, ID3D11SamplerState** samplers);
+    // The stage setters behind the stage calls (deferred_context_state.cpp): each records what
+    // the binder stored for the slots it set, so replaying reports nothing a second time.
+    void setShader(ShaderStage stage, ID3D11DeviceChild* shader);
+    void setConstantBuffers(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers);
+    void setConstantBuffers1(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers,
+                             const UINT* firstConstant, const UINT* constantCount);
+    void setShaderResources(ShaderStage stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
+    void setSamplers(ShaderStage stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
+    void recordConstantBuffers(ShaderStage stage, UINT start, UINT count);
 
     // Records an update of a subresource, the source bytes copied (deferred_context_resources.cpp).
     void recordUpdate(ID3D11Resource* resource, UINT subresource, const D3D11_BOX* box, const void* data,
                       UINT rowPitch, UINT depthPitch, UINT copyFlags);
 
     const UINT contextFlags;
-    std::unique_ptr<ContextState> state;
+    ContextState state;
+    DirtyState dirty;  // what the binder marks; only the immediate context applies state
+    StateBinder binder;
     std::vector<RecordedCall> calls;
     std::map<SubresourceKey, PendingMap> pendingMaps;
     // Buffers discarded since the command list began, with the bytes last written to them: a
     // later WRITE_NO_OVERWRITE map starts from these.
     std::map<ID3D11Resource*, std::shared_ptr<std::vector<unsigned char>>> discardedBuffers;
 };
-
-#undef PLATFORM_D3D11_DECLARE_DEFERRED_STAGE_CALLS
-#undef PLATFORM_D3D11_DECLARE_DEFERRED_CONSTANT_BUFFERS1
 
 }  // namespace platform::d3d11

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "d3d11/resources/buffer.h"
+#include "d3d11/context/context.h"
 #include "d3d11/deferred/deferred_context.h"
 #include "d3d11/deferred/recorded_arguments.h"
 #include "d3d11/resources/resource_usage.h"
@@ -14,7 +15,7 @@
 namespace platform::d3d11 {
 namespace {
 
-using Context = ID3D11DeviceContext1;
+using Context = ImmediateContext;
 
 constexpr const char* kMap = "ID3D11DeviceContext::Map";
 

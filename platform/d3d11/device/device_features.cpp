@@ -57,7 +57,15 @@ HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, voi
     case D3D11_FEATURE_D3D10_X_HARDWARE_OPTIONS:
         return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D10_X_HARDWARE_OPTIONS{TRUE});
     case D3D11_FEATURE_D3D11_OPTIONS:
-        return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D11_OPTIONS{});
+    {
+        // Constant buffers bind in ranges of 16 constants: glBindBufferRange at 256-byte steps,
+        // which every GL 4.5 driver's uniform-buffer offset alignment (at most 256) divides. Their
+        // updates take UpdateSubresource1 boxes.
+        D3D11_FEATURE_DATA_D3D11_OPTIONS options{};
+        options.ConstantBufferPartialUpdate = TRUE;
+        options.ConstantBufferOffsetting = TRUE;
+        return answer(debug, pFeatureSupportData, size, options);
+    }
     case D3D11_FEATURE_ARCHITECTURE_INFO:
         return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_ARCHITECTURE_INFO{FALSE});
     case D3D11_FEATURE_D3D9_OPTIONS:

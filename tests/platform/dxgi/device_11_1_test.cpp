@@ -120,11 +120,14 @@ TEST_F(Device11_1Test, ConstantBuffers1BindWholeBuffersAndReportTheirRanges) {
     EXPECT_EQ(boundCount, 16u) << "the whole buffer, in 16-byte constants";
     if (bound) bound->Release();
 
-    // An offset needs constant-buffer offsetting, which the device does not offer.
+    // A range that starts 16 constants in is bound and reported as it was set.
     const UINT offset[] = {16};
     context1->VSSetConstantBuffers1(0, 1, buffers, offset, count);
-    context1->VSGetConstantBuffers1(0, 1, &bound, nullptr, nullptr);
-    EXPECT_EQ(bound, nullptr);
+    context1->VSGetConstantBuffers1(0, 1, &bound, &boundFirst, &boundCount);
+    EXPECT_EQ(bound, buffer.get());
+    EXPECT_EQ(boundFirst, 16u);
+    EXPECT_EQ(boundCount, 16u);
+    if (bound) bound->Release();
 }
 
 TEST_F(Device11_1Test, ClearViewClearsAWholeRenderTarget) {

@@ -273,7 +273,8 @@ TEST_F(InfoQueueTest, CallsTheLayerDropsAreStoredAsErrors) {
     ID3D11Buffer* buffer = nullptr;
     ASSERT_EQ(device->CreateBuffer(&desc, nullptr, &buffer), S_OK);
     const ComRef<ID3D11Buffer> bufferRef = adopt(buffer);
-    const UINT first[] = {16};
+    // Ranges start at multiples of 16 constants.
+    const UINT first[] = {8};
     const UINT count[] = {16};
     context1->PSSetConstantBuffers1(0, 1, &buffer, first, count);
 
