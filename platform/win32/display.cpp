@@ -44,6 +44,22 @@ std::optional<SDL_DisplayMode> findMode(const DEVMODEW& request) {
     return std::nullopt;
 }
 
+// SDL's offscreen driver reports a nominal 1024x768 display with no screen behind it; headless
+// programs get the room of the full-HD screen that windowed runs have.
+constexpr SDL_Rect headlessDesktop{0, 0, 1920, 1080};
+
+// The rectangle that holds every display.
+SDL_Rect desktopBounds() {
+    SDL_Rect desktop = primaryBounds();
+    if (changedMode || !initialiseVideo()) return desktop;
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) SDL_UnionRect(&desktop, &headlessDesktop, &desktop);
+    for (int index = 1; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(index, &display) == 0) SDL_UnionRect(&desktop, &display, &desktop);
+    }
+    return desktop;
+}
+
 HDC screenDc() {
     static int screen;
     return reinterpret_cast<HDC>(&screen);
@@ -85,6 +101,9 @@ int WINAPI GetSystemMetrics(int index) {
         case SM_CXEDGE:
         case SM_CYEDGE: return clientEdgeWidth;
         case SM_CXPADDEDBORDER: return paddedBorderWidth;
+        // The largest window is the desktop with a sizing frame beyond it on every side.
+        case SM_CXMAXTRACK: return desktopBounds().w + 2 * (sizingFrameWidth + paddedBorderWidth);
+        case SM_CYMAXTRACK: return desktopBounds().h + 2 * (sizingFrameWidth + paddedBorderWidth);
         case SM_MOUSEPRESENT:
         case SM_MOUSEWHEELPRESENT: return initialiseVideo() ? 1 : 0;
         case SM_CMOUSEBUTTONS: return initialiseVideo() ? 5 : 0;

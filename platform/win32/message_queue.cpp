@@ -33,6 +33,13 @@ bool matchesWindow(const MSG& message, HWND filter) {
     return message.hwnd == filter;
 }
 
+// A filter that names a window must name one that exists.
+bool filterWindowExists(HWND filter) {
+    if (filter == nullptr || filter == reinterpret_cast<HWND>(-1) || findWindow(filter) != nullptr) return true;
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+}
+
 bool rangeTakes(UINT message, UINT first, UINT last) {
     return (first == 0 && last == 0) || (message >= first && message <= last);
 }
@@ -91,6 +98,7 @@ BOOL WINAPI PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filter
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (!filterWindowExists(window)) return FALSE;
     translatePendingEvents();
     reportChangedGeometry();
     auto& messages = queue();
@@ -129,6 +137,8 @@ BOOL WINAPI GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterM
         return -1;
     }
     while (!PeekMessageW(message, window, filterMin, filterMax, PM_REMOVE)) {
+        // The window may be destroyed while the caller waits for its messages.
+        if (!filterWindowExists(window)) return -1;
         // Sleep until the window system has something, or briefly when it is not running.
         if (videoStarted()) {
             SDL_WaitEventTimeout(nullptr, 10);

@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "display.h"
 #include "event_translation.h"
 #include "message_queue.h"
 #include "mouse_capture.h"
+#include "video.h"
 #include "window_class.h"
 #include "window_focus.h"
 #include "window_frame.h"
@@ -89,6 +91,9 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
         width = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
         height = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
     }
+    // As on Windows, no window is made larger than its maximum tracking size.
+    width = std::min(width, GetSystemMetrics(SM_CXMAXTRACK));
+    height = std::min(height, GetSystemMetrics(SM_CYMAXTRACK));
     const int clientWidth = std::max(1, width - insets.left - insets.right);
     const int clientHeight = std::max(1, height - insets.top - insets.bottom);
     const int clientX = x == CW_USEDEFAULT ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : x + insets.left;
@@ -106,6 +111,11 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     record.sdlWindow = sdlWindow;
     record.sdlWindowId = SDL_GetWindowID(sdlWindow);
     record.windowClass = windowClass;
+    record.ownerThread = std::this_thread::get_id();
+    record.procedure = windowClass->procedure;
+    record.instance = instance;
+    record.identifier = reinterpret_cast<LONG_PTR>(menu);
+    record.extraBytes.assign(static_cast<size_t>(windowClass->windowExtraBytes), 0);
     record.style = style;
     record.exStyle = exStyle;
     const HWND window = addWindow(record);
@@ -134,6 +144,10 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
 BOOL WINAPI DestroyWindow(HWND window) {
     WindowRecord* record = validWindow(window);
     if (record == nullptr) return FALSE;
+    if (record->ownerThread != std::this_thread::get_id()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     if (record->destroying) return TRUE;
     record->destroying = true;
 

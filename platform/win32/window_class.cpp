@@ -12,6 +12,10 @@ namespace {
 // Windows hands out class atoms from this value upwards.
 constexpr ATOM firstClassAtom = 0xC000;
 
+// Extra window memory holds a few values per window; a bound keeps a hostile class from
+// making every window of it allocate gigabytes.
+constexpr int maxWindowExtraBytes = 0x10000;
+
 std::wstring foldCase(LPCWSTR name) {
     std::wstring folded(name);
     for (wchar_t& c : folded) c = static_cast<wchar_t>(std::towlower(c));
@@ -47,7 +51,8 @@ using namespace platform::win32;
 ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* windowClass) {
     if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) || windowClass->lpfnWndProc == nullptr ||
         windowClass->lpszClassName == nullptr || IS_INTRESOURCE(windowClass->lpszClassName) ||
-        windowClass->lpszClassName[0] == L'\0') {
+        windowClass->lpszClassName[0] == L'\0' || windowClass->cbWndExtra < 0 ||
+        windowClass->cbWndExtra > maxWindowExtraBytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -59,7 +64,7 @@ ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* windowClass) {
     const ATOM atom = nextAtom++;
     classes()[key] = std::make_unique<WindowClass>(WindowClass{
         windowClass->lpszClassName, atom, windowClass->style, windowClass->lpfnWndProc, windowClass->hInstance,
-        windowClass->hIcon, windowClass->hCursor, windowClass->hbrBackground});
+        windowClass->hIcon, windowClass->hCursor, windowClass->hbrBackground, windowClass->cbWndExtra});
     return atom;
 }
 

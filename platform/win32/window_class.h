@@ -16,6 +16,7 @@ struct WindowClass {
     HICON icon;
     HCURSOR cursor;
     HBRUSH background;
+    int windowExtraBytes;
 };
 
 // Looks a class up by name, or by atom when the name is an integer atom; null if none.

@@ -37,7 +37,7 @@ LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    return CallWindowProcW(record->windowClass->procedure, window, message, wParam, lParam);
+    return CallWindowProcW(record->procedure, window, message, wParam, lParam);
 }
 
 LRESULT WINAPI DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

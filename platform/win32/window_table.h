@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 struct SDL_Window;
@@ -38,6 +39,12 @@ struct WindowRecord {
     SDL_Window* sdlWindow;
     std::uint32_t sdlWindowId;
     const WindowClass* windowClass;
+    std::thread::id ownerThread;  // the thread that created the window and alone may destroy it
+    WNDPROC procedure;            // the class's procedure until the window is subclassed
+    HINSTANCE instance;
+    LONG_PTR identifier;          // the menu handle of a top-level window
+    LONG_PTR userData = 0;
+    std::vector<unsigned char> extraBytes;  // the class's cbWndExtra bytes, zeroed
     DWORD style;
     DWORD exStyle;
     bool destroying;

@@ -98,6 +98,22 @@ TEST_F(MessageQueueTest, DestroyingAWindowDropsItsQueuedMessages) {
     EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
+// Asking for the messages of a window that does not exist is an error, not a wait.
+TEST_F(MessageQueueTest, RetrievingForADestroyedWindowFailsWithInvalidHandle) {
+    const HWND destroyed = createWindow();
+    ASSERT_TRUE(DestroyWindow(destroyed));
+    PostMessageW(window, WM_USER, 0, 0);
+    MSG message{};
+    SetLastError(0);
+    EXPECT_EQ(GetMessageW(&message, destroyed, 0, 0), -1);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    SetLastError(0);
+    EXPECT_FALSE(PeekMessageW(&message, destroyed, 0, 0, PM_REMOVE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    ASSERT_TRUE(PeekMessageW(&message, window, 0, 0, PM_REMOVE)) << "the live window's message stayed queued";
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_USER));
+}
+
 TEST_F(MessageQueueTest, InvalidArgumentsFailWithoutEffect) {
     EXPECT_FALSE(PeekMessageW(nullptr, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(DispatchMessageW(nullptr), 0);

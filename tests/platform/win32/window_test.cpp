@@ -1,5 +1,6 @@
 // Window classes and windows: creation messages, geometry, closing and invalid use.
 #include <algorithm>
+#include <thread>
 
 #include "window_fixture.h"
 
@@ -167,6 +168,36 @@ TEST_F(WindowLifecycleTest, InvalidRegistrationsAndCreationsFail) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TLW_WITH_WSCHILD));
 }
 
+// Windows clamps a window larger than the desktop to its maximum tracking size.
+TEST_F(WindowLifecycleTest, WindowsLargerThanTheDesktopAreClampedToTheMaximumTrackingSize) {
+    const int maxWidth = GetSystemMetrics(SM_CXMAXTRACK);
+    const int maxHeight = GetSystemMetrics(SM_CYMAXTRACK);
+    EXPECT_GT(maxWidth, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GT(maxHeight, GetSystemMetrics(SM_CYSCREEN));
+    const HWND huge = createWindow(0, 0, 100000, 100000);
+    ASSERT_NE(huge, nullptr) << GetLastError();
+    RECT outer;
+    ASSERT_TRUE(GetWindowRect(huge, &outer));
+    EXPECT_EQ(outer.right - outer.left, maxWidth);
+    EXPECT_EQ(outer.bottom - outer.top, maxHeight);
+    DestroyWindow(huge);
+}
+
+// A window belongs to the thread that made it: no other thread may destroy it.
+TEST_F(WindowLifecycleTest, OnlyTheCreatingThreadDestroysAWindow) {
+    BOOL destroyed = TRUE;
+    DWORD error = 0;
+    std::thread([&] {
+        destroyed = DestroyWindow(window);
+        error = GetLastError();
+    }).join();
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_TRUE(receivedMessages().empty()) << "the window heard nothing of the refused call";
+    EXPECT_TRUE(DestroyWindow(window));
+}
+
 TEST_F(WindowLifecycleTest, CallsOnNullOrDestroyedWindowsFailHarmlessly) {
     const HWND destroyed = createWindow();
     ASSERT_TRUE(DestroyWindow(destroyed));
@@ -184,6 +215,7 @@ TEST_F(WindowLifecycleTest, CallsOnNullOrDestroyedWindowsFailHarmlessly) {
         EXPECT_FALSE(IsWindow(invalid));
         EXPECT_FALSE(IsChild(invalid, window));
         EXPECT_EQ(SendMessageW(invalid, WM_USER, 0, 0), 0);
+        EXPECT_EQ(GetWindowTextLengthW(invalid), 0);
     }
     EXPECT_FALSE(GetClientRect(window, nullptr));
 }
