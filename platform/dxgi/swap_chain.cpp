@@ -15,6 +15,11 @@
 namespace platform::d3d11 {
 namespace {
 
+constexpr UINT kKnownPresentFlags =
+    DXGI_PRESENT_TEST | DXGI_PRESENT_DO_NOT_SEQUENCE | DXGI_PRESENT_RESTART | DXGI_PRESENT_DO_NOT_WAIT |
+    DXGI_PRESENT_STEREO_PREFER_RIGHT | DXGI_PRESENT_STEREO_TEMPORARY_MONO | DXGI_PRESENT_RESTRICT_TO_OUTPUT |
+    DXGI_PRESENT_USE_DURATION | DXGI_PRESENT_ALLOW_TEARING;
+
 // The immediate context's bindings are not references the program must release, as on
 // Windows: views of the back buffer still bound as render targets are unbound from it.
 void unbindTargetsOf(ImmediateContext& context, ID3D11Resource* backBuffer) {
@@ -59,9 +64,9 @@ HRESULT SwapChain::create(IDXGIFactory* factory, IUnknown* device, HWND hwnd, co
     fullscreen.Windowed = TRUE;
     if (fullscreenDesc) fullscreen = *fullscreenDesc;
     auto* created = new (std::nothrow)
-        SwapChain(factory, *static_cast<Device*>(d3dDevice.get()), hwnd, window, *desc, fullscreen, restrictToOutput);
+        SwapChain(factory, *static_cast<Device*>(d3dDevice.get()), hwnd, *desc, fullscreen, restrictToOutput);
     if (!created) return E_OUTOFMEMORY;
-    const HRESULT result = created->createBackBuffer();
+    const HRESULT result = created->createBackBuffer(window);
     if (FAILED(result)) {
         created->Release();
         return result;
@@ -71,14 +76,13 @@ HRESULT SwapChain::create(IDXGIFactory* factory, IUnknown* device, HWND hwnd, co
     return S_OK;
 }
 
-SwapChain::SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, SDL_Window* window,
-                     const DXGI_SWAP_CHAIN_DESC1& desc, const DXGI_SWAP_CHAIN_FULLSCREEN_DESC& fullscreenDesc,
+SwapChain::SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
+                     const DXGI_SWAP_CHAIN_FULLSCREEN_DESC& fullscreenDesc,
                      IDXGIOutput* restrictToOutput)
     : factory(ComRef<IDXGIFactory>::share(factory)),
       device(device),
       deviceReference(ComRef<ID3D11Device>::share(&device)),
       hwnd(hwnd),
-      window(window),
       description(desc),
       fullscreenDescription(fullscreenDesc),
       restrictedOutput(ComRef<IDXGIOutput>::share(restrictToOutput)) {
@@ -93,7 +97,9 @@ SwapChain::~SwapChain() {
     backBuffer.reset();
 }
 
-HRESULT SwapChain::createBackBuffer() {
+SDL_Window* SwapChain::liveWindow() const { return platform::win32::sdlWindowOf(hwnd); }
+
+HRESULT SwapChain::createBackBuffer(SDL_Window* window) {
     if (description.Width == 0 || description.Height == 0) {
         int width = 0;
         int height = 0;
@@ -147,7 +153,9 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetDevice(REFIID riid, void** ppDevice) {
 HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     NAME_GL_WORK(device.glContext().debugOutput, "IDXGISwapChain");
     device.glThreadReleases().releaseAll();
-    if (SyncInterval > 4) return DXGI_ERROR_INVALID_CALL;
+    if (SyncInterval > 4 || (Flags & ~kKnownPresentFlags) != 0) return DXGI_ERROR_INVALID_CALL;
+    SDL_Window* window = liveWindow();
+    if (!window) return DXGI_ERROR_INVALID_CALL;
     // A minimised window shows nothing: the runtime reports it occluded and presents nothing.
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return DXGI_STATUS_OCCLUDED;
     if (Flags & DXGI_PRESENT_TEST) return S_OK;
@@ -212,6 +220,8 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetBuffer(UINT Buffer, REFIID riid, void** 
 }
 
 HRESULT STDMETHODCALLTYPE SwapChain::SetFullscreenState(BOOL Fullscreen, IDXGIOutput*) {
+    SDL_Window* window = liveWindow();
+    if (!window) return DXGI_ERROR_INVALID_CALL;
     const Uint32 mode = Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (SDL_SetWindowFullscreen(window, mode) != 0) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
     fullscreenDescription.Windowed = Fullscreen ? FALSE : TRUE;
@@ -236,6 +246,8 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetDesc(DXGI_SWAP_CHAIN_DESC* pDesc) {
 HRESULT STDMETHODCALLTYPE SwapChain::ResizeBuffers(UINT BufferCount, UINT Width, UINT Height, DXGI_FORMAT NewFormat,
                                                    UINT SwapChainFlags) {
     NAME_GL_WORK(device.glContext().debugOutput, "IDXGISwapChain");
+    SDL_Window* window = liveWindow();
+    if (!window) return DXGI_ERROR_INVALID_CALL;
     // Every reference to the back buffer (views included) must be released first.
     unbindTargetsOf(device.immediateContext(), backBuffer.get());
     const ULONG references = backBuffer->AddRef() - 1;
@@ -251,11 +263,12 @@ HRESULT STDMETHODCALLTYPE SwapChain::ResizeBuffers(UINT BufferCount, UINT Width,
     if (!isValidWindowSwapChain(resized)) return DXGI_ERROR_INVALID_CALL;
     description = resized;
     backBuffer.reset();
-    return createBackBuffer();
+    return createBackBuffer(window);
 }
 
 HRESULT STDMETHODCALLTYPE SwapChain::ResizeTarget(const DXGI_MODE_DESC* pNewTargetParameters) {
-    if (!pNewTargetParameters) return DXGI_ERROR_INVALID_CALL;
+    SDL_Window* window = liveWindow();
+    if (!pNewTargetParameters || !window) return DXGI_ERROR_INVALID_CALL;
     // In a window the target is the client area; zero keeps that dimension.
     if (!fullscreenDescription.Windowed) return S_OK;
     int width = 0;
@@ -271,6 +284,8 @@ HRESULT STDMETHODCALLTYPE SwapChain::ResizeTarget(const DXGI_MODE_DESC* pNewTarg
 HRESULT STDMETHODCALLTYPE SwapChain::GetContainingOutput(IDXGIOutput** ppOutput) {
     if (!ppOutput) return DXGI_ERROR_INVALID_CALL;
     *ppOutput = nullptr;
+    SDL_Window* window = liveWindow();
+    if (!window) return DXGI_ERROR_INVALID_CALL;
     IDXGIAdapter* adapter = nullptr;
     HRESULT result = factory->EnumAdapters(0, &adapter);
     if (FAILED(result)) return result;

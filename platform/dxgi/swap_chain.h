@@ -58,19 +58,21 @@ public:
     HRESULT STDMETHODCALLTYPE GetRotation(DXGI_MODE_ROTATION* pRotation) override;
 
 private:
-    SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, SDL_Window* window, const DXGI_SWAP_CHAIN_DESC1& desc,
+    SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
               const DXGI_SWAP_CHAIN_FULLSCREEN_DESC& fullscreenDesc, IDXGIOutput* restrictToOutput);
     ~SwapChain() override;
 
     // (Re)creates the back buffer for the description's size and format; a zero width or
     // height takes the window's client size.
-    HRESULT createBackBuffer();
+    HRESULT createBackBuffer(SDL_Window* window);
+    // The window's SDL window while the window exists; null once DestroyWindow destroyed it,
+    // after which the swap chain touches nothing of it.
+    SDL_Window* liveWindow() const;
 
     ComRef<IDXGIFactory> factory;
     Device& device;
     ComRef<ID3D11Device> deviceReference;  // the swap chain keeps its device alive
     HWND hwnd;
-    SDL_Window* window;
     DXGI_SWAP_CHAIN_DESC1 description;
     DXGI_SWAP_CHAIN_FULLSCREEN_DESC fullscreenDescription;
     ComRef<IDXGIOutput> restrictedOutput;

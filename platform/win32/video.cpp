@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "video_policy.h"
 #include "window_registry.h"
@@ -76,7 +80,9 @@ bool desktopAvailable() {
 // closes them on Windows: their procedures may already be gone.
 void shutdownVideo() {
     for (HWND window : allWindows()) {
-        SDL_DestroyWindow(findWindow(window)->sdlWindow);
+        SDL_Window* sdlWindow = findWindow(window)->sdlWindow;
+        announceSdlWindowDestruction(sdlWindow);
+        SDL_DestroyWindow(sdlWindow);
         removeWindow(window);
     }
     if (state == VideoState::available) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -86,6 +92,40 @@ void shutdownVideo() {
 SDL_Window* sdlWindowOf(HWND window) {
     const WindowRecord* record = findWindow(window);
     return record ? record->sdlWindow : nullptr;
+}
+
+namespace {
+
+struct DestroyListeners {
+    std::mutex mutex;
+    std::vector<std::pair<SdlWindowDestroyListener, void*>> entries;
+};
+
+DestroyListeners& destroyListeners() {
+    static DestroyListeners listeners;
+    return listeners;
+}
+
+}  // namespace
+
+void addSdlWindowDestroyListener(SdlWindowDestroyListener listener, void* listenerData) {
+    DestroyListeners& listeners = destroyListeners();
+    const std::lock_guard<std::mutex> lock(listeners.mutex);
+    listeners.entries.emplace_back(listener, listenerData);
+}
+
+void removeSdlWindowDestroyListener(SdlWindowDestroyListener listener, void* listenerData) {
+    DestroyListeners& listeners = destroyListeners();
+    const std::lock_guard<std::mutex> lock(listeners.mutex);
+    const auto entry = std::make_pair(listener, listenerData);
+    listeners.entries.erase(std::remove(listeners.entries.begin(), listeners.entries.end(), entry),
+                            listeners.entries.end());
+}
+
+void announceSdlWindowDestruction(SDL_Window* window) {
+    DestroyListeners& listeners = destroyListeners();
+    const std::lock_guard<std::mutex> lock(listeners.mutex);
+    for (const auto& [listener, listenerData] : listeners.entries) listener(window, listenerData);
 }
 
 }  // namespace platform::win32

@@ -159,7 +159,9 @@ BOOL WINAPI DestroyWindow(HWND window) {
     forgetFocusOf(window);
     forgetHeldKeysOf(window);
     forgetMouseTrackingOf(window);
-    SDL_DestroyWindow(findWindow(window)->sdlWindow);
+    SDL_Window* sdlWindow = findWindow(window)->sdlWindow;
+    announceSdlWindowDestruction(sdlWindow);
+    SDL_DestroyWindow(sdlWindow);
     removeWindow(window);
     return TRUE;
 }

@@ -21,4 +21,11 @@ const char* videoUnavailableReason();
 // handle; null for a null, unknown or destroyed handle.
 SDL_Window* sdlWindowOf(HWND window);
 
+// Told of every SDL window just before DestroyWindow destroys it, so that what renders to the
+// window (a GL context current on it) can move off it first. Listeners may be added and removed
+// on any thread; they are called on the thread that destroys the window.
+using SdlWindowDestroyListener = void (*)(SDL_Window* window, void* listenerData);
+void addSdlWindowDestroyListener(SdlWindowDestroyListener listener, void* listenerData);
+void removeSdlWindowDestroyListener(SdlWindowDestroyListener listener, void* listenerData);
+
 }  // namespace platform::win32

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "win32/window_registry.h"
+
 namespace platform::d3d11 {
 namespace {
 
@@ -102,9 +104,12 @@ std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug, std
 }
 
 GlContext::GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow)
-    : currentWindow(window), context(context), hiddenWindow(hiddenWindow) {}
+    : currentWindow(window), context(context), hiddenWindow(hiddenWindow) {
+    platform::win32::addSdlWindowDestroyListener(&GlContext::leaveDestroyedWindow, this);
+}
 
 GlContext::~GlContext() {
+    platform::win32::removeSdlWindowDestroyListener(&GlContext::leaveDestroyedWindow, this);
     SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_GL_DeleteContext(context);
     if (hiddenWindow) SDL_DestroyWindow(hiddenWindow);
@@ -123,6 +128,16 @@ void* GlContext::createShared(SDL_Window* surface, bool debug) {
     SDL_GLContext shared = createContext(surface, debug);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     return shared;
+}
+
+void GlContext::leaveDestroyedWindow(SDL_Window* window, void* self) {
+    auto& gl = *static_cast<GlContext*>(self);
+    if (window != gl.currentWindow) return;
+    if (!gl.hiddenWindow) gl.hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    gl.currentWindow = gl.hiddenWindow;
+    // Only a context current on this thread can be moved from here; one current on another
+    // thread moves when that thread next makes it current.
+    if (SDL_GL_GetCurrentContext() == gl.context) SDL_GL_MakeCurrent(gl.currentWindow, gl.context);
 }
 
 void GlContext::makeCurrentAgain() { SDL_GL_MakeCurrent(currentWindow, context); }

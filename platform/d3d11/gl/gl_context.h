@@ -22,7 +22,8 @@ public:
     ~GlContext();
 
     // Presenting renders into a window's default framebuffer, so the context follows the window
-    // being presented to; off-screen rendering works from any of them.
+    // being presented to; off-screen rendering works from any of them. The context never stays
+    // on a destroyed window.
     bool makeCurrentOn(SDL_Window* window);
     // A new context in this one's share group, made the way this one was and left current on
     // `surface`; null when the driver refuses it. makeCurrentAgain() returns to this context.
@@ -45,9 +46,13 @@ public:
 private:
     GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow);
 
+    // A window the context is current on is about to be destroyed: the context moves to its
+    // hidden window (made now if the context began on an application window).
+    static void leaveDestroyedWindow(SDL_Window* window, void* self);
+
     SDL_Window* currentWindow;
     void* context;
-    SDL_Window* hiddenWindow;  // owned; null when the context was made on an application window
+    SDL_Window* hiddenWindow;  // owned; null until needed when the context was made on an application window
 };
 
 }  // namespace platform::d3d11

@@ -268,5 +268,65 @@ TEST_F(SwapChainTest, AFlipModelBufferIsRenderedThroughAnSrgbViewOfItsLinearForm
     context->Unmap(staging, 0);
 }
 
+// Once its window is destroyed, a swap chain's calls that would reach the window fail and touch
+// nothing of it; the device goes on rendering off screen.
+TEST_F(SwapChainTest, CallsAfterTheWindowIsDestroyedFailAndTheDeviceRendersOn) {
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(flipDescription(16, 16), &swapChain), S_OK);
+    ASSERT_EQ(swapChain->Present(0, 0), S_OK) << "the device's context now draws to the window";
+    ASSERT_TRUE(DestroyWindow(window));
+    window = nullptr;
+
+    EXPECT_EQ(swapChain->Present(0, 0), DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(swapChain->Present(0, DXGI_PRESENT_TEST), DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(swapChain->ResizeBuffers(0, 0, 0, DXGI_FORMAT_UNKNOWN, 0), DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(swapChain->SetFullscreenState(TRUE, nullptr), DXGI_ERROR_INVALID_CALL);
+    DXGI_MODE_DESC target{};
+    target.Width = 32;
+    target.Height = 32;
+    EXPECT_EQ(swapChain->ResizeTarget(&target), DXGI_ERROR_INVALID_CALL);
+    IDXGIOutput* output = nullptr;
+    EXPECT_EQ(swapChain->GetContainingOutput(&output), DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(output, nullptr);
+    BOOL fullscreen = TRUE;
+    EXPECT_EQ(swapChain->GetFullscreenState(&fullscreen, nullptr), S_OK);
+    EXPECT_FALSE(fullscreen);
+
+    ID3D11Texture2D* buffer = nullptr;
+    ASSERT_EQ(swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer)), S_OK);
+    const ComRef<ID3D11Texture2D> backBuffer = adopt(buffer);
+    ID3D11RenderTargetView* view = nullptr;
+    ASSERT_EQ(device->CreateRenderTargetView(buffer, nullptr, &view), S_OK);
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    context->ClearRenderTargetView(view, red);
+    view->Release();
+    D3D11_TEXTURE2D_DESC stagingDesc = backBufferDesc(swapChain.get());
+    stagingDesc.Usage = D3D11_USAGE_STAGING;
+    stagingDesc.BindFlags = 0;
+    stagingDesc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* staging = nullptr;
+    ASSERT_EQ(device->CreateTexture2D(&stagingDesc, nullptr, &staging), S_OK);
+    const ComRef<ID3D11Texture2D> stagingRef = adopt(staging);
+    context->CopyResource(staging, buffer);
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    ASSERT_EQ(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped), S_OK);
+    EXPECT_EQ(static_cast<const unsigned char*>(mapped.pData)[0], 255);
+    EXPECT_EQ(static_cast<const unsigned char*>(mapped.pData)[1], 0);
+    context->Unmap(staging, 0);
+}
+
+TEST_F(SwapChainTest, PresentRefusesFlagsItDoesNotKnow) {
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(flipDescription(16, 16), &swapChain), S_OK);
+    for (UINT flags : {0xFFFFFFFFu, 0x80u, 0x400u, 0x80000001u}) {
+        EXPECT_EQ(swapChain->Present(0, flags), DXGI_ERROR_INVALID_CALL) << std::hex << flags;
+        EXPECT_EQ(swapChain->Present1(0, flags, nullptr), DXGI_ERROR_INVALID_CALL) << std::hex << flags;
+    }
+    UINT presents = 1;
+    EXPECT_EQ(swapChain->GetLastPresentCount(&presents), S_OK);
+    EXPECT_EQ(presents, 0u) << "nothing was presented";
+    EXPECT_EQ(swapChain->Present(0, DXGI_PRESENT_TEST), S_OK);
+}
+
 }  // namespace
 }  // namespace dxgi_test
