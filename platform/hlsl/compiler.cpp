@@ -72,7 +72,14 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
     FrontEndResult spirv = frontEnd(request);
     result.messages = formatMessages(spirv.log);
     if (!spirv.succeeded) {
-        if (result.messages.empty()) result.messages = request.sourceName + ": error: compilation failed\n";
+        // glslang only warns when it links a stage without its entry point; fxc calls it an error.
+        if (spirv.log.find("Entry point not found") != std::string::npos) {
+            result.messages = request.sourceName + ": error X3501: '" + request.entryPoint +
+                              "': entrypoint not found\n" + result.messages;
+        }
+        if (result.messages.find("error") == std::string::npos) {
+            result.messages += request.sourceName + ": error: compilation failed\n";
+        }
         return result;
     }
     BackEndResult glsl = translateToGlsl(spirv.spirv, request.stage);

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kProgramSocket = 3;
-constexpr rlim_t kAddressSpaceBytes = rlim_t{1} << 30;
 // Deeply nested expressions recurse in the parser; the compile runs on a thread with this
 // stack, and what passes it ends the process with SIGSEGV, which the program reports.
 constexpr std::size_t kCompileStackBytes = std::size_t{64} << 20;
@@ -32,6 +31,7 @@ void limitProcess() {
 #ifndef TESSERA_ADDRESS_SANITIZER
     // AddressSanitizer reserves terabytes of shadow address space; under it, its own RSS limit
     // (below) bounds memory instead.
+    constexpr rlim_t kAddressSpaceBytes = rlim_t{1} << 30;
     const rlimit addressSpace{kAddressSpaceBytes, kAddressSpaceBytes};
     ::setrlimit(RLIMIT_AS, &addressSpace);
 #endif

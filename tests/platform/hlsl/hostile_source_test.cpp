@@ -98,6 +98,8 @@ std::vector<HostileCase> hostileCases(const std::string& scratch) {
         {"an unnamed parameter", [] { return compile("void main(int){}", "main", "vs_5_0"); }},
         {"a helper as geometry entry point",
          [] { return compile(sourceFile("shaders/Tree_gs.hlsl"), "emitRow", "gs_5_0"); }},
+        {"a source without its entry point", [] { return compile("float4 other() : SV_Target { return 1; }",
+                                                                 "main", "ps_5_0"); }, true},
         {"5,000 nested parentheses", [] { return compile(nested(5000), "main", "ps_5_0"); }},
         {"100,000 nested parentheses", [] { return compile(nested(100000), "main", "ps_5_0"); }},
         {"a 2^30 macro expansion", [] { return compile(doublingMacros(30), "main", "ps_5_0"); }},
