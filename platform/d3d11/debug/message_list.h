@@ -97,6 +97,116 @@
     X(CreateTextureCubeTooLarge, LAYER, STATE_CREATION, ERROR, "%s: cube faces of %u texels exceed %u") \
     X(CreateTextureDynamicMipLevels, LAYER, STATE_CREATION, ERROR, "%s: MipLevels %u with D3D11_USAGE_DYNAMIC, which allows one level only") \
     X(CreateTextureTooLarge, LAYER, STATE_CREATION, ERROR, "%s: the texture's %llu bytes exceed the maximum resource size of %llu bytes") \
+    /* Views, pipeline state, shaders, stream output, queries and the device's own calls. */ \
+    X(BufferViewRawFormat, LAYER, STATE_CREATION, ERROR, "%s: a raw view needs Format DXGI_FORMAT_R32_TYPELESS, not %u") \
+    X(BufferViewRawNotAllowed, LAYER, STATE_CREATION, ERROR, "%s: a raw view needs a buffer with D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS") \
+    X(BufferViewStructuredFormat, LAYER, STATE_CREATION, ERROR, "%s: a view of a structured buffer needs Format DXGI_FORMAT_UNKNOWN, not %u") \
+    X(BufferViewElementFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u cannot type the elements of a buffer view") \
+    X(BufferViewElementRange, LAYER, STATE_CREATION, ERROR, "%s: elements %u to %u run past the %llu elements of %u bytes in the buffer") \
+    X(BufferViewOffsetAlignment, LAYER, STATE_CREATION, ERROR, "%s: the view starts at byte %lld, which the GL driver cannot bind (it needs multiples of %d)") \
+    X(CreateShaderResourceViewBufferWithoutDesc, D3D11_MESSAGE_ID_CREATESHADERRESOURCEVIEW_INVALIDDESC, STATE_CREATION, ERROR, "%s: pDesc is null for a buffer that is not structured") \
+    X(CreateShaderResourceViewBufferExFlags, D3D11_MESSAGE_ID_CREATESHADERRESOURCEVIEW_INVALIDFLAGS, STATE_CREATION, ERROR, "%s: BufferEx.Flags 0x%X has unknown flags") \
+    X(CreateShaderResourceViewBufferDimension, D3D11_MESSAGE_ID_CREATESHADERRESOURCEVIEW_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: ViewDimension %d does not view a buffer") \
+    X(CreateUnorderedAccessViewBufferWithoutDesc, LAYER, STATE_CREATION, ERROR, "%s: pDesc is null for a buffer that is not structured") \
+    X(CreateUnorderedAccessViewTextureDimension, LAYER, STATE_CREATION, ERROR, "%s: ViewDimension %d does not view a texture") \
+    X(CreateUnorderedAccessViewBufferFlags, LAYER, STATE_CREATION, ERROR, "%s: Buffer.Flags 0x%X has unknown flags") \
+    X(CreateUnorderedAccessViewAppendAndCounter, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BUFFER_UAV_FLAG_APPEND and _COUNTER exclude each other") \
+    X(CreateUnorderedAccessViewRawCounter, LAYER, STATE_CREATION, ERROR, "%s: a raw view has no counter") \
+    X(CreateUnorderedAccessViewCounterNotStructured, LAYER, STATE_CREATION, ERROR, "%s: append and counter views need a structured buffer") \
+    X(CreateUnorderedAccessViewNullResource, LAYER, STATE_CREATION, ERROR, "%s: pResource is null") \
+    X(CreateUnorderedAccessViewUnbound, LAYER, STATE_CREATION, ERROR, "%s: pResource lacks D3D11_BIND_UNORDERED_ACCESS") \
+    X(CreateUnorderedAccessViewFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u does not suit unordered access to a texture of format %u") \
+    X(CreateUnorderedAccessViewPartialVolume, LAYER, STATE_CREATION, ERROR, "%s: a 3D view of some of the depth slices; GL binds whole volumes") \
+    X(CreateUnorderedAccessViewBufferDimension, LAYER, STATE_CREATION, ERROR, "%s: ViewDimension %d does not view a buffer") \
+    X(ViewDimensionMismatch, LAYER, STATE_CREATION, ERROR, "%s: ViewDimension %d cannot view %s") \
+    X(ViewMostDetailedMipRange, LAYER, STATE_CREATION, ERROR, "%s: MostDetailedMip %u is not below the texture's %u mip levels") \
+    X(ViewMipLevelsRange, LAYER, STATE_CREATION, ERROR, "%s: MipLevels %u from MostDetailedMip %u does not fit the texture's %u mip levels") \
+    X(ViewMipSliceRange, LAYER, STATE_CREATION, ERROR, "%s: MipSlice %u is not below the texture's %u mip levels") \
+    X(ViewFirstSliceRange, LAYER, STATE_CREATION, ERROR, "%s: %s %u is not below the %u slices of the texture") \
+    X(ViewSliceCountRange, LAYER, STATE_CREATION, ERROR, "%s: %s %u from %s %u does not fit the %u slices of the texture") \
+    X(ViewFirstCubeFaceRange, LAYER, STATE_CREATION, ERROR, "%s: First2DArrayFace %u is not below the %u faces of the texture") \
+    X(ViewCubeCountRange, LAYER, STATE_CREATION, ERROR, "%s: NumCubes %u from First2DArrayFace %u does not fit the %u whole cubes left") \
+    X(ViewUnknownDimension, LAYER, STATE_CREATION, ERROR, "%s: ViewDimension %d is not a dimension of texture views") \
+    X(ViewUnknownFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u is not a format of views") \
+    X(ViewTypelessFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u is typeless; a view names a typed format") \
+    X(ViewFormatFamily, LAYER, STATE_CREATION, ERROR, "%s: Format %u is not of the family of the texture's Format %u") \
+    X(ViewFormatDiffersFromTyped, LAYER, STATE_CREATION, ERROR, "%s: Format %u differs from the texture's typed Format %u") \
+    X(ViewFormatUse, LAYER, STATE_CREATION, ERROR, "%s: Format %u cannot be used as a %s") \
+    X(ViewNullResource, LAYER, STATE_CREATION, ERROR, "%s: pResource is null") \
+    X(ViewResourceUnbound, LAYER, STATE_CREATION, ERROR, "%s: pResource lacks %s") \
+    X(ViewOutOfMemory, LAYER, STATE_CREATION, ERROR, "%s: no memory is left for the view") \
+    X(CreateRenderTargetViewOfBuffer, LAYER, STATE_CREATION, ERROR, "%s: views of buffers are not offered") \
+    X(CreateRenderTargetViewPartialVolume, LAYER, STATE_CREATION, ERROR, "%s: a run of depth slices that is neither one nor all of them") \
+    X(CreateDepthStencilViewNotTexture, D3D11_MESSAGE_ID_CREATEDEPTHSTENCILVIEW_INVALIDRESOURCE, STATE_CREATION, ERROR, "%s: pResource is not a texture") \
+    X(CreateDepthStencilViewUnknownFlags, LAYER, STATE_CREATION, ERROR, "%s: Flags 0x%X has unknown flags") \
+    X(CreateClassLinkageNullOut, LAYER, STATE_CREATION, ERROR, "ID3D11Device::CreateClassLinkage: ppLinkage is null") \
+    X(GetClassInstanceUnknown, LAYER, STATE_CREATION, ERROR, "ID3D11ClassLinkage::GetClassInstance: no shader created with the linkage declares an instance '%s' [%u]") \
+    X(CreateClassInstanceNullArgument, LAYER, STATE_CREATION, ERROR, "ID3D11ClassLinkage::CreateClassInstance: %s is null") \
+    X(CreateStreamOutputShaderNoBytecode, LAYER, STATE_CREATION, ERROR, "%s: pShaderBytecode is null or empty") \
+    X(CreateStreamOutputShaderBytecode, LAYER, STATE_CREATION, ERROR, "%s: the %zu bytes are not a compiled geometry, vertex or domain shader") \
+    X(CreateCounterNullDesc, LAYER, STATE_CREATION, ERROR, "ID3D11Device::CreateCounter: pCounterDesc is null") \
+    X(CreateCounterOutOfRange, LAYER, STATE_CREATION, ERROR, "ID3D11Device::CreateCounter: counter 0x%X is out of range (the device has no device-dependent counters)") \
+    X(CheckCounterNullDesc, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::CheckCounter: pDesc is null") \
+    X(CheckCounterOutOfRange, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::CheckCounter: counter 0x%X is out of range (the device has no device-dependent counters)") \
+    X(CreateInputLayoutElementCount, LAYER, STATE_CREATION, ERROR, "%s: NumElements %u is over %u or pInputElementDescs is null") \
+    X(CreateInputLayoutNoBytecode, LAYER, STATE_CREATION, ERROR, "%s: no shader bytecode") \
+    X(CreateInputLayoutNotVertexShader, LAYER, STATE_CREATION, ERROR, "%s: the bytecode is not a compiled vertex shader") \
+    X(CreateInputLayoutInvalidElement, LAYER, STATE_CREATION, ERROR, "%s: an element has no semantic name, an unknown format, slot or class, a repeated semantic, or an offset that is misaligned or past the %u-byte vertex") \
+    X(CreateInputLayoutSignatureMismatch, LAYER, STATE_CREATION, ERROR, "%s: the shader input %s%u has %s") \
+    X(CreateShaderNoBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty") \
+    X(CreateShaderInvalidBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: the %zu bytes are not a compiled %s shader") \
+    X(CreateShaderLimitExceeded, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: %s") \
+    X(CreateBlendStateWriteMask, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside D3D11_COLOR_WRITE_ENABLE_ALL") \
+    X(CreateBlendStateInvalidMember, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateDepthStencilStateStencilMember, LAYER, STATE_CREATION, ERROR, "%s: %s.%s %d is not a %s value, with StencilEnable set") \
+    X(CreateDepthStencilStateWriteMask, LAYER, STATE_CREATION, ERROR, "%s: DepthWriteMask %d is neither D3D11_DEPTH_WRITE_MASK_ZERO nor D3D11_DEPTH_WRITE_MASK_ALL") \
+    X(CreateDepthStencilStateDepthFunc, LAYER, STATE_CREATION, ERROR, "%s: DepthFunc %d is not a D3D11_COMPARISON_FUNC value, with DepthEnable set") \
+    X(CreateRasterizerStateFillMode, LAYER, STATE_CREATION, ERROR, "%s: FillMode %d is not a D3D11_FILL_MODE value") \
+    X(CreateRasterizerStateCullMode, LAYER, STATE_CREATION, ERROR, "%s: CullMode %d is not a D3D11_CULL_MODE value") \
+    X(CreateRasterizerStateSlopeScaledDepthBias, LAYER, STATE_CREATION, ERROR, "%s: SlopeScaledDepthBias %g is not a finite number") \
+    X(CreateRasterizerStateDepthBiasClamp, LAYER, STATE_CREATION, ERROR, "%s: DepthBiasClamp %g is not a finite number") \
+    X(CreateSamplerStateFilter, LAYER, STATE_CREATION, ERROR, "%s: Filter 0x%X is not a D3D11_FILTER value") \
+    X(CreateSamplerStateAddress, LAYER, STATE_CREATION, ERROR, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value") \
+    X(CreateSamplerStateMaxAnisotropy, LAYER, STATE_CREATION, ERROR, "%s: MaxAnisotropy %u is outside 1..%u for an anisotropic filter") \
+    X(CreateSamplerStateComparisonFunc, LAYER, STATE_CREATION, ERROR, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison filter") \
+    X(CreateSamplerStateMipLodBias, LAYER, STATE_CREATION, ERROR, "%s: MipLODBias %g is outside -16..15.99") \
+    X(CreateSamplerStateLodRange, LAYER, STATE_CREATION, ERROR, "%s: MinLOD %g or MaxLOD %g is not a number") \
+    X(CreateStateOutOfMemory, LAYER, STATE_CREATION, ERROR, "%s: no memory is left for the state object") \
+    X(CreateBlendStateNullDesc, D3D11_MESSAGE_ID_CREATEBLENDSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pBlendStateDesc is null") \
+    X(CreateBlendState1NullDesc, D3D11_MESSAGE_ID_CREATEBLENDSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pBlendStateDesc is null") \
+    X(CreateBlendState1LogicOp, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%zu].LogicOpEnable is set; logic operations are not offered") \
+    X(CreateDepthStencilStateNullDesc, D3D11_MESSAGE_ID_CREATEDEPTHSTENCILSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pDepthStencilDesc is null") \
+    X(CreateRasterizerStateNullDesc, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pRasterizerDesc is null") \
+    X(CreateRasterizerState1NullDesc, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pRasterizerDesc is null") \
+    X(CreateRasterizerState1ForcedSampleCount, LAYER, STATE_CREATION, ERROR, "%s: ForcedSampleCount %u is not 0; forced sample counts are not offered") \
+    X(CreateSamplerStateNullDesc, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pSamplerDesc is null") \
+    X(StreamOutputEntryCount, LAYER, STATE_CREATION, ERROR, "%s: NumEntries %u is more than %u") \
+    X(StreamOutputNullDeclaration, LAYER, STATE_CREATION, ERROR, "%s: pSODeclaration is null") \
+    X(StreamOutputStrideCount, LAYER, STATE_CREATION, ERROR, "%s: NumStrides %u is more than %u") \
+    X(StreamOutputNullStrides, LAYER, STATE_CREATION, ERROR, "%s: pBufferStrides is null") \
+    X(StreamOutputRasterizedStream, LAYER, STATE_CREATION, ERROR, "%s: RasterizedStream %u is neither a stream nor D3D11_SO_NO_RASTERIZED_STREAM") \
+    X(StreamOutputStride, LAYER, STATE_CREATION, ERROR, "%s: pBufferStrides[%u] = %u is not a multiple of 4 up to %u") \
+    X(StreamOutputEntryStream, LAYER, STATE_CREATION, ERROR, "%s: entry %u names stream %u") \
+    X(StreamOutputEntrySlot, LAYER, STATE_CREATION, ERROR, "%s: entry %u names output slot %u; the last is %u") \
+    X(StreamOutputEntrySlotWithoutStride, LAYER, STATE_CREATION, ERROR, "%s: entry %u writes slot %u, which has no stride") \
+    X(StreamOutputEmptyGap, LAYER, STATE_CREATION, ERROR, "%s: entry %u is a gap of no components") \
+    X(StreamOutputComponentRange, LAYER, STATE_CREATION, ERROR, "%s: entry %u takes components %u to %u of a 4-component register") \
+    X(StreamOutputNotAnOutput, LAYER, STATE_CREATION, ERROR, "%s: entry %u (%s%u, stream %u) is not an output of the shader") \
+    X(StreamOutputOutputComponents, LAYER, STATE_CREATION, ERROR, "%s: entry %u takes components %u to %u of %s%u, which has %u") \
+    X(StreamOutputSplitsRegister, LAYER, STATE_CREATION, ERROR, "%s: entry %u captures %s%u, a matrix or array output, which transform feedback cannot split") \
+    X(StreamOutputTooManyComponents, LAYER, STATE_CREATION, ERROR, "%s: the entries write more than %u components") \
+    X(StreamOutputSlotOverStride, LAYER, STATE_CREATION, ERROR, "%s: slot %u's entries take %llu bytes, more than its stride %u") \
+    X(CreateQueryNullDesc, LAYER, STATE_CREATION, ERROR, "%s: pQueryDesc is null") \
+    X(CreateQueryUnknownQuery, LAYER, STATE_CREATION, ERROR, "%s: Query %d is not a D3D11_QUERY") \
+    X(CreateQueryMiscFlags, LAYER, STATE_CREATION, ERROR, "%s: MiscFlags 0x%X is not allowed for Query %d") \
+    X(CreateQueryNoOverflowQueries, LAYER, STATE_CREATION, ERROR, "%s: the GL driver has no transform-feedback overflow queries") \
+    X(CreateQueryNoPipelineStatistics, LAYER, STATE_CREATION, ERROR, "%s: the GL driver has no pipeline statistics queries") \
+    X(CreatePredicateNotPredicate, LAYER, STATE_CREATION, ERROR, "%s: Query %d is not a predicate") \
+    X(SetExceptionModeUnknownFlags, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::SetExceptionMode: RaiseFlags 0x%x has unknown bits") \
+    X(OpenSharedResourceUnknownHandle, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::OpenSharedResource: the handle names no shared resource") \
+    X(CheckFeatureSupportDataSize, LAYER, MISCELLANEOUS, ERROR, "%s: FeatureSupportDataSize %u is not the %zu bytes the feature answers in") \
+    X(CheckFeatureSupportNullData, LAYER, MISCELLANEOUS, ERROR, "%s: pFeatureSupportData is null") \
+    X(CheckFeatureSupportUnknownFeature, LAYER, MISCELLANEOUS, ERROR, "%s: Feature %d is not a D3D11_FEATURE this device answers") \
     /* GL's own debug output, relayed while a call runs. */ \
     X(GlError, LAYER, EXECUTION, ERROR, "%s%s%s: GL error: %.*s") \
     X(GlWarning, LAYER, EXECUTION, WARNING, "%s%s%s: GL warning: %.*s")

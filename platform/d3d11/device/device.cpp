@@ -190,8 +190,7 @@ HRESULT STDMETHODCALLTYPE Device::GetDeviceRemovedReason() { return S_OK; }
 
 HRESULT STDMETHODCALLTYPE Device::SetExceptionMode(UINT RaiseFlags) {
     if ((RaiseFlags & ~UINT(D3D11_RAISE_FLAG_DRIVER_INTERNAL_ERROR)) != 0)
-        return debugLayer().fail(E_INVALIDARG, "ID3D11Device::SetExceptionMode: RaiseFlags 0x%x has unknown bits",
-                                 RaiseFlags);
+        return debugLayer().fail(E_INVALIDARG, msg::SetExceptionModeUnknownFlags, RaiseFlags);
     exceptionMode = RaiseFlags;
     return S_OK;
 }
@@ -201,7 +200,7 @@ UINT STDMETHODCALLTYPE Device::GetExceptionMode() { return exceptionMode; }
 HRESULT STDMETHODCALLTYPE Device::OpenSharedResource(HANDLE, REFIID, void** ppResource) {
     if (ppResource) *ppResource = nullptr;
     // The layer shares no resources between devices, so no handle names one.
-    return debugLayer().fail(E_INVALIDARG, "ID3D11Device::OpenSharedResource: the handle names no shared resource");
+    return debugLayer().fail(E_INVALIDARG, msg::OpenSharedResourceUnknownHandle);
 }
 
 void STDMETHODCALLTYPE Device::GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) {

@@ -13,8 +13,7 @@ constexpr const char* kCall = "ID3D11Device::CheckFeatureSupport";
 template <typename Answer>
 HRESULT answer(DebugLayer& debug, void* data, UINT size, const Answer& value) {
     if (size != sizeof(Answer))
-        return debug.fail(E_INVALIDARG, "%s: FeatureSupportDataSize %u is not the %zu bytes the feature answers in",
-                          kCall, size, sizeof(Answer));
+        return debug.fail(E_INVALIDARG, msg::CheckFeatureSupportDataSize, kCall, size, sizeof(Answer));
     *static_cast<Answer*>(data) = value;
     return S_OK;
 }
@@ -23,7 +22,7 @@ HRESULT answer(DebugLayer& debug, void* data, UINT size, const Answer& value) {
 
 HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, void* pFeatureSupportData,
                                                       UINT FeatureSupportDataSize) {
-    if (!pFeatureSupportData) return debugLayer().fail(E_INVALIDARG, "%s: pFeatureSupportData is null", kCall);
+    if (!pFeatureSupportData) return debugLayer().fail(E_INVALIDARG, msg::CheckFeatureSupportNullData, kCall);
     DebugLayer& debug = debugLayer();
     const UINT size = FeatureSupportDataSize;
     switch (Feature) {
@@ -75,7 +74,7 @@ HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, voi
     case D3D11_FEATURE_D3D9_SHADOW_SUPPORT:
         return answer(debug, pFeatureSupportData, size, D3D11_FEATURE_DATA_D3D9_SHADOW_SUPPORT{TRUE});
     }
-    return debug.fail(E_INVALIDARG, "%s: Feature %d is not a D3D11_FEATURE this device answers", kCall, int(Feature));
+    return debug.fail(E_INVALIDARG, msg::CheckFeatureSupportUnknownFeature, kCall, int(Feature));
 }
 
 }  // namespace platform::d3d11

@@ -26,7 +26,7 @@ void copyName(const std::string& name, LPSTR buffer, SIZE_T* length) {
 }  // namespace
 
 HRESULT ClassLinkage::create(Device& device, ID3D11ClassLinkage** linkage) {
-    if (!linkage) return device.debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateClassLinkage: ppLinkage is null");
+    if (!linkage) return device.debugLayer().fail(E_INVALIDARG, msg::CreateClassLinkageNullOut);
     *linkage = nullptr;
     try {
         *linkage = new ClassLinkage(device);
@@ -40,9 +40,7 @@ HRESULT STDMETHODCALLTYPE ClassLinkage::GetClassInstance(LPCSTR pClassInstanceNa
                                                          ID3D11ClassInstance** ppInstance) {
     if (ppInstance) *ppInstance = nullptr;
     // Only instances that a shader created with this linkage declares can be found.
-    return device().debugLayer().fail(E_INVALIDARG,
-                                      "ID3D11ClassLinkage::GetClassInstance: no shader created with the linkage "
-                                      "declares an instance '%s' [%u]",
+    return device().debugLayer().fail(E_INVALIDARG, msg::GetClassInstanceUnknown,
                                       pClassInstanceName ? pClassInstanceName : "(null)", InstanceIndex);
 }
 
@@ -51,7 +49,7 @@ HRESULT STDMETHODCALLTYPE ClassLinkage::CreateClassInstance(LPCSTR pClassTypeNam
                                                             UINT SamplerOffset, ID3D11ClassInstance** ppInstance) {
     if (ppInstance) *ppInstance = nullptr;
     if (!pClassTypeName || !ppInstance) {
-        return device().debugLayer().fail(E_INVALIDARG, "ID3D11ClassLinkage::CreateClassInstance: %s is null",
+        return device().debugLayer().fail(E_INVALIDARG, msg::CreateClassInstanceNullArgument,
                                           pClassTypeName ? "ppInstance" : "pClassTypeName");
     }
     D3D11_CLASS_INSTANCE_DESC desc{};

@@ -20,15 +20,14 @@ HRESULT STDMETHODCALLTYPE Device::CreateGeometryShaderWithStreamOutput(
     constexpr const char* kCreate = "ID3D11Device::CreateGeometryShaderWithStreamOutput";
     DebugLayer& debug = debugLayer();
     if (!pShaderBytecode || BytecodeLength == 0) {
-        return debug.fail(E_INVALIDARG, "%s: pShaderBytecode is null or empty", kCreate);
+        return debug.fail(E_INVALIDARG, msg::CreateStreamOutputShaderNoBytecode, kCreate);
     }
     // A vertex or domain shader stands for the stage before: its outputs are streamed out
     // without a geometry shader.
     std::optional<hlsl::CompiledShader> code = hlsl::readContainer(pShaderBytecode, BytecodeLength);
     if (!code || (code->stage != hlsl::ShaderStage::Geometry && code->stage != hlsl::ShaderStage::Vertex &&
                   code->stage != hlsl::ShaderStage::Domain)) {
-        return debug.fail(E_INVALIDARG, "%s: the %zu bytes are not a compiled geometry, vertex or domain shader",
-                          kCreate, size_t(BytecodeLength));
+        return debug.fail(E_INVALIDARG, msg::CreateStreamOutputShaderBytecode, kCreate, size_t(BytecodeLength));
     }
     StreamOutputLayout layout;
     const HRESULT valid = buildStreamOutputLayout(debug, code->reflection.outputs, pSODeclaration, NumEntries,
@@ -56,11 +55,8 @@ HRESULT STDMETHODCALLTYPE Device::CreatePredicate(const D3D11_QUERY_DESC* pPredi
 
 HRESULT STDMETHODCALLTYPE Device::CreateCounter(const D3D11_COUNTER_DESC* pCounterDesc, ID3D11Counter** ppCounter) {
     if (ppCounter) *ppCounter = nullptr;
-    if (!pCounterDesc) return debugLayer().fail(E_INVALIDARG, "ID3D11Device::CreateCounter: pCounterDesc is null");
-    return debugLayer().fail(E_INVALIDARG,
-                             "ID3D11Device::CreateCounter: counter 0x%X is out of range (the device has no "
-                             "device-dependent counters)",
-                             unsigned(pCounterDesc->Counter));
+    if (!pCounterDesc) return debugLayer().fail(E_INVALIDARG, msg::CreateCounterNullDesc);
+    return debugLayer().fail(E_INVALIDARG, msg::CreateCounterOutOfRange, unsigned(pCounterDesc->Counter));
 }
 
 void STDMETHODCALLTYPE Device::CheckCounterInfo(D3D11_COUNTER_INFO* pCounterInfo) {
@@ -71,11 +67,8 @@ void STDMETHODCALLTYPE Device::CheckCounterInfo(D3D11_COUNTER_INFO* pCounterInfo
 
 HRESULT STDMETHODCALLTYPE Device::CheckCounter(const D3D11_COUNTER_DESC* pDesc, D3D11_COUNTER_TYPE*, UINT*, LPSTR,
                                                UINT*, LPSTR, UINT*, LPSTR, UINT*) {
-    if (!pDesc) return debugLayer().fail(E_INVALIDARG, "ID3D11Device::CheckCounter: pDesc is null");
-    return debugLayer().fail(E_INVALIDARG,
-                             "ID3D11Device::CheckCounter: counter 0x%X is out of range (the device has no "
-                             "device-dependent counters)",
-                             unsigned(pDesc->Counter));
+    if (!pDesc) return debugLayer().fail(E_INVALIDARG, msg::CheckCounterNullDesc);
+    return debugLayer().fail(E_INVALIDARG, msg::CheckCounterOutOfRange, unsigned(pDesc->Counter));
 }
 
 }  // namespace platform::d3d11

@@ -118,22 +118,20 @@ HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elemen
     if (layout) *layout = nullptr;
     DebugLayer& debug = device.debugLayer();
     if ((elementCount > 0 && !elements) || elementCount > kMaxElements) {
-        return debug.fail(E_INVALIDARG, "%s: NumElements %u is over %u or pInputElementDescs is null",
-                          kCreateInputLayout, elementCount, kMaxElements);
+        return debug.fail(E_INVALIDARG, msg::CreateInputLayoutElementCount, kCreateInputLayout, elementCount,
+                          kMaxElements);
     }
-    if (!bytecode || length == 0) return debug.fail(E_INVALIDARG, "%s: no shader bytecode", kCreateInputLayout);
+    if (!bytecode || length == 0) return debug.fail(E_INVALIDARG, msg::CreateInputLayoutNoBytecode, kCreateInputLayout);
     const std::optional<hlsl::CompiledShader> shader = hlsl::readContainer(bytecode, length);
     if (!shader || shader->stage != hlsl::ShaderStage::Vertex) {
-        return debug.fail(E_INVALIDARG, "%s: the bytecode is not a compiled vertex shader", kCreateInputLayout);
+        return debug.fail(E_INVALIDARG, msg::CreateInputLayoutNotVertexShader, kCreateInputLayout);
     }
 
     try {
         std::vector<ResolvedElement> resolved;
         if (!resolveElements(elements, elementCount, resolved)) {
-            return debug.fail(E_INVALIDARG,
-                              "%s: an element has no semantic name, an unknown format, slot or class, a repeated "
-                              "semantic, or an offset that is misaligned or past the %u-byte vertex",
-                              kCreateInputLayout, unsigned(kMaxVertexBytes));
+            return debug.fail(E_INVALIDARG, msg::CreateInputLayoutInvalidElement, kCreateInputLayout,
+                              unsigned(kMaxVertexBytes));
         }
 
         std::vector<VertexAttribute> attributes;
@@ -148,7 +146,7 @@ HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elemen
             }
             // Integer inputs need integer data and float inputs float or normalized data.
             if (!match || match->format.integer != (input.componentType != hlsl::ComponentType::Float)) {
-                return debug.fail(E_INVALIDARG, "%s: the shader input %s%u has %s", kCreateInputLayout,
+                return debug.fail(E_INVALIDARG, msg::CreateInputLayoutSignatureMismatch, kCreateInputLayout,
                                   input.semanticName.c_str(), input.semanticIndex,
                                   match ? "an element of the wrong numeric kind" : "no element");
             }

@@ -99,16 +99,15 @@ HRESULT createShader(Device& device, hlsl::ShaderStage stage, const void* byteco
     DebugLayer& debug = device.debugLayer();
     const char* kind = kStageKinds[std::uint32_t(stage)];
     if (!bytecode || length == 0) {
-        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty", kind);
+        return debug.fail(E_INVALIDARG, msg::CreateShaderNoBytecode, kind);
     }
     std::optional<hlsl::CompiledShader> code = hlsl::readContainer(bytecode, length);
     if (!code || code->stage != stage) {
-        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: the %zu bytes are not a compiled %s shader", kind,
-                          size_t(length), kind);
+        return debug.fail(E_INVALIDARG, msg::CreateShaderInvalidBytecode, kind, size_t(length), kind);
     }
     const std::string exceeded = exceededGlLimit(*code);
     if (!exceeded.empty()) {
-        return debug.fail(E_INVALIDARG, "ID3D11Device::Create%sShader: %s", kind, exceeded.c_str());
+        return debug.fail(E_INVALIDARG, msg::CreateShaderLimitExceeded, kind, exceeded.c_str());
     }
     if (!shader) return S_FALSE;
     try {

@@ -166,8 +166,8 @@ const char* alphaFactorRule(D3D11_BLEND factor) {
 
 HRESULT translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, int index, GlBlendTarget& gl, DebugLayer& debug) {
     if (desc.RenderTargetWriteMask > D3D11_COLOR_WRITE_ENABLE_ALL) {
-        return debug.fail(E_INVALIDARG, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside "
-                          "D3D11_COLOR_WRITE_ENABLE_ALL", kCreateBlend, index, unsigned(desc.RenderTargetWriteMask));
+        return debug.fail(E_INVALIDARG, msg::CreateBlendStateWriteMask, kCreateBlend, index,
+                          unsigned(desc.RenderTargetWriteMask));
     }
     gl.enabled = desc.BlendEnable != FALSE;
     gl.writeRed = (desc.RenderTargetWriteMask & D3D11_COLOR_WRITE_ENABLE_RED) ? GL_TRUE : GL_FALSE;
@@ -201,7 +201,7 @@ HRESULT translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, int index, GlBlend
     };
     for (const auto& member : members) {
         if (member.translated == kInvalid) {
-            return debug.fail(E_INVALIDARG, "%s: RenderTarget[%d].%s %d %s", kCreateBlend, index, member.member,
+            return debug.fail(E_INVALIDARG, msg::CreateBlendStateInvalidMember, kCreateBlend, index, member.member,
                               member.value, member.rule);
         }
     }
@@ -237,8 +237,8 @@ HRESULT translate(const D3D11_DEPTH_STENCILOP_DESC& desc, const char* face, GlSt
     };
     for (const auto& member : members) {
         if (member.translated == kInvalid) {
-            return debug.fail(E_INVALIDARG, "%s: %s.%s %d is not a %s value, with StencilEnable set",
-                              kCreateDepthStencil, face, member.member, member.value, member.type);
+            return debug.fail(E_INVALIDARG, msg::CreateDepthStencilStateStencilMember, kCreateDepthStencil, face,
+                              member.member, member.value, member.type);
         }
     }
     return S_OK;
@@ -246,16 +246,15 @@ HRESULT translate(const D3D11_DEPTH_STENCILOP_DESC& desc, const char* face, GlSt
 
 HRESULT translate(const D3D11_DEPTH_STENCIL_DESC& desc, GlDepthStencil& gl, DebugLayer& debug) {
     if (desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ZERO && desc.DepthWriteMask != D3D11_DEPTH_WRITE_MASK_ALL) {
-        return debug.fail(E_INVALIDARG,
-                          "%s: DepthWriteMask %d is neither D3D11_DEPTH_WRITE_MASK_ZERO nor D3D11_DEPTH_WRITE_MASK_ALL",
-                          kCreateDepthStencil, int(desc.DepthWriteMask));
+        return debug.fail(E_INVALIDARG, msg::CreateDepthStencilStateWriteMask, kCreateDepthStencil,
+                          int(desc.DepthWriteMask));
     }
     gl.depthTest = desc.DepthEnable != FALSE;
     gl.depthWrite = desc.DepthWriteMask == D3D11_DEPTH_WRITE_MASK_ALL ? GL_TRUE : GL_FALSE;
     gl.depthFunction = glComparison(desc.DepthFunc);
     if (gl.depthTest && gl.depthFunction == kInvalid) {
-        return debug.fail(E_INVALIDARG, "%s: DepthFunc %d is not a D3D11_COMPARISON_FUNC value, with DepthEnable set",
-                          kCreateDepthStencil, int(desc.DepthFunc));
+        return debug.fail(E_INVALIDARG, msg::CreateDepthStencilStateDepthFunc, kCreateDepthStencil,
+                          int(desc.DepthFunc));
     }
     gl.stencilTest = desc.StencilEnable != FALSE;
     gl.readMask = desc.StencilReadMask;
@@ -272,17 +271,13 @@ HRESULT translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl, DebugLaye
     switch (desc.FillMode) {
     case D3D11_FILL_SOLID: gl.polygonMode = GL_FILL; break;
     case D3D11_FILL_WIREFRAME: gl.polygonMode = GL_LINE; break;
-    default:
-        return debug.fail(E_INVALIDARG, "%s: FillMode %d is not a D3D11_FILL_MODE value", kCreateRasterizer,
-                          int(desc.FillMode));
+    default: return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateFillMode, kCreateRasterizer, int(desc.FillMode));
     }
     switch (desc.CullMode) {
     case D3D11_CULL_NONE: gl.cull = false; gl.cullFace = GL_BACK; break;
     case D3D11_CULL_FRONT: gl.cull = true; gl.cullFace = GL_FRONT; break;
     case D3D11_CULL_BACK: gl.cull = true; gl.cullFace = GL_BACK; break;
-    default:
-        return debug.fail(E_INVALIDARG, "%s: CullMode %d is not a D3D11_CULL_MODE value", kCreateRasterizer,
-                          int(desc.CullMode));
+    default: return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateCullMode, kCreateRasterizer, int(desc.CullMode));
     }
     // Window rows run top-down under the upper-left clip origin, so D3D's winding carries over.
     gl.frontFace = desc.FrontCounterClockwise ? GL_CCW : GL_CW;
@@ -292,11 +287,11 @@ HRESULT translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl, DebugLaye
     gl.depthClamp = desc.DepthClipEnable == FALSE;
     gl.scissor = desc.ScissorEnable != FALSE;
     if (!std::isfinite(gl.slopeScaledDepthBias)) {
-        return debug.fail(E_INVALIDARG, "%s: SlopeScaledDepthBias %g is not a finite number", kCreateRasterizer,
+        return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateSlopeScaledDepthBias, kCreateRasterizer,
                           double(gl.slopeScaledDepthBias));
     }
     if (!std::isfinite(gl.depthBiasClamp)) {
-        return debug.fail(E_INVALIDARG, "%s: DepthBiasClamp %g is not a finite number", kCreateRasterizer,
+        return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateDepthBiasClamp, kCreateRasterizer,
                           double(gl.depthBiasClamp));
     }
     return S_OK;
@@ -321,8 +316,7 @@ bool validFilter(D3D11_FILTER filter) {
 
 HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, DebugLayer& debug) {
     if (!validFilter(desc.Filter)) {
-        return debug.fail(E_INVALIDARG, "%s: Filter 0x%X is not a D3D11_FILTER value", kCreateSampler,
-                          unsigned(desc.Filter));
+        return debug.fail(E_INVALIDARG, msg::CreateSamplerStateFilter, kCreateSampler, unsigned(desc.Filter));
     }
     const struct {
         const char* member;
@@ -330,25 +324,24 @@ HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, DebugLayer& debug) {
     } addresses[] = {{"AddressU", desc.AddressU}, {"AddressV", desc.AddressV}, {"AddressW", desc.AddressW}};
     for (const auto& address : addresses) {
         if (glAddressMode(address.mode) == kInvalid) {
-            return debug.fail(E_INVALIDARG, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value", kCreateSampler,
-                              address.member, int(address.mode));
+            return debug.fail(E_INVALIDARG, msg::CreateSamplerStateAddress, kCreateSampler, address.member,
+                              int(address.mode));
         }
     }
     if ((desc.Filter & kFilterAnisotropic) && (desc.MaxAnisotropy < 1 || desc.MaxAnisotropy > D3D11_MAX_MAXANISOTROPY)) {
-        return debug.fail(E_INVALIDARG, "%s: MaxAnisotropy %u is outside 1..%u for an anisotropic filter",
-                          kCreateSampler, desc.MaxAnisotropy, unsigned(D3D11_MAX_MAXANISOTROPY));
+        return debug.fail(E_INVALIDARG, msg::CreateSamplerStateMaxAnisotropy, kCreateSampler, desc.MaxAnisotropy,
+                          unsigned(D3D11_MAX_MAXANISOTROPY));
     }
     if ((desc.Filter & kFilterReductionMask) == kFilterComparison && glComparison(desc.ComparisonFunc) == kInvalid) {
-        return debug.fail(E_INVALIDARG, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison "
-                          "filter", kCreateSampler, int(desc.ComparisonFunc));
+        return debug.fail(E_INVALIDARG, msg::CreateSamplerStateComparisonFunc, kCreateSampler,
+                          int(desc.ComparisonFunc));
     }
     if (!(desc.MipLODBias >= -16.0f && desc.MipLODBias <= 15.99f)) {
-        return debug.fail(E_INVALIDARG, "%s: MipLODBias %g is outside -16..15.99", kCreateSampler,
-                          double(desc.MipLODBias));
+        return debug.fail(E_INVALIDARG, msg::CreateSamplerStateMipLodBias, kCreateSampler, double(desc.MipLODBias));
     }
     if (std::isnan(desc.MinLOD) || std::isnan(desc.MaxLOD)) {
-        return debug.fail(E_INVALIDARG, "%s: MinLOD %g or MaxLOD %g is not a number", kCreateSampler,
-                          double(desc.MinLOD), double(desc.MaxLOD));
+        return debug.fail(E_INVALIDARG, msg::CreateSamplerStateLodRange, kCreateSampler, double(desc.MinLOD),
+                          double(desc.MaxLOD));
     }
     return S_OK;
 }
@@ -383,7 +376,7 @@ template <typename Object, typename Interface, typename Make>
 HRESULT findOrCreate(StateRegistry<Object>& registry, const typename Object::Desc& desc, Interface** state,
                      DebugLayer& debug, const char* call, Make make) {
     Object* found = registry.findOrAdd(desc, make);
-    if (!found) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the state object", call);
+    if (!found) return debug.fail(E_OUTOFMEMORY, msg::CreateStateOutOfMemory, call);
     *state = found;
     return S_OK;
 }
@@ -429,7 +422,7 @@ HRESULT StateObjectCache::createBlendState(const D3D11_BLEND_DESC* desc, ID3D11B
     if (state) *state = nullptr;
     GlBlend gl{};
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pBlendStateDesc is null", kCreateBlend);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateBlendStateNullDesc, kCreateBlend);
     const HRESULT valid = translate(*desc, gl, debug);
     if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
@@ -442,13 +435,12 @@ HRESULT StateObjectCache::createBlendState1(const D3D11_BLEND_DESC1* desc, ID3D1
     if (state) *state = nullptr;
     constexpr const char* kCreateBlend1 = "ID3D11Device1::CreateBlendState1";
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pBlendStateDesc is null", kCreateBlend1);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateBlendState1NullDesc, kCreateBlend1);
     D3D11_BLEND_DESC plain{desc->AlphaToCoverageEnable, desc->IndependentBlendEnable, {}};
     for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
         const D3D11_RENDER_TARGET_BLEND_DESC1& target = desc->RenderTarget[i];
         if (target.LogicOpEnable) {
-            return debug.fail(E_INVALIDARG, "%s: RenderTarget[%zu].LogicOpEnable is set; logic operations are not "
-                              "offered", kCreateBlend1, i);
+            return debug.fail(E_INVALIDARG, msg::CreateBlendState1LogicOp, kCreateBlend1, i);
         }
         plain.RenderTarget[i] = {target.BlendEnable,    target.SrcBlend,       target.DestBlend,
                                  target.BlendOp,        target.SrcBlendAlpha,  target.DestBlendAlpha,
@@ -478,7 +470,7 @@ HRESULT StateObjectCache::createDepthStencilState(const D3D11_DEPTH_STENCIL_DESC
     if (state) *state = nullptr;
     GlDepthStencil gl{};
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pDepthStencilDesc is null", kCreateDepthStencil);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateDepthStencilStateNullDesc, kCreateDepthStencil);
     const HRESULT valid = translate(*desc, gl, debug);
     if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
@@ -490,7 +482,7 @@ HRESULT StateObjectCache::createRasterizerState(const D3D11_RASTERIZER_DESC* des
     if (state) *state = nullptr;
     GlRasterizer gl{};
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pRasterizerDesc is null", kCreateRasterizer);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateNullDesc, kCreateRasterizer);
     const HRESULT valid = translate(*desc, gl, debug);
     if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
@@ -504,10 +496,10 @@ HRESULT StateObjectCache::createRasterizerState1(const D3D11_RASTERIZER_DESC1* d
     if (state) *state = nullptr;
     constexpr const char* kCreateRasterizer1 = "ID3D11Device1::CreateRasterizerState1";
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pRasterizerDesc is null", kCreateRasterizer1);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateRasterizerState1NullDesc, kCreateRasterizer1);
     if (desc->ForcedSampleCount != 0) {
-        return debug.fail(E_INVALIDARG, "%s: ForcedSampleCount %u is not 0; forced sample counts are not offered",
-                          kCreateRasterizer1, desc->ForcedSampleCount);
+        return debug.fail(E_INVALIDARG, msg::CreateRasterizerState1ForcedSampleCount, kCreateRasterizer1,
+                          desc->ForcedSampleCount);
     }
     const D3D11_RASTERIZER_DESC plain{desc->FillMode,          desc->CullMode,        desc->FrontCounterClockwise,
                                       desc->DepthBias,         desc->DepthBiasClamp,  desc->SlopeScaledDepthBias,
@@ -531,7 +523,7 @@ void STDMETHODCALLTYPE RasterizerState::GetDesc1(D3D11_RASTERIZER_DESC1* pDesc) 
 HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3D11SamplerState** state) {
     if (state) *state = nullptr;
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pSamplerDesc is null", kCreateSampler);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateSamplerStateNullDesc, kCreateSampler);
     const HRESULT valid = validateSampler(*desc, debug);
     if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;

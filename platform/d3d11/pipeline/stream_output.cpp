@@ -85,22 +85,21 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
                                 const D3D11_SO_DECLARATION_ENTRY* entries, UINT entryCount, const UINT* strides,
                                 UINT strideCount, UINT rasterizedStream, StreamOutputLayout& layout) {
     if (entryCount > D3D11_SO_STREAM_COUNT * D3D11_SO_OUTPUT_COMPONENT_COUNT) {
-        return debug.fail(E_INVALIDARG, "%s: NumEntries %u is more than %u", kCreate, entryCount,
+        return debug.fail(E_INVALIDARG, msg::StreamOutputEntryCount, kCreate, entryCount,
                           D3D11_SO_STREAM_COUNT * D3D11_SO_OUTPUT_COMPONENT_COUNT);
     }
-    if (entryCount > 0 && !entries) return debug.fail(E_INVALIDARG, "%s: pSODeclaration is null", kCreate);
+    if (entryCount > 0 && !entries) return debug.fail(E_INVALIDARG, msg::StreamOutputNullDeclaration, kCreate);
     if (strideCount > kStreamOutputSlots) {
-        return debug.fail(E_INVALIDARG, "%s: NumStrides %u is more than %u", kCreate, strideCount, kStreamOutputSlots);
+        return debug.fail(E_INVALIDARG, msg::StreamOutputStrideCount, kCreate, strideCount, kStreamOutputSlots);
     }
-    if (strideCount > 0 && !strides) return debug.fail(E_INVALIDARG, "%s: pBufferStrides is null", kCreate);
+    if (strideCount > 0 && !strides) return debug.fail(E_INVALIDARG, msg::StreamOutputNullStrides, kCreate);
     if (rasterizedStream >= D3D11_SO_STREAM_COUNT && rasterizedStream != D3D11_SO_NO_RASTERIZED_STREAM) {
-        return debug.fail(E_INVALIDARG, "%s: RasterizedStream %u is neither a stream nor D3D11_SO_NO_RASTERIZED_STREAM",
-                          kCreate, rasterizedStream);
+        return debug.fail(E_INVALIDARG, msg::StreamOutputRasterizedStream, kCreate, rasterizedStream);
     }
     for (UINT i = 0; i < strideCount; ++i) {
         if (strides[i] > D3D11_SO_BUFFER_MAX_STRIDE_IN_BYTES || strides[i] % kComponentBytes != 0) {
-            return debug.fail(E_INVALIDARG, "%s: pBufferStrides[%u] = %u is not a multiple of 4 up to %u", kCreate, i,
-                              strides[i], D3D11_SO_BUFFER_MAX_STRIDE_IN_BYTES);
+            return debug.fail(E_INVALIDARG, msg::StreamOutputStride, kCreate, i, strides[i],
+                              D3D11_SO_BUFFER_MAX_STRIDE_IN_BYTES);
         }
     }
 
@@ -111,14 +110,14 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
     for (UINT i = 0; i < entryCount; ++i) {
         const D3D11_SO_DECLARATION_ENTRY& declared = entries[i];
         if (declared.Stream >= D3D11_SO_STREAM_COUNT) {
-            return debug.fail(E_INVALIDARG, "%s: entry %u names stream %u", kCreate, i, declared.Stream);
+            return debug.fail(E_INVALIDARG, msg::StreamOutputEntryStream, kCreate, i, declared.Stream);
         }
         if (declared.OutputSlot >= kStreamOutputSlots) {
-            return debug.fail(E_INVALIDARG, "%s: entry %u names output slot %u; the last is %u", kCreate, i,
-                              unsigned(declared.OutputSlot), kStreamOutputSlots - 1);
+            return debug.fail(E_INVALIDARG, msg::StreamOutputEntrySlot, kCreate, i, unsigned(declared.OutputSlot),
+                              kStreamOutputSlots - 1);
         }
         if (strideCount > 0 && declared.OutputSlot >= strideCount) {
-            return debug.fail(E_INVALIDARG, "%s: entry %u writes slot %u, which has no stride", kCreate, i,
+            return debug.fail(E_INVALIDARG, msg::StreamOutputEntrySlotWithoutStride, kCreate, i,
                               unsigned(declared.OutputSlot));
         }
         StreamOutputEntry entry;
@@ -126,14 +125,14 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
         entry.componentCount = declared.ComponentCount;
         if (!declared.SemanticName) {
             if (declared.ComponentCount == 0) {
-                return debug.fail(E_INVALIDARG, "%s: entry %u is a gap of no components", kCreate, i);
+                return debug.fail(E_INVALIDARG, msg::StreamOutputEmptyGap, kCreate, i);
             }
             entry.gap = true;
         } else {
             if (declared.StartComponent > 3 || declared.ComponentCount < 1 ||
                 declared.StartComponent + declared.ComponentCount > 4) {
-                return debug.fail(E_INVALIDARG, "%s: entry %u takes components %u to %u of a 4-component register",
-                                  kCreate, i, unsigned(declared.StartComponent),
+                return debug.fail(E_INVALIDARG, msg::StreamOutputComponentRange, kCreate, i,
+                                  unsigned(declared.StartComponent),
                                   unsigned(declared.StartComponent) + unsigned(declared.ComponentCount));
             }
             const hlsl::Semantic semantic = hlsl::parseSemantic(declared.SemanticName);
@@ -144,24 +143,23 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
             const hlsl::SignatureElement* output =
                 declared.Stream == 0 ? findOutput(outputs, entry.semanticName, entry.semanticIndex) : nullptr;
             if (!output) {
-                return debug.fail(E_INVALIDARG, "%s: entry %u (%s%u, stream %u) is not an output of the shader",
-                                  kCreate, i, entry.semanticName.c_str(), entry.semanticIndex, declared.Stream);
+                return debug.fail(E_INVALIDARG, msg::StreamOutputNotAnOutput, kCreate, i, entry.semanticName.c_str(),
+                                  entry.semanticIndex, declared.Stream);
             }
             if (entry.startComponent + entry.componentCount > output->componentCount) {
-                return debug.fail(E_INVALIDARG, "%s: entry %u takes components %u to %u of %s%u, which has %u",
-                                  kCreate, i, entry.startComponent, entry.startComponent + entry.componentCount,
-                                  entry.semanticName.c_str(), entry.semanticIndex, output->componentCount);
+                return debug.fail(E_INVALIDARG, msg::StreamOutputOutputComponents, kCreate, i, entry.startComponent,
+                                  entry.startComponent + entry.componentCount, entry.semanticName.c_str(),
+                                  entry.semanticIndex, output->componentCount);
             }
             if (output->locationCount != 1) {
-                return debug.fail(E_INVALIDARG, "%s: entry %u captures %s%u, a matrix or array output, which "
-                                  "transform feedback cannot split", kCreate, i, entry.semanticName.c_str(),
+                return debug.fail(E_INVALIDARG, msg::StreamOutputSplitsRegister, kCreate, i, entry.semanticName.c_str(),
                                   entry.semanticIndex);
             }
         }
         usedComponents[entry.slot] += entry.componentCount;
         streamComponents += entry.componentCount;
         if (streamComponents > D3D11_SO_OUTPUT_COMPONENT_COUNT) {
-            return debug.fail(E_INVALIDARG, "%s: the entries write more than %u components", kCreate,
+            return debug.fail(E_INVALIDARG, msg::StreamOutputTooManyComponents, kCreate,
                               D3D11_SO_OUTPUT_COMPONENT_COUNT);
         }
         layout.entries.push_back(std::move(entry));
@@ -170,8 +168,8 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
         const std::uint64_t packed = usedComponents[slot] * kComponentBytes;
         if (slot < strideCount) {
             if (packed > strides[slot]) {
-                return debug.fail(E_INVALIDARG, "%s: slot %u's entries take %llu bytes, more than its stride %u",
-                                  kCreate, slot, static_cast<unsigned long long>(packed), strides[slot]);
+                return debug.fail(E_INVALIDARG, msg::StreamOutputSlotOverStride, kCreate, slot,
+                                  static_cast<unsigned long long>(packed), strides[slot]);
             }
             layout.strides[slot] = strides[slot];
         } else {

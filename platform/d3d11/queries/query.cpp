@@ -60,21 +60,20 @@ void copyOut(void* destination, const T& value) {
 
 HRESULT Query::validate(Device& device, const D3D11_QUERY_DESC* desc, const char* kCreateQuery) {
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, "%s: pQueryDesc is null", kCreateQuery);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateQueryNullDesc, kCreateQuery);
     if (UINT(desc->Query) > UINT(D3D11_QUERY_SO_OVERFLOW_PREDICATE_STREAM3)) {
-        return debug.fail(E_INVALIDARG, "%s: Query %d is not a D3D11_QUERY", kCreateQuery, int(desc->Query));
+        return debug.fail(E_INVALIDARG, msg::CreateQueryUnknownQuery, kCreateQuery, int(desc->Query));
     }
     const bool predicate = desc->Query == D3D11_QUERY_OCCLUSION_PREDICATE || isOverflowPredicate(desc->Query);
     if ((desc->MiscFlags & ~UINT(D3D11_QUERY_MISC_PREDICATEHINT)) != 0 ||
         ((desc->MiscFlags & D3D11_QUERY_MISC_PREDICATEHINT) != 0 && !predicate)) {
-        return debug.fail(E_INVALIDARG, "%s: MiscFlags 0x%X is not allowed for Query %d", kCreateQuery,
-                          desc->MiscFlags, int(desc->Query));
+        return debug.fail(E_INVALIDARG, msg::CreateQueryMiscFlags, kCreateQuery, desc->MiscFlags, int(desc->Query));
     }
     if (isOverflowPredicate(desc->Query) && !device.glContext().transformFeedbackOverflowQueries) {
-        return debug.fail(E_NOTIMPL, "%s: the GL driver has no transform-feedback overflow queries", kCreateQuery);
+        return debug.fail(E_NOTIMPL, msg::CreateQueryNoOverflowQueries, kCreateQuery);
     }
     if (desc->Query == D3D11_QUERY_PIPELINE_STATISTICS && !device.glContext().pipelineStatisticsQueries) {
-        return debug.fail(E_NOTIMPL, "%s: the GL driver has no pipeline statistics queries", kCreateQuery);
+        return debug.fail(E_NOTIMPL, msg::CreateQueryNoPipelineStatistics, kCreateQuery);
     }
     return S_OK;
 }
@@ -96,7 +95,7 @@ HRESULT Query::createPredicate(Device& device, const D3D11_QUERY_DESC* desc, ID3
     if (predicate) *predicate = nullptr;
     constexpr const char* kCreatePredicate = "ID3D11Device::CreatePredicate";
     if (desc && desc->Query != D3D11_QUERY_OCCLUSION_PREDICATE && !isOverflowPredicate(desc->Query)) {
-        return device.debugLayer().fail(E_INVALIDARG, "%s: Query %d is not a predicate", kCreatePredicate,
+        return device.debugLayer().fail(E_INVALIDARG, msg::CreatePredicateNotPredicate, kCreatePredicate,
                                         int(desc->Query));
     }
     const HRESULT valid = validate(device, desc, kCreatePredicate);

@@ -31,27 +31,23 @@ HRESULT resolveBufferView(DebugLayer& debug, const char* call, Buffer& buffer, c
     UINT elementSize = 0;
     if (request.raw) {
         if (request.format != DXGI_FORMAT_R32_TYPELESS) {
-            return debug.fail(E_INVALIDARG, "%s: a raw view needs Format DXGI_FORMAT_R32_TYPELESS, not %u", call,
-                              unsigned(request.format));
+            return debug.fail(E_INVALIDARG, msg::BufferViewRawFormat, call, unsigned(request.format));
         }
         if (!(desc.MiscFlags & D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS)) {
-            return debug.fail(E_INVALIDARG, "%s: a raw view needs a buffer with D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS",
-                              call);
+            return debug.fail(E_INVALIDARG, msg::BufferViewRawNotAllowed, call);
         }
         resolved.kind = BufferViewKind::Raw;
         elementSize = 4;
     } else if (structured) {
         if (request.format != DXGI_FORMAT_UNKNOWN) {
-            return debug.fail(E_INVALIDARG, "%s: a view of a structured buffer needs Format DXGI_FORMAT_UNKNOWN, not %u",
-                              call, unsigned(request.format));
+            return debug.fail(E_INVALIDARG, msg::BufferViewStructuredFormat, call, unsigned(request.format));
         }
         resolved.kind = BufferViewKind::Structured;
         elementSize = desc.StructureByteStride;
     } else {
         const FormatInfo* format = findFormat(request.format);
         if (!format || format->typeless || !typedFormatAllowed(*format)) {
-            return debug.fail(E_INVALIDARG, "%s: Format %u cannot type the elements of a buffer view", call,
-                              unsigned(request.format));
+            return debug.fail(E_INVALIDARG, msg::BufferViewElementFormat, call, unsigned(request.format));
         }
         resolved.kind = BufferViewKind::Typed;
         resolved.format = format;
@@ -60,8 +56,7 @@ HRESULT resolveBufferView(DebugLayer& debug, const char* call, Buffer& buffer, c
     const std::uint64_t elements = desc.ByteWidth / elementSize;
     if (request.elementCount == 0 || request.firstElement >= elements ||
         request.elementCount > elements - request.firstElement) {
-        return debug.fail(E_INVALIDARG, "%s: elements %u to %u run past the %llu elements of %u bytes in the buffer",
-                          call, request.firstElement, request.elementCount,
+        return debug.fail(E_INVALIDARG, msg::BufferViewElementRange, call, request.firstElement, request.elementCount,
                           static_cast<unsigned long long>(elements), elementSize);
     }
     resolved.range.buffer = &buffer;
@@ -71,8 +66,8 @@ HRESULT resolveBufferView(DebugLayer& debug, const char* call, Buffer& buffer, c
     const GLint alignment = alignmentOf(resolved.kind == BufferViewKind::Typed ? GL_TEXTURE_BUFFER_OFFSET_ALIGNMENT
                                                                                 : GL_SHADER_STORAGE_BUFFER_OFFSET_ALIGNMENT);
     if (resolved.range.firstByte % alignment != 0) {
-        return debug.fail(E_NOTIMPL, "%s: the view starts at byte %lld, which the GL driver cannot bind (it needs "
-                          "multiples of %d)", call, static_cast<long long>(resolved.range.firstByte), alignment);
+        return debug.fail(E_NOTIMPL, msg::BufferViewOffsetAlignment, call,
+                          static_cast<long long>(resolved.range.firstByte), alignment);
     }
     return S_OK;
 }
@@ -87,7 +82,7 @@ HRESULT createBufferShaderResourceView(Device& device, ID3D11Resource* resource,
     if (!desc) {
         // Only a structured buffer says what its elements are; it is viewed whole.
         if (!(bufferDesc.MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED)) {
-            return debug.fail(E_INVALIDARG, "%s: pDesc is null for a buffer that is not structured", kCreateSrv);
+            return debug.fail(E_INVALIDARG, msg::CreateShaderResourceViewBufferWithoutDesc, kCreateSrv);
         }
         resolvedDesc.Format = DXGI_FORMAT_UNKNOWN;
         resolvedDesc.ViewDimension = D3D11_SRV_DIMENSION_BUFFER;
@@ -102,14 +97,14 @@ HRESULT createBufferShaderResourceView(Device& device, ID3D11Resource* resource,
         request.elementCount = resolvedDesc.Buffer.NumElements;
     } else if (resolvedDesc.ViewDimension == D3D11_SRV_DIMENSION_BUFFEREX) {
         if ((resolvedDesc.BufferEx.Flags & ~UINT(D3D11_BUFFEREX_SRV_FLAG_RAW)) != 0) {
-            return debug.fail(E_INVALIDARG, "%s: BufferEx.Flags 0x%X has unknown flags", kCreateSrv,
+            return debug.fail(E_INVALIDARG, msg::CreateShaderResourceViewBufferExFlags, kCreateSrv,
                               resolvedDesc.BufferEx.Flags);
         }
         request.firstElement = resolvedDesc.BufferEx.FirstElement;
         request.elementCount = resolvedDesc.BufferEx.NumElements;
         request.raw = (resolvedDesc.BufferEx.Flags & D3D11_BUFFEREX_SRV_FLAG_RAW) != 0;
     } else {
-        return debug.fail(E_INVALIDARG, "%s: ViewDimension %d does not view a buffer", kCreateSrv,
+        return debug.fail(E_INVALIDARG, msg::CreateShaderResourceViewBufferDimension, kCreateSrv,
                           int(resolvedDesc.ViewDimension));
     }
     ResolvedBufferView resolved;

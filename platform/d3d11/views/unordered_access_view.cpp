@@ -53,7 +53,7 @@ HRESULT defaultDescription(DebugLayer& debug, ID3D11Resource* resource, D3D11_UN
     }
     const D3D11_BUFFER_DESC& buffer = static_cast<Buffer*>(static_cast<ID3D11Buffer*>(resource))->desc();
     if (!(buffer.MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED)) {
-        return debug.fail(E_INVALIDARG, "%s: pDesc is null for a buffer that is not structured", kCreateUav);
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewBufferWithoutDesc, kCreateUav);
     }
     desc.Format = DXGI_FORMAT_UNKNOWN;
     desc.ViewDimension = D3D11_UAV_DIMENSION_BUFFER;
@@ -91,7 +91,7 @@ HRESULT resolveTextureRange(DebugLayer& debug, const TextureStorage& texture, D3
         target.Texture3D = {desc.Texture3D.MipSlice, desc.Texture3D.FirstWSlice, desc.Texture3D.WSize};
         break;
     default:
-        return debug.fail(E_INVALIDARG, "%s: ViewDimension %d does not view a texture", kCreateUav,
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewTextureDimension, kCreateUav,
                           int(desc.ViewDimension));
     }
     const HRESULT valid = resolveRenderTargetRange(ViewCheck{debug, kCreateUav}, texture, target, range);
@@ -107,17 +107,17 @@ HRESULT resolveTextureRange(DebugLayer& debug, const TextureStorage& texture, D3
 
 HRESULT validateBufferFlags(DebugLayer& debug, const Buffer& buffer, UINT flags) {
     if ((flags & ~kKnownBufferFlags) != 0) {
-        return debug.fail(E_INVALIDARG, "%s: Buffer.Flags 0x%X has unknown flags", kCreateUav, flags);
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewBufferFlags, kCreateUav, flags);
     }
     const bool counted = (flags & (D3D11_BUFFER_UAV_FLAG_APPEND | D3D11_BUFFER_UAV_FLAG_COUNTER)) != 0;
     if ((flags & D3D11_BUFFER_UAV_FLAG_APPEND) && (flags & D3D11_BUFFER_UAV_FLAG_COUNTER)) {
-        return debug.fail(E_INVALIDARG, "%s: D3D11_BUFFER_UAV_FLAG_APPEND and _COUNTER exclude each other", kCreateUav);
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewAppendAndCounter, kCreateUav);
     }
     if (counted && (flags & D3D11_BUFFER_UAV_FLAG_RAW)) {
-        return debug.fail(E_INVALIDARG, "%s: a raw view has no counter", kCreateUav);
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewRawCounter, kCreateUav);
     }
     if (counted && !(buffer.desc().MiscFlags & D3D11_RESOURCE_MISC_BUFFER_STRUCTURED)) {
-        return debug.fail(E_INVALIDARG, "%s: append and counter views need a structured buffer", kCreateUav);
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewCounterNotStructured, kCreateUav);
     }
     return S_OK;
 }
@@ -130,9 +130,9 @@ HRESULT UnorderedAccessView::create(Device& device, ID3D11Resource* resource,
                                     const D3D11_UNORDERED_ACCESS_VIEW_DESC* desc, ID3D11UnorderedAccessView** view) {
     if (view) *view = nullptr;
     DebugLayer& debug = device.debugLayer();
-    if (!resource) return debug.fail(E_INVALIDARG, "%s: pResource is null", kCreateUav);
+    if (!resource) return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewNullResource, kCreateUav);
     if (!(bindFlagsOf(resource) & D3D11_BIND_UNORDERED_ACCESS)) {
-        return debug.fail(E_INVALIDARG, "%s: pResource lacks D3D11_BIND_UNORDERED_ACCESS", kCreateUav);
+        return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewUnbound, kCreateUav);
     }
     D3D11_UNORDERED_ACCESS_VIEW_DESC resolved{};
     if (desc) {
@@ -151,20 +151,19 @@ HRESULT UnorderedAccessView::create(Device& device, ID3D11Resource* resource,
         const DXGI_FORMAT requested = resolved.Format == DXGI_FORMAT_UNKNOWN ? textureFormat : resolved.Format;
         format = findFormat(requested);
         if (!format || !sameFormatFamily(requested, textureFormat) || !unorderedAccessFormat(*format)) {
-            return debug.fail(E_INVALIDARG, "%s: Format %u does not suit unordered access to a texture of format %u",
-                              kCreateUav, unsigned(resolved.Format), unsigned(textureFormat));
+            return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewFormat, kCreateUav, unsigned(resolved.Format),
+                              unsigned(textureFormat));
         }
         resolved.Format = requested;
         const HRESULT fits = resolveTextureRange(debug, *texture, resolved, range);
         if (FAILED(fits)) return fits;
         // A 3D image unit binds one layer as 2D or the whole volume; the shader sees a volume.
         if (range.target == GL_TEXTURE_3D && (range.firstSlice != 0 || range.sliceCount != texture->depthOf(range.firstLevel))) {
-            return debug.fail(E_NOTIMPL, "%s: a 3D view of some of the depth slices; GL binds whole volumes",
-                              kCreateUav);
+            return debug.fail(E_NOTIMPL, msg::CreateUnorderedAccessViewPartialVolume, kCreateUav);
         }
     } else {
         if (resolved.ViewDimension != D3D11_UAV_DIMENSION_BUFFER) {
-            return debug.fail(E_INVALIDARG, "%s: ViewDimension %d does not view a buffer", kCreateUav,
+            return debug.fail(E_INVALIDARG, msg::CreateUnorderedAccessViewBufferDimension, kCreateUav,
                               int(resolved.ViewDimension));
         }
         auto& buffer = *static_cast<Buffer*>(static_cast<ID3D11Buffer*>(resource));

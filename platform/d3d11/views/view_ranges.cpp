@@ -22,25 +22,22 @@ const char* kindOf(const TextureShape& shape) {
 }
 
 HRESULT wrongDimension(const ViewCheck& check, int dimension, const TextureShape& shape) {
-    return check.debug.fail(E_INVALIDARG, "%s: ViewDimension %d cannot view %s", check.call, dimension, kindOf(shape));
+    return check.debug.fail(E_INVALIDARG, msg::ViewDimensionMismatch, check.call, dimension, kindOf(shape));
 }
 
 // A mip range: MipLevels of -1 takes every level from the first; the range stays inside the texture.
 HRESULT resolveLevels(const ViewCheck& check, const TextureShape& shape, UINT first, UINT& count) {
     if (first >= shape.mipLevels) {
-        return check.debug.fail(E_INVALIDARG, "%s: MostDetailedMip %u is not below the texture's %u mip levels",
-                                check.call, first, shape.mipLevels);
+        return check.debug.fail(E_INVALIDARG, msg::ViewMostDetailedMipRange, check.call, first, shape.mipLevels);
     }
     if (count == kAll) count = shape.mipLevels - first;
     if (count != 0 && count <= shape.mipLevels - first) return S_OK;
-    return check.debug.fail(E_INVALIDARG, "%s: MipLevels %u from MostDetailedMip %u does not fit the texture's %u mip "
-                            "levels", check.call, count, first, shape.mipLevels);
+    return check.debug.fail(E_INVALIDARG, msg::ViewMipLevelsRange, check.call, count, first, shape.mipLevels);
 }
 
 HRESULT checkMipSlice(const ViewCheck& check, const TextureShape& shape, UINT mipSlice) {
     if (mipSlice < shape.mipLevels) return S_OK;
-    return check.debug.fail(E_INVALIDARG, "%s: MipSlice %u is not below the texture's %u mip levels", check.call,
-                            mipSlice, shape.mipLevels);
+    return check.debug.fail(E_INVALIDARG, msg::ViewMipSliceRange, check.call, mipSlice, shape.mipLevels);
 }
 
 // An array range: ArraySize of -1 takes every slice from the first (as the runtime accepts). The
@@ -48,13 +45,12 @@ HRESULT checkMipSlice(const ViewCheck& check, const TextureShape& shape, UINT mi
 HRESULT resolveSlices(const ViewCheck& check, UINT total, UINT first, UINT& count,
                       const char* firstName = "FirstArraySlice", const char* countName = "ArraySize") {
     if (first >= total) {
-        return check.debug.fail(E_INVALIDARG, "%s: %s %u is not below the %u slices of the texture", check.call,
-                                firstName, first, total);
+        return check.debug.fail(E_INVALIDARG, msg::ViewFirstSliceRange, check.call, firstName, first, total);
     }
     if (count == kAll) count = total - first;
     if (count != 0 && count <= total - first) return S_OK;
-    return check.debug.fail(E_INVALIDARG, "%s: %s %u from %s %u does not fit the %u slices of the texture",
-                            check.call, countName, count, firstName, first, total);
+    return check.debug.fail(E_INVALIDARG, msg::ViewSliceCountRange, check.call, countName, count, firstName, first,
+                            total);
 }
 
 // The target a render-target or depth-stencil view of array slices attaches: one slice as a plain
@@ -183,14 +179,14 @@ HRESULT resolveShaderResourceRange(const ViewCheck& check, const TextureStorage&
         D3D11_TEXCUBE_ARRAY_SRV& view = desc.TextureCubeArray;
         if (!shape.cube) return wrongDimension(check, int(desc.ViewDimension), shape);
         if (view.First2DArrayFace >= shape.arraySize) {
-            return check.debug.fail(E_INVALIDARG, "%s: First2DArrayFace %u is not below the %u faces of the texture",
-                                    check.call, view.First2DArrayFace, shape.arraySize);
+            return check.debug.fail(E_INVALIDARG, msg::ViewFirstCubeFaceRange, check.call, view.First2DArrayFace,
+                                    shape.arraySize);
         }
         const UINT cubesLeft = (shape.arraySize - view.First2DArrayFace) / 6;
         if (view.NumCubes == kAll) view.NumCubes = cubesLeft;
         if (view.NumCubes == 0 || view.NumCubes > cubesLeft) {
-            return check.debug.fail(E_INVALIDARG, "%s: NumCubes %u from First2DArrayFace %u does not fit the %u whole "
-                                    "cubes left", check.call, view.NumCubes, view.First2DArrayFace, cubesLeft);
+            return check.debug.fail(E_INVALIDARG, msg::ViewCubeCountRange, check.call, view.NumCubes,
+                                    view.First2DArrayFace, cubesLeft);
         }
         range.target = GL_TEXTURE_CUBE_MAP_ARRAY;
         firstLevel = view.MostDetailedMip;
@@ -229,9 +225,7 @@ HRESULT resolveShaderResourceRange(const ViewCheck& check, const TextureStorage&
         if (HRESULT levels = resolveLevels(check, shape, firstLevel, levelCount); FAILED(levels)) return levels;
         desc.Texture3D.MipLevels = levelCount;
         break;
-    default:
-        return check.debug.fail(E_INVALIDARG, "%s: ViewDimension %d is not a dimension of texture views", check.call,
-                                int(desc.ViewDimension));
+    default: return check.debug.fail(E_INVALIDARG, msg::ViewUnknownDimension, check.call, int(desc.ViewDimension));
     }
     range.firstLevel = firstLevel;
     range.levelCount = levelCount;
@@ -313,9 +307,7 @@ HRESULT resolveRenderTargetRange(const ViewCheck& check, const TextureStorage& t
         range.sliceCount = view.WSize;
         return S_OK;
     }
-    default:
-        return check.debug.fail(E_INVALIDARG, "%s: ViewDimension %d is not a dimension of texture views", check.call,
-                                int(desc.ViewDimension));
+    default: return check.debug.fail(E_INVALIDARG, msg::ViewUnknownDimension, check.call, int(desc.ViewDimension));
     }
     if (HRESULT level = checkMipSlice(check, shape, range.firstLevel); FAILED(level)) return level;
     range.target = targetSliceTarget(is1D, multisampled, range.sliceCount);
@@ -380,9 +372,7 @@ HRESULT resolveDepthStencilRange(const ViewCheck& check, const TextureStorage& t
         range.sliceCount = view.ArraySize;
         break;
     }
-    default:
-        return check.debug.fail(E_INVALIDARG, "%s: ViewDimension %d is not a dimension of texture views", check.call,
-                                int(desc.ViewDimension));
+    default: return check.debug.fail(E_INVALIDARG, msg::ViewUnknownDimension, check.call, int(desc.ViewDimension));
     }
     if (HRESULT level = checkMipSlice(check, shape, range.firstLevel); FAILED(level)) return level;
     range.target = targetSliceTarget(is1D, multisampled, range.sliceCount);

@@ -29,25 +29,22 @@ HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT request
                         DXGI_FORMAT textureFormat, FormatUse use, const FormatInfo** format) {
     const DXGI_FORMAT named = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
     const FormatInfo* info = findFormat(named);
-    if (!info) return debug.fail(E_INVALIDARG, "%s: Format %u is not a format of views", call, unsigned(named));
+    if (!info) return debug.fail(E_INVALIDARG, msg::ViewUnknownFormat, call, unsigned(named));
     if (info->typeless) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u is typeless; a view names a typed format", call,
-                          unsigned(named));
+        return debug.fail(E_INVALIDARG, msg::ViewTypelessFormat, call, unsigned(named));
     }
     if (!sameFormatFamily(named, textureFormat)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u is not of the family of the texture's Format %u", call,
-                          unsigned(named), unsigned(textureFormat));
+        return debug.fail(E_INVALIDARG, msg::ViewFormatFamily, call, unsigned(named), unsigned(textureFormat));
     }
     const FormatInfo* texture = findFormat(textureFormat);
     const bool srgbTwin = texture && info->srgb != texture->srgb && info->pixelFormat == texture->pixelFormat &&
                           info->pixelType == texture->pixelType;
     if (named != textureFormat && texture && !texture->typeless && !(storage.acceptsSrgbViews() && srgbTwin)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u differs from the texture's typed Format %u", call,
-                          unsigned(named), unsigned(textureFormat));
+        return debug.fail(E_INVALIDARG, msg::ViewFormatDiffersFromTyped, call, unsigned(named),
+                          unsigned(textureFormat));
     }
     if (!info->allows(use)) {
-        return debug.fail(E_INVALIDARG, "%s: Format %u cannot be used as a %s", call, unsigned(named),
-                          useNameOf(use));
+        return debug.fail(E_INVALIDARG, msg::ViewFormatUse, call, unsigned(named), useNameOf(use));
     }
     *format = info;
     return S_OK;
@@ -92,14 +89,15 @@ UINT bindFlagsOf(ID3D11Resource* resource) {
 // Every view needs its resource and the bind flag of its kind, whatever else it asks for.
 HRESULT checkResource(DebugLayer& debug, const char* call, ID3D11Resource* resource, UINT bindFlag,
                       const char* bindFlagName) {
-    if (!resource) return debug.fail(E_INVALIDARG, "%s: pResource is null", call);
-    if (!(bindFlagsOf(resource) & bindFlag)) return debug.fail(E_INVALIDARG, "%s: pResource lacks %s", call, bindFlagName);
+    if (!resource) return debug.fail(E_INVALIDARG, msg::ViewNullResource, call);
+    if (!(bindFlagsOf(resource) & bindFlag))
+        return debug.fail(E_INVALIDARG, msg::ViewResourceUnbound, call, bindFlagName);
     return S_OK;
 }
 
 template <typename View, typename Interface>
 HRESULT finish(DebugLayer& debug, const char* call, View* created, Interface** out) {
-    if (!created) return debug.fail(E_OUTOFMEMORY, "%s: no memory is left for the view", call);
+    if (!created) return debug.fail(E_OUTOFMEMORY, msg::ViewOutOfMemory, call);
     *out = created;
     return S_OK;
 }
@@ -238,7 +236,7 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
     const HRESULT bindable = checkResource(debug, kCreateRtv, resource, D3D11_BIND_RENDER_TARGET, "D3D11_BIND_RENDER_TARGET");
     if (FAILED(bindable)) return bindable;
     TextureStorage* texture = textureStorageOf(resource);
-    if (!texture) return debug.fail(E_NOTIMPL, "%s: views of buffers are not offered", kCreateRtv);
+    if (!texture) return debug.fail(E_NOTIMPL, msg::CreateRenderTargetViewOfBuffer, kCreateRtv);
 
     D3D11_RENDER_TARGET_VIEW_DESC resolved{};
     if (desc) {
@@ -264,7 +262,7 @@ HRESULT RenderTargetView::create(Device& device, ID3D11Resource* resource, const
     // GL attaches one depth slice of a volume or all of them, not a run in between.
     if (range.target == GL_TEXTURE_3D && range.sliceCount != 1 &&
         range.sliceCount != texture->depthOf(range.firstLevel)) {
-        return debug.fail(E_NOTIMPL, "%s: a run of depth slices that is neither one nor all of them", kCreateRtv);
+        return debug.fail(E_NOTIMPL, msg::CreateRenderTargetViewPartialVolume, kCreateRtv);
     }
     if (!view) return S_FALSE;
     return finish(debug, kCreateRtv,
@@ -282,12 +280,12 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
     const HRESULT bindable = checkResource(debug, kCreateDsv, resource, D3D11_BIND_DEPTH_STENCIL, "D3D11_BIND_DEPTH_STENCIL");
     if (FAILED(bindable)) return bindable;
     TextureStorage* texture = textureStorageOf(resource);
-    if (!texture) return debug.fail(E_INVALIDARG, "%s: pResource is not a texture", kCreateDsv);
+    if (!texture) return debug.fail(E_INVALIDARG, msg::CreateDepthStencilViewNotTexture, kCreateDsv);
 
     D3D11_DEPTH_STENCIL_VIEW_DESC resolved{};
     if (desc) {
         if ((desc->Flags & ~UINT(D3D11_DSV_READ_ONLY_DEPTH | D3D11_DSV_READ_ONLY_STENCIL)) != 0) {
-            return debug.fail(E_INVALIDARG, "%s: Flags 0x%X has unknown flags", kCreateDsv, desc->Flags);
+            return debug.fail(E_INVALIDARG, msg::CreateDepthStencilViewUnknownFlags, kCreateDsv, desc->Flags);
         }
         resolved = *desc;
     } else {
