@@ -68,11 +68,10 @@ struct ID3D11DeviceContext2 : public ID3D11DeviceContext1 {
         const D3D11_TILED_RESOURCE_COORDINATE* pTiledResourceRegionStartCoordinates,
         const D3D11_TILE_REGION_SIZE* pTiledResourceRegionSizes, ID3D11Buffer* pTilePool, UINT NumRanges,
         const UINT* pRangeFlags, const UINT* pTilePoolStartOffsets, const UINT* pRangeTileCounts, UINT Flags) = 0;
-    virtual HRESULT STDMETHODCALLTYPE CopyTileMappings(ID3D11Resource* pDestTiledResource,
-                                                       const D3D11_TILED_RESOURCE_COORDINATE* pDestRegionStartCoordinate,
-                                                       ID3D11Resource* pSourceTiledResource,
-                                                       const D3D11_TILED_RESOURCE_COORDINATE* pSourceRegionStartCoordinate,
-                                                       const D3D11_TILE_REGION_SIZE* pTileRegionSize, UINT Flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CopyTileMappings(
+        ID3D11Resource* pDestTiledResource, const D3D11_TILED_RESOURCE_COORDINATE* pDestRegionStartCoordinate,
+        ID3D11Resource* pSourceTiledResource, const D3D11_TILED_RESOURCE_COORDINATE* pSourceRegionStartCoordinate,
+        const D3D11_TILE_REGION_SIZE* pTileRegionSize, UINT Flags) = 0;
     virtual void STDMETHODCALLTYPE CopyTiles(ID3D11Resource* pTiledResource,
                                              const D3D11_TILED_RESOURCE_COORDINATE* pTileRegionStartCoordinate,
                                              const D3D11_TILE_REGION_SIZE* pTileRegionSize, ID3D11Buffer* pBuffer,
