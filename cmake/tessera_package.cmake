@@ -37,8 +37,7 @@ foreach(part ${tessera_shared_parts})
 endforeach()
 target_link_libraries(tessera_shared PUBLIC platform_headers PRIVATE ${tessera_shared_parts})
 set(tessera_exports ${TESSERA_SOURCE_DIR}/../cmake/tessera_exports.map)
-target_link_options(tessera_shared PRIVATE -Wl,--version-script=${tessera_exports} -Wl,--exclude-libs,ALL
-                                           -Wl,--no-undefined)
+target_link_options(tessera_shared PRIVATE -Wl,--version-script=${tessera_exports} -Wl,--exclude-libs,ALL)
 set_target_properties(tessera_shared PROPERTIES
   OUTPUT_NAME tessera
   VERSION ${TESSERA_VERSION}

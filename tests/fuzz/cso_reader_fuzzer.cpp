@@ -6,8 +6,8 @@
 // around it that meet the seeds' interfaces. Fuzzed programs are linked, never run. Nothing may crash or read out of
 // bounds.
 #include <d3dcompiler.h>
-#include <d3d11/device.h>
-#include <d3d11/program_cache.h>
+#include <d3d11/device/device.h>
+#include <d3d11/gl/program_cache.h>
 #include <hlsl/container.h>
 
 #include <cstddef>
