@@ -245,8 +245,12 @@ private:
 
     // Applying recorded state (context_draw.cpp).
     bool prepareDraw();
-    // Binds the compute program and its inputs and outputs; false when no compute shader is set.
-    bool prepareDispatch();
+    // Binds the compute program and its inputs and outputs; false, saying so on the debug layer,
+    // when no compute shader is set.
+    bool prepareDispatch(const char* call);
+    // Dispatches the groups, dropping counts of zero and, with a message, counts above
+    // D3D11_CS_DISPATCH_MAX_THREAD_GROUPS_PER_DIMENSION, which the driver may not survive.
+    void dispatchGroups(const char* call, UINT x, UINT y, UINT z);
     void applyProgram();
     void applyInputAssembler();
     void applyRasterizer();

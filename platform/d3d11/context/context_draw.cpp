@@ -399,13 +399,28 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
 void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT ThreadGroupCountY,
                                                   UINT ThreadGroupCountZ) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    if (ThreadGroupCountX == 0 || ThreadGroupCountY == 0 || ThreadGroupCountZ == 0 || !prepareDispatch()) return;
-    glDispatchCompute(ThreadGroupCountX, ThreadGroupCountY, ThreadGroupCountZ);
+    dispatchGroups("ID3D11DeviceContext::Dispatch", ThreadGroupCountX, ThreadGroupCountY, ThreadGroupCountZ);
 }
 
-bool ImmediateContext::prepareDispatch() {
+void ImmediateContext::dispatchGroups(const char* call, UINT x, UINT y, UINT z) {
+    constexpr UINT kMaxGroups = D3D11_CS_DISPATCH_MAX_THREAD_GROUPS_PER_DIMENSION;
+    if (x > kMaxGroups || y > kMaxGroups || z > kMaxGroups) {
+        return device.debugLayer().report(DebugSeverity::Error,
+                                          "%s: thread group counts %u x %u x %u exceed %u in a dimension; call dropped",
+                                          call, x, y, z, kMaxGroups);
+    }
+    if (x == 0 || y == 0 || z == 0 || !prepareDispatch(call)) return;
+    glDispatchCompute(x, y, z);
+}
+
+bool ImmediateContext::prepareDispatch(const char* call) {
     device.glThreadReleases().releaseAll();
-    const LinkedProgram* compute = device.programCache().find(shaderOf<ID3D11ComputeShader>(ShaderStage::Compute));
+    ID3D11ComputeShader* shader = shaderOf<ID3D11ComputeShader>(ShaderStage::Compute);
+    if (!shader) {
+        device.debugLayer().report(DebugSeverity::Error, "%s: no compute shader is bound; call dropped", call);
+        return false;
+    }
+    const LinkedProgram* compute = device.programCache().find(shader);
     if (!compute) return false;
     glUseProgram(compute->program);
     // The graphics program goes back in at the next draw.

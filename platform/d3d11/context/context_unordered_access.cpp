@@ -287,10 +287,14 @@ void STDMETHODCALLTYPE ImmediateContext::DispatchIndirect(ID3D11Buffer* pBufferF
                                           "call dropped",
                                           AlignedByteOffsetForArgs);
     }
-    if (!prepareDispatch()) return;
-    glBindBuffer(GL_DISPATCH_INDIRECT_BUFFER, arguments->glName());
-    glDispatchComputeIndirect(GLintptr(AlignedByteOffsetForArgs));
-    glBindBuffer(GL_DISPATCH_INDIRECT_BUFFER, 0);
+    // Group counts the driver is handed must be known to be within D3D's limit: arguments the GPU
+    // may have written are read back first, the ones the CPU wrote are checked where they are.
+    UINT groups[3];
+    if (!arguments->readCpuWrittenBytes(AlignedByteOffsetForArgs, sizeof groups, groups)) {
+        awaitShaderWrites(kTransferReads);
+        glGetNamedBufferSubData(arguments->glName(), GLintptr(AlignedByteOffsetForArgs), sizeof groups, groups);
+    }
+    dispatchGroups("ID3D11DeviceContext::DispatchIndirect", groups[0], groups[1], groups[2]);
 }
 
 }  // namespace platform::d3d11

@@ -17,6 +17,15 @@ constexpr UINT kKnownBindings = D3D11_BIND_VERTEX_BUFFER | D3D11_BIND_INDEX_BUFF
 constexpr UINT kMaxConstantBufferBytes = D3D11_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
 
 constexpr const char* kCreateBuffer = "ID3D11Device::CreateBuffer";
+
+// Argument buffers up to this size keep a CPU copy of what the CPU wrote into them.
+constexpr UINT kMaxTrackedArgumentBytes = 4096;
+
+bool tracksCpuWrites(const D3D11_BUFFER_DESC& desc) {
+    return (desc.MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS) && desc.Usage != D3D11_USAGE_STAGING &&
+           (desc.BindFlags & (D3D11_BIND_UNORDERED_ACCESS | D3D11_BIND_STREAM_OUTPUT)) == 0 &&
+           desc.ByteWidth <= kMaxTrackedArgumentBytes;
+}
 constexpr const char* kMap = "ID3D11DeviceContext::Map";
 
 HRESULT validate(DebugLayer& debug, const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* initialData) {
@@ -68,6 +77,12 @@ HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D1
 Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData)
     : Resource(device, desc) {
     const auto* bytes = static_cast<const unsigned char*>(initialData);
+    if (tracksCpuWrites(desc)) {
+        cpuWritten.assign(desc.ByteWidth, 0);
+        if (bytes) std::memcpy(cpuWritten.data(), bytes, desc.ByteWidth);
+        // A DEFAULT buffer made without data holds what GL gives it, which only GL knows.
+        cpuWrittenValid = bytes != nullptr || desc.Usage == D3D11_USAGE_DYNAMIC;
+    }
     switch (desc.Usage) {
     case D3D11_USAGE_STAGING:
         cpuCopy.assign(desc.ByteWidth, 0);
@@ -118,6 +133,10 @@ void Buffer::unmap() {
     }
     mapped = false;
     if (description.Usage != D3D11_USAGE_DYNAMIC) return;
+    if (!cpuWritten.empty()) {
+        cpuWritten = cpuCopy;
+        cpuWrittenValid = true;
+    }
     if (ringed) {
         glNamedBufferSubData(ring.glName(), 0, description.ByteWidth, cpuCopy.data());
     } else if (mappedAs == D3D11_MAP_WRITE_DISCARD) {
@@ -147,12 +166,22 @@ void Buffer::update(const D3D11_BOX* box, const void* data) {
         end = box->right;
     }
     glNamedBufferSubData(buffer, begin, end - begin, data);
+    if (!cpuWritten.empty()) std::memcpy(cpuWritten.data() + begin, data, end - begin);
 }
 
 bool Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
     if (!rangeWithin(sourceOffset, size, source.description.ByteWidth) ||
         !rangeWithin(offset, size, description.ByteWidth)) {
         return false;
+    }
+    if (!cpuWritten.empty()) {
+        if (source.glName() == 0) {
+            std::memcpy(cpuWritten.data() + offset, source.cpuCopy.data() + sourceOffset, size);
+        } else if (source.cpuWrittenValid && cpuWrittenValid) {
+            std::memmove(cpuWritten.data() + offset, source.cpuWritten.data() + sourceOffset, size);
+        } else {
+            cpuWrittenValid = false;
+        }
     }
     if (glName() && source.glName()) {
         glCopyNamedBufferSubData(source.glName(), glName(), sourceOffset, offset, size);
@@ -169,7 +198,14 @@ bool Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size)
     return true;
 }
 
+bool Buffer::readCpuWrittenBytes(UINT offset, UINT size, void* bytes) const {
+    if (!cpuWrittenValid || !rangeWithin(offset, size, description.ByteWidth)) return false;
+    std::memcpy(bytes, cpuWritten.data() + offset, size);
+    return true;
+}
+
 void Buffer::copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT size) {
+    cpuWrittenValid = false;
     if (glName()) {
         glCopyNamedBufferSubData(source, glName(), sourceOffset, offset, size);
     } else {

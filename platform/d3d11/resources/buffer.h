@@ -39,6 +39,11 @@ public:
     void copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT size);
     // What stream output has written into the buffer.
     StreamOutputFill& streamOutputFill() { return filled; }
+    // Copies size bytes at offset as the CPU last wrote them and returns true, when nothing the
+    // GPU ran can have changed them since; false when only the GL buffer knows. Kept for small
+    // buffers of draw arguments that no shader or stream output can write, so that indirect
+    // calls check the common CPU-written arguments without reading the GL buffer back.
+    bool readCpuWrittenBytes(UINT offset, UINT size, void* bytes) const;
 
 private:
     Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);
@@ -51,6 +56,8 @@ private:
     bool mapped = false;
     D3D11_MAP mappedAs = D3D11_MAP_READ;
     StreamOutputFill filled;
+    std::vector<unsigned char> cpuWritten;  // the CPU's copy of a tracked argument buffer
+    bool cpuWrittenValid = false;           // false once a GPU copy wrote into the buffer
 };
 
 }  // namespace platform::d3d11

@@ -3,6 +3,7 @@
 // a buffer, each checked by its exact result read back from a buffer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -107,6 +108,85 @@ TEST_F(ComputeShaderTest, DispatchIndirectTakesTheGroupCountsFromTheBuffer) {
     // Arguments that would run past the buffer are dropped.
     context->DispatchIndirect(argumentBuffer.get(), 12);
     EXPECT_EQ(readWords(counts.get()), (Words{2 * 3 * 4, 120}));
+}
+
+UINT64 storedMessages(ID3D11Device* device) {
+    ID3D11InfoQueue* queue = nullptr;
+    if (FAILED(device->QueryInterface(__uuidof(ID3D11InfoQueue), reinterpret_cast<void**>(&queue)))) return 0;
+    const UINT64 stored = queue->GetNumStoredMessages();
+    queue->Release();
+    return stored;
+}
+
+constexpr const char* kCountingShader = R"(
+    RWByteAddressBuffer counts : register(u0);
+    [numthreads(1, 1, 1)]
+    void main() { counts.InterlockedAdd(0, 1); })";
+
+// Group counts above D3D11_CS_DISPATCH_MAX_THREAD_GROUPS_PER_DIMENSION never reach the driver,
+// whether the program gave them, wrote them into the arguments from the CPU or had the GPU
+// write them; the debug layer says why each call was dropped.
+TEST_F(ComputeShaderTest, GroupCountsAboveTheLimitAreDroppedWithAMessage) {
+    const Words zero(2, 0);
+    ComRef<ID3D11Buffer> counts = createBufferOf(8, D3D11_BIND_UNORDERED_ACCESS,
+                                                 D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS, 0, zero.data());
+    const D3D11_UNORDERED_ACCESS_VIEW_DESC rawDesc = bufferUavDesc(DXGI_FORMAT_R32_TYPELESS, 0, 2, D3D11_BUFFER_UAV_FLAG_RAW);
+    ComRef<ID3D11UnorderedAccessView> view = createUav(counts.get(), &rawDesc);
+    ComRef<ID3D11ComputeShader> shader = computeShader(kCountingShader);
+    context->CSSetShader(shader.get(), nullptr, 0);
+    ID3D11UnorderedAccessView* views[] = {view.get()};
+    context->CSSetUnorderedAccessViews(0, 1, views, nullptr);
+
+    const UINT limit = D3D11_CS_DISPATCH_MAX_THREAD_GROUPS_PER_DIMENSION;
+    const Words huge = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    const Words small = {2, 1, 3};
+    ComRef<ID3D11Buffer> cpuWritten = createBufferOf(12, D3D11_BIND_SHADER_RESOURCE,
+                                                     D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS, 0, huge.data());
+    // Arguments a GPU copy wrote, which the layer cannot know without reading them back.
+    ComRef<ID3D11Buffer> hugeSource = createBufferOf(12, D3D11_BIND_SHADER_RESOURCE, 0, 0, huge.data());
+    ComRef<ID3D11Buffer> smallSource = createBufferOf(12, D3D11_BIND_SHADER_RESOURCE, 0, 0, small.data());
+    ComRef<ID3D11Buffer> gpuWritten = createBufferOf(12, D3D11_BIND_SHADER_RESOURCE,
+                                                     D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS, 0, small.data());
+    context->CopyResource(gpuWritten.get(), hugeSource.get());
+
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } dropped[] = {
+        {"direct counts past the limit", [&] { context->Dispatch(limit + 1, 1, 1); }},
+        {"direct counts of all ones", [&] { context->Dispatch(0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu); }},
+        {"arguments written by the CPU", [&] { context->DispatchIndirect(cpuWritten.get(), 0); }},
+        {"arguments written by the GPU", [&] { context->DispatchIndirect(gpuWritten.get(), 0); }},
+    };
+    for (const auto& c : dropped) {
+        const UINT64 before = storedMessages(device.get());
+        c.call();
+        EXPECT_EQ(readWords(counts.get())[0], 0u) << c.what;
+        EXPECT_GT(storedMessages(device.get()), before) << c.what;
+    }
+
+    // At the limit the call is kept, and small counts the GPU wrote are read back and run.
+    context->CopyResource(gpuWritten.get(), smallSource.get());
+    context->DispatchIndirect(gpuWritten.get(), 0);
+    EXPECT_EQ(readWords(counts.get())[0], 6u);
+    context->Dispatch(limit, 1, 1);
+    EXPECT_EQ(readWords(counts.get())[0], 6u + limit);
+}
+
+TEST_F(ComputeShaderTest, DispatchWithoutAComputeShaderIsDroppedWithAMessage) {
+    context->CSSetShader(nullptr, nullptr, 0);
+    for (bool indirect : {false, true}) {
+        const Words arguments = {1, 1, 1};
+        ComRef<ID3D11Buffer> argumentBuffer = createBufferOf(12, D3D11_BIND_SHADER_RESOURCE,
+                                                             D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS, 0, arguments.data());
+        const UINT64 before = storedMessages(device.get());
+        if (indirect) {
+            context->DispatchIndirect(argumentBuffer.get(), 0);
+        } else {
+            context->Dispatch(1, 1, 1);
+        }
+        EXPECT_GT(storedMessages(device.get()), before) << (indirect ? "DispatchIndirect" : "Dispatch");
+    }
 }
 
 }  // namespace
