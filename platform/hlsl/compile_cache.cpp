@@ -12,8 +12,8 @@ std::uint64_t fingerprintOf(const std::string& text) { return hash64(text.data()
 
 std::string compilerIdentity() {
     return "build " + buildIdentity() + "; glslang " + std::to_string(GLSLANG_VERSION_MAJOR) + "." +
-           std::to_string(GLSLANG_VERSION_MINOR) + "." + std::to_string(GLSLANG_VERSION_PATCH) + "; container " +
-           std::to_string(kContainerVersion);
+           std::to_string(GLSLANG_VERSION_MINOR) + "." + std::to_string(GLSLANG_VERSION_PATCH) + "; DXBC with SPIR-V part " +
+           std::to_string(kSpirvPartVersion);
 }
 
 CacheBytes keyOf(const CompileRequest& request, const CompileSettings& settings) {

@@ -8,6 +8,7 @@
 #include "hlsl/hlsl_front_end.h"
 #include "hlsl/include_limits.h"
 #include "hlsl/source_file.h"
+#include "hlsl/spirv_module.h"
 
 namespace platform::hlsl {
 namespace {
@@ -82,9 +83,20 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
         }
         return result;
     }
+    if (!matchAtomicValueTypes(spirv.spirv)) {
+        result.messages += request.sourceName + ": error: the front end wrote SPIR-V that cannot be parsed\n";
+        return result;
+    }
     BackEndResult glsl = translateToGlsl(spirv.spirv, request.stage);
     if (!glsl.shader) {
         result.messages += request.sourceName + ": error: " + glsl.error + "\n";
+        return result;
+    }
+    // A blob the device would refuse is not handed out. The back end goes first: it explains a
+    // constant-buffer layout GLSL cannot express better than the validator does.
+    const std::string invalid = spirvValidationError(spirv.spirv);
+    if (!invalid.empty()) {
+        result.messages += request.sourceName + ": error: the front end wrote invalid SPIR-V: " + invalid + "\n";
         return result;
     }
     result.shader = std::move(glsl.shader);

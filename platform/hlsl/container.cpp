@@ -1,31 +1,34 @@
 #include "hlsl/container.h"
 
 #include <cctype>
-#include <string>
 
-#include "hlsl/byte_stream.h"
+#include "hlsl/dxbc_container.h"
+#include "hlsl/glsl_back_end.h"
+#include "hlsl/part_reader.h"
+#include "hlsl/signature_part.h"
+#include "hlsl/spirv_module.h"
+#include "hlsl/stat_part.h"
 
 namespace platform::hlsl {
 namespace {
 
-constexpr std::size_t kHeaderSize = 16;
-constexpr std::size_t kMaxNameLength = 256;
-constexpr std::size_t kMaxGlslLength = 1u << 20;
+constexpr std::uint32_t kSpirvPart = dxbc::fourCc("SPRV");
+constexpr std::size_t kSpirvHeaderSize = 8;
+constexpr std::size_t kMaxGlslLength = 1u << 22;
 constexpr std::uint32_t kMaxSignatureElements = 64;
 constexpr std::uint32_t kMaxLocationsPerElement = 64;
-constexpr std::uint32_t kMaxMembers = 4096;
 constexpr std::uint32_t kMaxTextureSlots = 128;
 constexpr std::uint32_t kMaxSamplerSlots = 16;
 constexpr std::uint32_t kMaxConstantBufferSize = 65536;
 
-// The GLSL is handed to the driver's compiler as it stands, with the location macros of the
-// semantic names placed after its first line: the container holds only what the shader compiler
-// writes, GLSL 4.50 source in printable ASCII with tabs and line breaks, so nothing else ever
-// reaches the driver.
+// The GLSL goes to the driver's compiler with the location macros of the semantic names placed
+// after its first line: GLSL 4.50 in printable ASCII with tabs and line breaks.
 constexpr char kGlslVersionLine[] = "#version 450\n";
 
 bool isGlslText(const std::string& glsl) {
-    if (glsl.compare(0, sizeof(kGlslVersionLine) - 1, kGlslVersionLine) != 0) return false;
+    if (glsl.size() > kMaxGlslLength || glsl.compare(0, sizeof(kGlslVersionLine) - 1, kGlslVersionLine) != 0) {
+        return false;
+    }
     for (const char c : glsl) {
         const bool printable = c >= 0x20 && c <= 0x7E;
         if (!printable && c != '\t' && c != '\n' && c != '\r') return false;
@@ -33,258 +36,128 @@ bool isGlslText(const std::string& glsl) {
     return true;
 }
 
-// Semantic names become parts of macro names in the linked program's source: upper-case
+// Semantic names become parts of macro and variable names in the program's source: upper-case
 // identifiers only.
 bool isSemanticName(const std::string& name) {
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    if (name.empty() || name.size() > 256 || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
     for (const char c : name) {
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
     }
     return true;
 }
 
-void writeSignature(ByteWriter& out, const std::vector<SignatureElement>& elements) {
-    out.u32(static_cast<std::uint32_t>(elements.size()));
+std::string signatureError(const std::vector<SignatureElement>& elements) {
+    if (elements.size() > kMaxSignatureElements) return "the signature has more than 64 elements";
     for (const SignatureElement& e : elements) {
-        out.string(e.semanticName);
-        out.u32(e.semanticIndex);
-        out.u32(e.componentCount);
-        out.u32(static_cast<std::uint32_t>(e.componentType));
-        out.u32(e.location);
-        out.u32(e.locationCount);
-        out.u32((e.systemValue ? 1u : 0u) | (e.perPatch ? 2u : 0u));
-    }
-}
-
-bool readSignature(ByteReader& in, std::vector<SignatureElement>& elements) {
-    const std::uint32_t count = in.count(28);
-    if (count > kMaxSignatureElements) return false;
-    elements.resize(count);
-    for (SignatureElement& e : elements) {
-        e.semanticName = in.string(kMaxNameLength);
-        e.semanticIndex = in.u32();
-        e.componentCount = in.u32();
-        const std::uint32_t type = in.u32();
-        e.location = in.u32();
-        e.locationCount = in.u32();
-        const std::uint32_t flags = in.u32();
-        if (!in.ok() || !isSemanticName(e.semanticName) || e.componentCount < 1 || e.componentCount > 4 ||
-            type > static_cast<std::uint32_t>(ComponentType::Uint) || e.locationCount < 1 ||
-            e.locationCount > kMaxLocationsPerElement || e.location > kMaxLocationsPerElement || flags > 3) {
-            return false;
-        }
-        e.componentType = static_cast<ComponentType>(type);
-        e.systemValue = (flags & 1u) != 0;
-        e.perPatch = (flags & 2u) != 0;
-    }
-    return in.ok();
-}
-
-bool readConstantBuffers(ByteReader& in, std::vector<ConstantBufferInfo>& buffers) {
-    const std::uint32_t count = in.count(16);
-    if (count > kUniformBindingsPerStage) return false;
-    buffers.resize(count);
-    for (ConstantBufferInfo& buffer : buffers) {
-        buffer.name = in.string(kMaxNameLength);
-        buffer.slot = in.u32();
-        buffer.size = in.u32();
-        const std::uint32_t memberCount = in.count(12);
-        if (!in.ok() || buffer.slot >= kUniformBindingsPerStage || buffer.size > kMaxConstantBufferSize ||
-            buffer.size % 16 != 0 || memberCount > kMaxMembers) {
-            return false;
-        }
-        buffer.members.resize(memberCount);
-        for (ConstantBufferMember& member : buffer.members) {
-            member.name = in.string(kMaxNameLength);
-            member.offset = in.u32();
-            member.size = in.u32();
-            if (!in.ok() || member.offset > buffer.size || member.size > buffer.size - member.offset) return false;
+        if (!isSemanticName(e.semanticName)) return "a signature element has no semantic a program can name";
+        if (e.componentCount < 1 || e.componentCount > 4 || e.locationCount < 1 ||
+            e.locationCount > kMaxLocationsPerElement || e.location > kMaxLocationsPerElement) {
+            return "signature element " + e.semanticName + " takes more registers than a stage has";
         }
     }
-    return in.ok();
+    return {};
 }
 
-bool readTextureSamplerPairs(ByteReader& in, ShaderStage stage, std::vector<TextureSamplerPair>& pairs) {
-    const std::uint32_t count = in.count(12);
-    if (count > kTextureUnitsPerStage) return false;
-    pairs.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        TextureSamplerPair& pair = pairs[i];
-        pair.textureSlot = in.u32();
-        pair.samplerSlot = in.u32();
-        pair.textureUnit = in.u32();
-        if (!in.ok() || pair.textureSlot >= kMaxTextureSlots ||
-            (pair.samplerSlot >= kMaxSamplerSlots && pair.samplerSlot != TextureSamplerPair::kNoSampler) ||
-            pair.textureUnit != textureUnit(stage, i)) {
-            return false;
+// The limits the runtime's binding tables rely on, whatever SPIR-V the container held.
+std::string reflectionError(const CompiledShader& shader) {
+    const ShaderReflection& r = shader.reflection;
+    std::string error = signatureError(r.inputs);
+    if (error.empty()) error = signatureError(r.outputs);
+    if (!error.empty()) return error;
+    for (const ConstantBufferInfo& buffer : r.constantBuffers) {
+        if (buffer.slot >= kUniformBindingsPerStage || buffer.size > kMaxConstantBufferSize) {
+            return "constant buffer " + buffer.name + " is outside the stage's registers or larger than 64 KB";
         }
     }
-    return in.ok();
-}
-
-bool readTessellation(ByteReader& in, TessellationModes& modes) {
-    const std::uint32_t domain = in.u32();
-    const std::uint32_t partitioning = in.u32();
-    const std::uint32_t topology = in.u32();
-    modes.outputControlPoints = in.u32();
-    if (!in.ok() || domain > static_cast<std::uint32_t>(TessellationDomain::Isoline) ||
-        partitioning > static_cast<std::uint32_t>(TessellationPartitioning::FractionalEven) ||
-        topology > static_cast<std::uint32_t>(TessellationOutputTopology::TriangleCcw) ||
-        modes.outputControlPoints > 32) {
-        return false;
-    }
-    modes.domain = static_cast<TessellationDomain>(domain);
-    modes.partitioning = static_cast<TessellationPartitioning>(partitioning);
-    modes.outputTopology = static_cast<TessellationOutputTopology>(topology);
-    return true;
-}
-
-// Unordered-access views: slots u0..u7 in increasing order, each on the binding its slot gives,
-// a counter only on a storage buffer, and a stride only on a storage buffer.
-bool readUnorderedAccess(ByteReader& in, std::vector<UnorderedAccessBinding>& views) {
-    const std::uint32_t count = in.count(24);
-    if (count > kUnorderedAccessSlots) return false;
-    views.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        UnorderedAccessBinding& view = views[i];
-        view.slot = in.u32();
-        const std::uint32_t kind = in.u32();
-        view.stride = in.u32();
-        const std::uint32_t counter = in.u32();
-        view.binding = in.u32();
-        view.counterBinding = in.u32();
-        if (!in.ok() || view.slot >= kUnorderedAccessSlots || (i > 0 && view.slot <= views[i - 1].slot) ||
-            kind > static_cast<std::uint32_t>(UnorderedAccessKind::StorageBuffer) || counter > 1 ||
-            view.binding != view.slot) {
-            return false;
-        }
-        view.kind = static_cast<UnorderedAccessKind>(kind);
-        view.counter = counter == 1;
-        const bool storage = view.kind == UnorderedAccessKind::StorageBuffer;
-        if (storage != (view.stride != 0) || view.stride > kMaxStructureStride || view.stride % 4 != 0 ||
-            (view.counter && !storage) || view.counterBinding != (view.counter ? kCounterBindingBase + view.slot : 0)) {
-            return false;
+    for (const TextureSamplerPair& pair : r.textureSamplerPairs) {
+        if (pair.textureSlot >= kMaxTextureSlots ||
+            (pair.samplerSlot >= kMaxSamplerSlots && pair.samplerSlot != TextureSamplerPair::kNoSampler)) {
+            return "a texture or sampler is outside the stage's registers";
         }
     }
-    return in.ok();
-}
-
-bool readStorageBufferInputs(ByteReader& in, ShaderStage stage, std::vector<StorageBufferInput>& inputs) {
-    const std::uint32_t count = in.count(12);
-    if (count > kStorageInputsPerStage) return false;
-    inputs.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        StorageBufferInput& input = inputs[i];
-        input.textureSlot = in.u32();
-        input.stride = in.u32();
-        input.binding = in.u32();
-        if (!in.ok() || input.textureSlot >= kMaxTextureSlots || input.stride == 0 || input.stride % 4 != 0 ||
-            input.stride > kMaxStructureStride || input.binding != storageInputBinding(stage, i)) {
-            return false;
-        }
+    for (const StorageBufferInput& input : r.storageBufferInputs) {
+        if (input.textureSlot >= kMaxTextureSlots) return "a structured buffer is outside the stage's registers";
     }
-    return in.ok();
+    if (r.tessellation.outputControlPoints > 32) return "the hull shader outputs more than 32 control points";
+    const ThreadGroupSize& group = r.threadGroup;
+    if (shader.stage == ShaderStage::Compute &&
+        (group.x < 1 || group.y < 1 || group.z < 1 || group.x > kMaxThreadsPerGroup || group.y > kMaxThreadsPerGroup ||
+         group.z > kMaxThreadGroupZ || std::uint64_t(group.x) * group.y * group.z > kMaxThreadsPerGroup)) {
+        return "numthreads is outside what the cs_5_0 profile allows";
+    }
+    return {};
 }
 
-bool readThreadGroup(ByteReader& in, ShaderStage stage, ThreadGroupSize& group) {
-    group.x = in.u32();
-    group.y = in.u32();
-    group.z = in.u32();
-    if (!in.ok()) return false;
-    if (stage != ShaderStage::Compute) return group == ThreadGroupSize{};
-    return group.x >= 1 && group.y >= 1 && group.z >= 1 && group.x <= kMaxThreadsPerGroup &&
-           group.y <= kMaxThreadsPerGroup && group.z <= kMaxThreadGroupZ &&
-           std::uint64_t(group.x) * group.y * group.z <= kMaxThreadsPerGroup;
+std::vector<std::uint8_t> spirvPart(const CompiledShader& shader) {
+    PartWriter out;
+    out.u32(kSpirvPartVersion);
+    out.u32(static_cast<std::uint32_t>(shader.stage));
+    out.bytes(shader.spirv.data(), shader.spirv.size() * sizeof(std::uint32_t));
+    return out.take();
+}
+
+bool fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader) {
-    ByteWriter out;
-    out.u32(kContainerMagic);
-    out.u32(kContainerVersion);
-    out.u32(static_cast<std::uint32_t>(shader.stage));
-    out.u32(0);  // total size, patched below
-    out.string(shader.glsl);
-
     const ShaderReflection& r = shader.reflection;
-    writeSignature(out, r.inputs);
-    writeSignature(out, r.outputs);
-    out.u32(static_cast<std::uint32_t>(r.constantBuffers.size()));
-    for (const ConstantBufferInfo& buffer : r.constantBuffers) {
-        out.string(buffer.name);
-        out.u32(buffer.slot);
-        out.u32(buffer.size);
-        out.u32(static_cast<std::uint32_t>(buffer.members.size()));
-        for (const ConstantBufferMember& member : buffer.members) {
-            out.string(member.name);
-            out.u32(member.offset);
-            out.u32(member.size);
-        }
+    const TessellationDomain domain = r.tessellation.domain;
+    std::vector<dxbc::OwnedPart> parts;
+    parts.push_back({dxbc::fourCc("ISGN"), writeSignaturePart(signatureParameters(r.inputs, shader.stage, true,
+                                                                                   false, domain))});
+    parts.push_back({dxbc::fourCc("OSGN"), writeSignaturePart(signatureParameters(r.outputs, shader.stage, false,
+                                                                                   false, domain))});
+    if (shader.stage == ShaderStage::Hull || shader.stage == ShaderStage::Domain) {
+        const auto& patch = shader.stage == ShaderStage::Hull ? r.outputs : r.inputs;
+        parts.push_back({dxbc::fourCc("PCSG"), writeSignaturePart(signatureParameters(
+                                                   patch, shader.stage, shader.stage == ShaderStage::Domain, true,
+                                                   domain))});
     }
-    out.u32(static_cast<std::uint32_t>(r.textureSamplerPairs.size()));
-    for (const TextureSamplerPair& pair : r.textureSamplerPairs) {
-        out.u32(pair.textureSlot);
-        out.u32(pair.samplerSlot);
-        out.u32(pair.textureUnit);
-    }
-    out.u32(static_cast<std::uint32_t>(r.tessellation.domain));
-    out.u32(static_cast<std::uint32_t>(r.tessellation.partitioning));
-    out.u32(static_cast<std::uint32_t>(r.tessellation.outputTopology));
-    out.u32(r.tessellation.outputControlPoints);
-    out.u32(static_cast<std::uint32_t>(r.unorderedAccess.size()));
-    for (const UnorderedAccessBinding& view : r.unorderedAccess) {
-        out.u32(view.slot);
-        out.u32(static_cast<std::uint32_t>(view.kind));
-        out.u32(view.stride);
-        out.u32(view.counter ? 1u : 0u);
-        out.u32(view.binding);
-        out.u32(view.counterBinding);
-    }
-    out.u32(static_cast<std::uint32_t>(r.storageBufferInputs.size()));
-    for (const StorageBufferInput& input : r.storageBufferInputs) {
-        out.u32(input.textureSlot);
-        out.u32(input.stride);
-        out.u32(input.binding);
-    }
-    out.u32(r.threadGroup.x);
-    out.u32(r.threadGroup.y);
-    out.u32(r.threadGroup.z);
-
-    out.patchU32(12, static_cast<std::uint32_t>(out.size()));
-    return out.take();
+    parts.push_back({dxbc::fourCc("STAT"), writeStatPart(statistics(shader))});
+    parts.push_back({kSpirvPart, spirvPart(shader)});
+    return dxbc::build(parts);
 }
 
-std::optional<CompiledShader> readContainer(const void* data, std::size_t size) {
-    if (!data || size < kHeaderSize) return std::nullopt;
-    ByteReader in(static_cast<const std::uint8_t*>(data), size);
-    const std::uint32_t magic = in.u32();
-    const std::uint32_t version = in.u32();
-    const std::uint32_t stage = in.u32();
-    const std::uint32_t totalSize = in.u32();
-    if (magic != kContainerMagic || version != kContainerVersion || stage >= kShaderStageCount || totalSize != size) {
+std::optional<CompiledShader> readContainer(const void* data, std::size_t size, std::string* error) {
+    const std::optional<std::vector<dxbc::Part>> parts = dxbc::parse(data, size);
+    if (!parts) {
+        fail(error, "the bytes are not a DXBC container (magic, size, checksum or part table)");
         return std::nullopt;
     }
-
-    CompiledShader shader;
-    shader.stage = static_cast<ShaderStage>(stage);
-    shader.glsl = in.string(kMaxGlslLength);
-    if (!in.ok() || !isGlslText(shader.glsl)) return std::nullopt;
-    ShaderReflection& r = shader.reflection;
-    if (!readSignature(in, r.inputs) || !readSignature(in, r.outputs) || !readConstantBuffers(in, r.constantBuffers) ||
-        !readTextureSamplerPairs(in, shader.stage, r.textureSamplerPairs) || !readTessellation(in, r.tessellation) ||
-        !readUnorderedAccess(in, r.unorderedAccess) ||
-        !readStorageBufferInputs(in, shader.stage, r.storageBufferInputs) ||
-        !readThreadGroup(in, shader.stage, r.threadGroup) || !in.atEnd()) {
+    const dxbc::Part* code = dxbc::find(*parts, kSpirvPart);
+    if (!code) {
+        fail(error, "the container holds no SPIR-V part");
         return std::nullopt;
     }
-    // Only a hull shader declares tessellation modes.
-    if (shader.stage != ShaderStage::Hull && !(r.tessellation == TessellationModes{})) return std::nullopt;
-    // Direct3D offers unordered access to the pixel and compute stages only.
-    if (shader.stage != ShaderStage::Pixel && shader.stage != ShaderStage::Compute && !r.unorderedAccess.empty()) {
+    const PartReader in(*code);
+    const std::uint32_t version = in.u32(0);
+    const std::uint32_t stage = in.u32(4);
+    if (!in.ok() || version != kSpirvPartVersion || stage >= kShaderStageCount || (code->size - kSpirvHeaderSize) % 4 != 0) {
+        fail(error, "the SPIR-V part has an unknown version, stage or size");
         return std::nullopt;
     }
-    return shader;
+    std::vector<std::uint32_t> words((code->size - kSpirvHeaderSize) / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = in.u32(kSpirvHeaderSize + 4 * i);
+    const std::string invalid = spirvValidationError(words);
+    if (!invalid.empty()) {
+        fail(error, "the SPIR-V is not valid: " + invalid);
+        return std::nullopt;
+    }
+    BackEndResult translated = translateToGlsl(words, static_cast<ShaderStage>(stage));
+    if (!translated.shader) {
+        fail(error, translated.error);
+        return std::nullopt;
+    }
+    const std::string unbindable = reflectionError(*translated.shader);
+    if (!unbindable.empty() || !isGlslText(translated.shader->glsl)) {
+        fail(error, unbindable.empty() ? "the GLSL the SPIR-V translates to is not plain text" : unbindable);
+        return std::nullopt;
+    }
+    return std::move(translated.shader);
 }
 
 }  // namespace platform::hlsl

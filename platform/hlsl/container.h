@@ -1,25 +1,27 @@
-// The compiled-shader container (.cso): a versioned header (magic, version, stage, total size),
-// the stage's GLSL and its reflection, all little-endian. Readers validate every count, length
-// and enumerated value, and the GLSL and semantic names as text (see container.cpp), so any byte
-// sequence either parses into a consistent CompiledShader whose text the driver may be given, or
-// is rejected.
+// Compiled shaders as DXBC containers (see dxbc_container.h): the parts Windows' compiler
+// writes to describe a shader (ISGN/OSGN/PCSG signatures, STAT) and the shader's code as
+// SPIR-V in a part of the layer's own, SPRV (a format version, the stage, the module's words).
+// Reading validates the container and the SPIR-V and translates the SPIR-V to GLSL, so the
+// driver's compiler only ever sees GLSL the back end wrote, and every binding the runtime reads
+// is one the back end derived and checked (see container.cpp).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hlsl/reflection.h"
 
 namespace platform::hlsl {
 
-constexpr std::uint32_t kContainerMagic = 0x43534C48;  // "HLSC"
-constexpr std::uint32_t kContainerVersion = 2;
+constexpr std::uint32_t kSpirvPartVersion = 1;
 
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader);
 
-// Nothing when the bytes are not a complete, valid container of this version.
-std::optional<CompiledShader> readContainer(const void* data, std::size_t size);
+// Nothing when the bytes are not a complete, valid container with a SPIR-V part the back end
+// can translate; `error` then says why.
+std::optional<CompiledShader> readContainer(const void* data, std::size_t size, std::string* error = nullptr);
 
 }  // namespace platform::hlsl

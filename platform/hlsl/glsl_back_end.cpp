@@ -33,7 +33,7 @@ ComponentType componentTypeOf(const SPIRType& type) {
 
 class Translator {
 public:
-    Translator(const std::vector<std::uint32_t>& spirv, ShaderStage stage) : glsl(spirv), stage(stage) {}
+    Translator(const std::vector<std::uint32_t>& spirv, ShaderStage stage) : spirv(spirv), glsl(spirv), stage(stage) {}
 
     BackEndResult run() {
         BackEndResult result;
@@ -41,6 +41,11 @@ public:
             configure();
             CompiledShader shader;
             shader.stage = stage;
+            shader.spirv = spirv;
+            if (!hasEntryPointOfStage()) {
+                result.error = "the module has no entry point of the " + std::string(stageAbbreviation(stage)) + " stage";
+                return result;
+            }
             spirv_cross::ShaderResources resources = glsl.get_shader_resources();
             if (!bindConstantBuffers(resources, shader.reflection)) {
                 result.error = error;
@@ -58,6 +63,7 @@ public:
             shader.reflection.inputs = signature(resources.stage_inputs, resources.builtin_inputs, true);
             shader.reflection.outputs = signature(resources.stage_outputs, resources.builtin_outputs, false);
             if (stage == ShaderStage::Hull) shader.reflection.tessellation = tessellationModes();
+            if (stage == ShaderStage::Geometry) shader.reflection.geometry = geometryModes();
             shader.glsl = withoutWriteOnlyImageFormats(replacePlaceholders(glsl.compile()));
             result.shader = std::move(shader);
         } catch (const spirv_cross::CompilerError& failure) {
@@ -263,6 +269,38 @@ private:
         return true;
     }
 
+    bool hasEntryPointOfStage() const {
+        static constexpr spv::ExecutionModel kModels[kShaderStageCount] = {
+            spv::ExecutionModelVertex,   spv::ExecutionModelTessellationControl, spv::ExecutionModelTessellationEvaluation,
+            spv::ExecutionModelGeometry, spv::ExecutionModelFragment,            spv::ExecutionModelGLCompute};
+        const auto entryPoints = glsl.get_entry_points_and_stages();
+        return entryPoints.size() == 1 && entryPoints[0].execution_model == kModels[static_cast<std::uint32_t>(stage)];
+    }
+
+    GeometryModes geometryModes() const {
+        GeometryModes modes;
+        const spirv_cross::Bitset& executionModes = glsl.get_execution_mode_bitset();
+        const std::pair<spv::ExecutionMode, GeometryPrimitive> inputs[] = {
+            {spv::ExecutionModeInputPoints, GeometryPrimitive::Points},
+            {spv::ExecutionModeInputLines, GeometryPrimitive::Lines},
+            {spv::ExecutionModeInputLinesAdjacency, GeometryPrimitive::LinesAdjacency},
+            {spv::ExecutionModeTriangles, GeometryPrimitive::Triangles},
+            {spv::ExecutionModeInputTrianglesAdjacency, GeometryPrimitive::TrianglesAdjacency}};
+        for (const auto& [mode, primitive] : inputs) {
+            if (executionModes.get(mode)) modes.input = primitive;
+        }
+        const std::pair<spv::ExecutionMode, GeometryPrimitive> outputs[] = {
+            {spv::ExecutionModeOutputPoints, GeometryPrimitive::Points},
+            {spv::ExecutionModeOutputLineStrip, GeometryPrimitive::LineStrip},
+            {spv::ExecutionModeOutputTriangleStrip, GeometryPrimitive::TriangleStrip}};
+        for (const auto& [mode, primitive] : outputs) {
+            if (executionModes.get(mode)) modes.output = primitive;
+        }
+        modes.maxOutputVertices = glsl.get_execution_mode_argument(spv::ExecutionModeOutputVertices);
+        modes.instances = std::max(1u, glsl.get_execution_mode_argument(spv::ExecutionModeInvocations));
+        return modes;
+    }
+
     ThreadGroupSize threadGroupSize() const {
         const spirv_cross::SPIREntryPoint& entry =
             glsl.get_entry_point(glsl.get_entry_points_and_stages()[0].name, spv::ExecutionModelGLCompute);
@@ -313,6 +351,11 @@ private:
         std::vector<SignatureElement> elements;
         for (const spirv_cross::Resource& variable : variables) {
             SignatureElement element = describe(variable.id, glsl.get_type(variable.type_id), input, false);
+            if (!input) {
+                // Outputs get names of their own semantic, which transform feedback captures by.
+                element.variableName = "out_" + element.semanticName + "_" + std::to_string(element.semanticIndex);
+                glsl.set_name(variable.id, element.variableName);
+            }
             const bool keepsLocation = (input && stage == ShaderStage::Vertex) || (!input && stage == ShaderStage::Pixel);
             if (keepsLocation) {
                 element.location = glsl.get_decoration(variable.id, spv::DecorationLocation);
@@ -325,7 +368,9 @@ private:
         }
         for (const spirv_cross::BuiltInResource& builtin : builtins) {
             if (!glsl.has_decoration(builtin.resource.id, spv::DecorationUserSemantic)) continue;
-            elements.push_back(describe(builtin.resource.id, glsl.get_type(builtin.resource.type_id), input, true));
+            SignatureElement element = describe(builtin.resource.id, glsl.get_type(builtin.resource.type_id), input, true);
+            if (builtin.builtin == spv::BuiltInPosition) element.variableName = "gl_Position";
+            elements.push_back(std::move(element));
         }
         if (stage == ShaderStage::Vertex && input) {
             std::stable_sort(elements.begin(), elements.end(),
@@ -377,6 +422,7 @@ private:
         return out;
     }
 
+    const std::vector<std::uint32_t>& spirv;
     CompilerGLSL glsl;
     ShaderStage stage;
     std::map<std::uint32_t, std::string> placeholders;
@@ -386,7 +432,13 @@ private:
 }  // namespace
 
 BackEndResult translateToGlsl(const std::vector<std::uint32_t>& spirv, ShaderStage stage) {
-    return Translator(spirv, stage).run();
+    try {
+        return Translator(spirv, stage).run();
+    } catch (const spirv_cross::CompilerError& failure) {
+        BackEndResult result;
+        result.error = std::string("cannot read the SPIR-V: ") + failure.what();
+        return result;
+    }
 }
 
 }  // namespace platform::hlsl

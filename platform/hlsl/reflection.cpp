@@ -6,8 +6,9 @@ namespace platform::hlsl {
 
 bool SignatureElement::operator==(const SignatureElement& o) const {
     return std::tie(semanticName, semanticIndex, componentCount, componentType, location, locationCount, systemValue,
-                    perPatch) == std::tie(o.semanticName, o.semanticIndex, o.componentCount, o.componentType,
-                                          o.location, o.locationCount, o.systemValue, o.perPatch);
+                    perPatch, variableName) ==
+           std::tie(o.semanticName, o.semanticIndex, o.componentCount, o.componentType, o.location, o.locationCount,
+                    o.systemValue, o.perPatch, o.variableName);
 }
 
 bool ConstantBufferMember::operator==(const ConstantBufferMember& o) const {
@@ -38,15 +39,20 @@ bool StorageBufferInput::operator==(const StorageBufferInput& o) const {
 
 bool ThreadGroupSize::operator==(const ThreadGroupSize& o) const { return std::tie(x, y, z) == std::tie(o.x, o.y, o.z); }
 
+bool GeometryModes::operator==(const GeometryModes& o) const {
+    return std::tie(input, output, maxOutputVertices, instances) ==
+           std::tie(o.input, o.output, o.maxOutputVertices, o.instances);
+}
+
 bool ShaderReflection::operator==(const ShaderReflection& o) const {
     return std::tie(inputs, outputs, constantBuffers, textureSamplerPairs, tessellation, unorderedAccess,
-                    storageBufferInputs, threadGroup) ==
+                    storageBufferInputs, threadGroup, geometry) ==
            std::tie(o.inputs, o.outputs, o.constantBuffers, o.textureSamplerPairs, o.tessellation, o.unorderedAccess,
-                    o.storageBufferInputs, o.threadGroup);
+                    o.storageBufferInputs, o.threadGroup, o.geometry);
 }
 
 bool CompiledShader::operator==(const CompiledShader& o) const {
-    return std::tie(stage, glsl, reflection) == std::tie(o.stage, o.glsl, o.reflection);
+    return std::tie(stage, spirv, glsl, reflection) == std::tie(o.stage, o.spirv, o.glsl, o.reflection);
 }
 
 }  // namespace platform::hlsl

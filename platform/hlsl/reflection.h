@@ -25,6 +25,9 @@ struct SignatureElement {
     std::uint32_t locationCount = 1;  // matrices and arrays take one location per row or element
     bool systemValue = false;         // SV_ semantics map to GL built-ins
     bool perPatch = false;            // hull outputs / domain inputs of the patch-constant function
+    // The GLSL variable that holds it ("gl_Position" for a built-in), so the program can name
+    // it (transform feedback) without reading the GLSL.
+    std::string variableName;
 
     bool operator==(const SignatureElement&) const;
 };
@@ -106,6 +109,27 @@ struct ThreadGroupSize {
     bool operator==(const ThreadGroupSize&) const;
 };
 
+// What a geometry shader reads and emits.
+enum class GeometryPrimitive : std::uint32_t {
+    None = 0,
+    Points = 1,
+    Lines = 2,
+    LinesAdjacency = 3,
+    Triangles = 4,
+    TrianglesAdjacency = 5,
+    LineStrip = 6,
+    TriangleStrip = 7,
+};
+
+struct GeometryModes {
+    GeometryPrimitive input = GeometryPrimitive::None;
+    GeometryPrimitive output = GeometryPrimitive::None;
+    std::uint32_t maxOutputVertices = 0;
+    std::uint32_t instances = 0;
+
+    bool operator==(const GeometryModes&) const;
+};
+
 struct ShaderReflection {
     std::vector<SignatureElement> inputs;
     std::vector<SignatureElement> outputs;
@@ -115,13 +139,16 @@ struct ShaderReflection {
     std::vector<UnorderedAccessBinding> unorderedAccess;  // pixel and compute shaders only
     std::vector<StorageBufferInput> storageBufferInputs;
     ThreadGroupSize threadGroup;  // compute shaders only
+    GeometryModes geometry;       // geometry shaders only
 
     bool operator==(const ShaderReflection&) const;
 };
 
-// The content of a compiled-shader container.
+// A compiled shader: its SPIR-V, which the container carries, and what the back end makes of
+// it, the GLSL the driver compiles and the reflection the runtime binds by.
 struct CompiledShader {
     ShaderStage stage = ShaderStage::Vertex;
+    std::vector<std::uint32_t> spirv;
     std::string glsl;
     ShaderReflection reflection;
 

@@ -1,14 +1,17 @@
-// Feeds arbitrary bytes to the compiled-shader container reader. Whatever it accepts must
-// survive a write/read round trip unchanged, and then goes to what consumes its fields on a
-// headless device: Create*Shader's stage check, CreateInputLayout's matching of the input
-// signature, and the program cache, which hands the GLSL (with the location macros made from
-// the semantic names) to the driver's compiler and links the stage with shaders of the stages
-// around it that meet the seeds' interfaces. Fuzzed programs are linked, never run. Nothing may crash or read out of
-// bounds.
+// Feeds arbitrary bytes to the DXBC container reader, which checks the checksum and the part
+// table, validates the SPIR-V part and translates it to GLSL. Whatever it accepts must survive a
+// write/read round trip unchanged, and then goes to what consumes it on a headless device:
+// Create*Shader's stage check, CreateInputLayout's matching of the input signature, and the
+// program cache, which hands the GLSL (with the location macros made from the semantic names)
+// to the driver's compiler and links the stage with shaders of the stages around it that meet
+// the seeds' interfaces. Fuzzed programs are linked, never run. Nothing may crash or read out
+// of bounds. libFuzzer's mutations break the checksum; the target computes it again for half of
+// the inputs, so the mutated parts are what is judged.
 #include <d3dcompiler.h>
 #include <d3d11/device/device.h>
 #include <d3d11/gl/program_cache.h>
 #include <hlsl/container.h>
+#include <hlsl/dxbc_container.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -139,9 +142,23 @@ void createAndLink(ID3D11Device* device, CreateCall<Interface> create, const std
     shader->Release();
 }
 
+// The input with its checksum made to match, when it has a header and its first byte is odd.
+std::vector<std::uint8_t> withMatchingChecksum(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> bytes(data, data + size);
+    if (size >= platform::hlsl::dxbc::kHeaderSize && (data[0] & 1u) != 0) {
+        bytes[0] = 'D';
+        const platform::hlsl::dxbc::Checksum sum = platform::hlsl::dxbc::checksum(bytes.data(), bytes.size());
+        std::memcpy(bytes.data() + platform::hlsl::dxbc::kChecksumOffset, sum.data(), sizeof sum);
+    }
+    return bytes;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t inputSize) {
+    const std::vector<std::uint8_t> bytes = withMatchingChecksum(input, inputSize);
+    const std::uint8_t* data = bytes.data();
+    const std::size_t size = bytes.size();
     ID3D11Device* device = fuzz::headlessDevice().device;
     const std::optional<CompiledShader> shader = platform::hlsl::readContainer(data, size);
     // The device reads through the same reader; a container of one stage is refused as another.

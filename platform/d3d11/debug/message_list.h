@@ -154,7 +154,7 @@
     X(CreateInputLayoutInvalidElement, LAYER, STATE_CREATION, ERROR, "%s: an element has no semantic name, an unknown format, slot or class, a repeated semantic, or an offset that is misaligned or past the %u-byte vertex") \
     X(CreateInputLayoutSignatureMismatch, LAYER, STATE_CREATION, ERROR, "%s: the shader input %s%u has %s") \
     X(CreateShaderNoBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty") \
-    X(CreateShaderInvalidBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: the %zu bytes are not a compiled %s shader") \
+    X(CreateShaderInvalidBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: the %zu bytes are not a compiled %s shader: %s") \
     X(CreateShaderLimitExceeded, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: %s") \
     X(CreateBlendStateWriteMask, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside D3D11_COLOR_WRITE_ENABLE_ALL") \
     X(CreateBlendStateInvalidMember, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \

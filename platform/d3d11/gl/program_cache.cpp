@@ -158,7 +158,7 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
         if (code.stage == ShaderStage::Domain && hull) declarations += tessellationLayout(hull->code().reflection.tessellation);
         std::string glsl = code.glsl;
         if (streamOutput && code.stage == lastVertexStage) {
-            std::optional<TransformFeedbackSource> captured = transformFeedbackSource(glsl, code.stage, *streamOutput);
+            std::optional<TransformFeedbackSource> captured = transformFeedbackSource(code, *streamOutput);
             if (!captured) {
                 std::fprintf(stderr, "The %s stage does not write every output the stream-output declaration names\n",
                              hlsl::stageAbbreviation(code.stage));
@@ -167,7 +167,7 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
             glsl = std::move(captured->glsl);
             varyings = std::move(captured->varyings);
             linked->streamsOut = !varyings.empty();
-            if (code.stage == ShaderStage::Geometry) linked->streamOutputPrimitive = geometryOutputPrimitive(code.glsl);
+            if (code.stage == ShaderStage::Geometry) linked->streamOutputPrimitive = geometryOutputPrimitive(code.reflection.geometry);
             if (code.stage == ShaderStage::Domain && hull) {
                 linked->streamOutputPrimitive = tessellationOutputPrimitive(hull->code().reflection.tessellation);
             }

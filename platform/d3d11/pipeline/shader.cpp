@@ -101,9 +101,14 @@ HRESULT createShader(Device& device, hlsl::ShaderStage stage, const void* byteco
     if (!bytecode || length == 0) {
         return debug.fail(E_INVALIDARG, msg::CreateShaderNoBytecode, kind);
     }
-    std::optional<hlsl::CompiledShader> code = hlsl::readContainer(bytecode, length);
+    std::string unreadable;
+    std::optional<hlsl::CompiledShader> code = hlsl::readContainer(bytecode, length, &unreadable);
+    if (code && code->stage != stage) {
+        unreadable = std::string("it is a ") + kStageKinds[std::uint32_t(code->stage)] + " shader";
+    }
     if (!code || code->stage != stage) {
-        return debug.fail(E_INVALIDARG, msg::CreateShaderInvalidBytecode, kind, size_t(length), kind);
+        return debug.fail(E_INVALIDARG, msg::CreateShaderInvalidBytecode, kind, size_t(length), kind,
+                          unreadable.c_str());
     }
     const std::string exceeded = exceededGlLimit(*code);
     if (!exceeded.empty()) {

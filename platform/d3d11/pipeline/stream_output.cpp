@@ -1,7 +1,6 @@
 #include "d3d11/pipeline/stream_output.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "hlsl/semantic.h"
 
@@ -19,39 +18,12 @@ const hlsl::SignatureElement* findOutput(const std::vector<hlsl::SignatureElemen
     return nullptr;
 }
 
-// An output variable of the GLSL: its name and how many components of which scalar type.
-struct GlslOutput {
-    std::string name;
-    std::string scalarType;  // float, int or uint
-    std::uint32_t components = 0;
-};
-
-bool parseVectorType(const std::string& type, GlslOutput& output) {
-    static const std::regex kVector("(float|int|uint|vec|ivec|uvec)([234]?)");
-    std::smatch match;
-    if (!std::regex_match(type, match, kVector)) return false;
-    const std::string base = match[1];
-    const bool vector = base == "vec" || base == "ivec" || base == "uvec";
-    if (vector == match[2].str().empty()) return false;
-    output.components = vector ? std::uint32_t(std::stoul(match[2])) : 1u;
-    output.scalarType = base == "vec" ? "float" : base == "ivec" ? "int" : base == "uvec" ? "uint" : base;
-    return true;
-}
-
-// The variable a stage writes for the semantic: gl_Position for SV_Position, otherwise the output
-// whose location macro names the semantic (see hlsl/semantic.h).
-bool findGlslOutput(const std::string& glsl, const std::string& semanticName, std::uint32_t semanticIndex,
-                    GlslOutput& output) {
-    if (semanticName == "SV_POSITION") {
-        output = {"gl_Position", "float", 4};
-        return true;
+const char* scalarTypeName(hlsl::ComponentType type) {
+    switch (type) {
+        case hlsl::ComponentType::Int: return "int";
+        case hlsl::ComponentType::Uint: return "uint";
+        default: return "float";
     }
-    const std::regex declaration("layout\\(location = " + hlsl::locationMacro(semanticName, semanticIndex) +
-                                 "\\) (?:(?:flat|noperspective|centroid|sample|smooth) )*out (\\w+) (\\w+);");
-    std::smatch match;
-    if (!std::regex_search(glsl, match, declaration)) return false;
-    output.name = match[2];
-    return parseVectorType(match[1], output);
 }
 
 std::string typeName(const std::string& scalarType, std::uint32_t components) {
@@ -179,7 +151,7 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
     return S_OK;
 }
 
-std::optional<TransformFeedbackSource> transformFeedbackSource(const std::string& glsl, hlsl::ShaderStage stage,
+std::optional<TransformFeedbackSource> transformFeedbackSource(const hlsl::CompiledShader& code,
                                                                const StreamOutputLayout& layout) {
     TransformFeedbackSource result;
     std::string declarations;
@@ -197,18 +169,20 @@ std::optional<TransformFeedbackSource> transformFeedbackSource(const std::string
                 appendSkips(varyings, entry.componentCount);
                 continue;
             }
-            GlslOutput output;
-            if (!findGlslOutput(glsl, entry.semanticName, entry.semanticIndex, output) ||
-                entry.startComponent + entry.componentCount > output.components) {
+            const hlsl::SignatureElement* output =
+                findOutput(code.reflection.outputs, entry.semanticName, entry.semanticIndex);
+            if (!output || output->variableName.empty() || output->locationCount != 1 ||
+                entry.startComponent + entry.componentCount > output->componentCount) {
                 return std::nullopt;
             }
-            if (entry.startComponent == 0 && entry.componentCount == output.components) {
-                varyings.push_back(output.name);
+            if (entry.startComponent == 0 && entry.componentCount == output->componentCount) {
+                varyings.push_back(output->variableName);
                 continue;
             }
             const std::string capture = "stream_output_" + std::to_string(varyings.size());
-            declarations += "out " + typeName(output.scalarType, entry.componentCount) + " " + capture + ";\n";
-            assignments += capture + " = " + output.name + "." +
+            declarations += "out " + typeName(scalarTypeName(output->componentType), entry.componentCount) + " " +
+                            capture + ";\n";
+            assignments += capture + " = " + output->variableName + "." +
                            std::string("xyzw").substr(entry.startComponent, entry.componentCount) + "; ";
             varyings.push_back(capture);
         }
@@ -216,11 +190,11 @@ std::optional<TransformFeedbackSource> transformFeedbackSource(const std::string
         if (stride > used) appendSkips(varyings, stride - used);
     }
 
-    std::string source = glsl;
+    std::string source = code.glsl;
     if (!declarations.empty()) {
         const std::size_t main = source.find("void main()");
         if (main == std::string::npos) return std::nullopt;
-        if (stage == hlsl::ShaderStage::Geometry) {
+        if (code.stage == hlsl::ShaderStage::Geometry) {
             source = replaceAll(source, "EmitVertex();", "{ " + assignments + "EmitVertex(); }");
             source.insert(main, declarations);
         } else {
@@ -238,11 +212,13 @@ std::optional<TransformFeedbackSource> transformFeedbackSource(const std::string
     return result;
 }
 
-GLenum geometryOutputPrimitive(const std::string& geometryGlsl) {
-    if (geometryGlsl.find("triangle_strip) out;") != std::string::npos) return GL_TRIANGLES;
-    if (geometryGlsl.find("line_strip) out;") != std::string::npos) return GL_LINES;
-    if (geometryGlsl.find("points) out;") != std::string::npos) return GL_POINTS;
-    return 0;
+GLenum geometryOutputPrimitive(const hlsl::GeometryModes& geometry) {
+    switch (geometry.output) {
+        case hlsl::GeometryPrimitive::TriangleStrip: return GL_TRIANGLES;
+        case hlsl::GeometryPrimitive::LineStrip: return GL_LINES;
+        case hlsl::GeometryPrimitive::Points: return GL_POINTS;
+        default: return 0;
+    }
 }
 
 }  // namespace platform::d3d11

@@ -51,17 +51,18 @@ HRESULT buildStreamOutputLayout(DebugLayer& debug, const std::vector<hlsl::Signa
                                 UINT strideCount, UINT rasterizedStream, StreamOutputLayout& layout);
 
 // The last vertex-processing stage's GLSL with the output variables of partial captures added,
-// and the names to hand to glTransformFeedbackVaryings. Empty when an entry names an output the
-// source does not declare as a variable of up to four components.
+// and the names to hand to glTransformFeedbackVaryings, both from the stage's reflection (each
+// output's variable, components and type). Empty when an entry names an output the stage does
+// not have as a variable of up to four components.
 struct TransformFeedbackSource {
     std::string glsl;
     std::vector<std::string> varyings;
 };
-std::optional<TransformFeedbackSource> transformFeedbackSource(const std::string& glsl, hlsl::ShaderStage stage,
+std::optional<TransformFeedbackSource> transformFeedbackSource(const hlsl::CompiledShader& code,
                                                                const StreamOutputLayout& layout);
 
 // The primitive type the stage sends to transform feedback: GL_POINTS, GL_LINES or GL_TRIANGLES
 // for a geometry shader's output, 0 when the draw's topology decides.
-GLenum geometryOutputPrimitive(const std::string& geometryGlsl);
+GLenum geometryOutputPrimitive(const hlsl::GeometryModes& geometry);
 
 }  // namespace platform::d3d11

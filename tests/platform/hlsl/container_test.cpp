@@ -7,48 +7,95 @@
 
 #include "compile_helpers.h"
 #include "hlsl/container.h"
+#include "hlsl/dxbc_container.h"
 
 namespace platform::hlsl {
 namespace {
 
-CompiledShader everyFieldFilled() {
-    CompiledShader shader;
-    shader.stage = ShaderStage::Hull;
-    shader.glsl = "#version 450\nvoid main() {}\n";
-    SignatureElement position{"POSITION", 0, 3, ComponentType::Float, 0, 1, false, false};
-    SignatureElement factor{"SV_TESSFACTOR", 0, 1, ComponentType::Float, 0, 1, true, true};
-    SignatureElement id{"BLENDINDICES", 2, 4, ComponentType::Uint, 5, 4, false, true};
-    shader.reflection.inputs = {position, id};
-    shader.reflection.outputs = {position, factor};
-    shader.reflection.constantBuffers = {{"Matrices", 2, 192, {{"world", 0, 64}, {"view", 64, 64}, {"projection", 128, 64}}},
-                                         {"Empty", 13, 0, {}}};
-    shader.reflection.textureSamplerPairs = {{0, 1, textureUnit(ShaderStage::Hull, 0)},
-                                             {4, TextureSamplerPair::kNoSampler, textureUnit(ShaderStage::Hull, 1)}};
-    shader.reflection.tessellation = {TessellationDomain::Triangle, TessellationPartitioning::FractionalOdd,
-                                      TessellationOutputTopology::TriangleCw, 3};
-    return shader;
+constexpr std::uint32_t kSpirvPart = dxbc::fourCc("SPRV");
+
+CompiledShader compiled(ShaderStage stage, const std::string& source) {
+    const CompileResult result = testing::compile(stage, source);
+    EXPECT_TRUE(result.shader) << result.messages;
+    return result.shader.value_or(CompiledShader{});
 }
 
-TEST(Container, RoundTripsEveryField) {
-    const CompiledShader shader = everyFieldFilled();
-    const std::vector<std::uint8_t> bytes = writeContainer(shader);
-    const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, shader);
+CompiledShader texturedPixelShader() {
+    return compiled(ShaderStage::Pixel,
+                    testing::pixelShaderUsing("Texture2D t : register(t3); SamplerState s : register(s1);"
+                                              "cbuffer C : register(b2) { float4 c; };",
+                                              "t.Sample(s, c.xy)"));
 }
 
-TEST(Container, RoundTripsACompiledShader) {
-    const CompileResult result = testing::compile(
-        ShaderStage::Pixel, testing::pixelShaderUsing("Texture2D t; SamplerState s; cbuffer C { float4 c; };", "t.Sample(s, c.xy)"));
-    ASSERT_TRUE(result.shader) << result.messages;
-    const std::vector<std::uint8_t> bytes = writeContainer(*result.shader);
+std::vector<dxbc::OwnedPart> ownedParts(const std::vector<std::uint8_t>& container) {
+    std::vector<dxbc::OwnedPart> parts;
+    const std::vector<dxbc::Part> parsed = dxbc::parse(container.data(), container.size()).value();
+    for (const dxbc::Part& part : parsed) {
+        parts.push_back({part.fourCc, std::vector<std::uint8_t>(part.data, part.data + part.size)});
+    }
+    return parts;
+}
+
+// The container with its SPIR-V part's words changed, and the checksum made to match again.
+std::vector<std::uint8_t> withSpirv(const std::vector<std::uint8_t>& container,
+                                    const std::function<void(std::vector<std::uint32_t>&)>& change) {
+    std::vector<dxbc::OwnedPart> parts = ownedParts(container);
+    for (dxbc::OwnedPart& part : parts) {
+        if (part.fourCc != kSpirvPart) continue;
+        std::vector<std::uint32_t> words((part.bytes.size() - 8) / 4);
+        std::memcpy(words.data(), part.bytes.data() + 8, words.size() * 4);
+        change(words);
+        part.bytes.resize(8 + words.size() * 4);
+        std::memcpy(part.bytes.data() + 8, words.data(), words.size() * 4);
+    }
+    return dxbc::build(parts);
+}
+
+// Calls `visit` with the position of each instruction of the opcode.
+void forEachInstruction(std::vector<std::uint32_t>& words, std::uint32_t opcode,
+                        const std::function<void(std::size_t)>& visit) {
+    for (std::size_t at = 5; at < words.size() && (words[at] >> 16) != 0; at += words[at] >> 16) {
+        if ((words[at] & 0xFFFF) == opcode) visit(at);
+    }
+}
+
+constexpr std::uint32_t kOpDecorate = 71;
+constexpr std::uint32_t kOpDecorateString = 5632;
+constexpr std::uint32_t kDecorationBinding = 33;
+constexpr std::uint32_t kDecorationUserSemantic = 5635;
+
+TEST(Container, RoundTripsTheShaderOfEveryStage) {
+    const std::pair<ShaderStage, const char*> shaders[] = {
+        {ShaderStage::Vertex, "float4 main(float3 p : POSITION, uint id : SV_VertexID) : SV_Position { return float4(p, id); }"},
+        {ShaderStage::Geometry, R"(
+struct V { float4 p : SV_Position; };
+[maxvertexcount(3)] void main(point V input[1], inout TriangleStream<V> output) {
+    for (int i = 0; i < 3; ++i) { V v = input[0]; v.p.x += i; output.Append(v); }
+})"},
+        {ShaderStage::Compute, R"(
+RWStructuredBuffer<uint> counts : register(u2); StructuredBuffer<float4> values : register(t1);
+[numthreads(8, 4, 1)] void main(uint3 id : SV_DispatchThreadID) { counts[id.x] = uint(values[id.y].x); })"},
+    };
+    for (const auto& [stage, source] : shaders) {
+        const CompiledShader shader = compiled(stage, source);
+        const std::vector<std::uint8_t> bytes = writeContainer(shader);
+        const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
+        ASSERT_TRUE(read) << stageAbbreviation(stage);
+        EXPECT_EQ(*read, shader) << stageAbbreviation(stage);
+    }
+    const CompiledShader pixel = texturedPixelShader();
+    const std::vector<std::uint8_t> bytes = writeContainer(pixel);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), 4), "DXBC");
     const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
     ASSERT_TRUE(read);
-    EXPECT_EQ(*read, *result.shader);
+    EXPECT_EQ(*read, pixel);
+    EXPECT_EQ(read->reflection.constantBuffers.at(0).slot, 2u);
+    EXPECT_EQ(read->reflection.textureSamplerPairs.at(0).textureSlot, 3u);
+    EXPECT_EQ(read->reflection.textureSamplerPairs.at(0).samplerSlot, 1u);
 }
 
 TEST(Container, RejectsEveryTruncationAndTrailingBytes) {
-    std::vector<std::uint8_t> bytes = writeContainer(everyFieldFilled());
+    std::vector<std::uint8_t> bytes = writeContainer(texturedPixelShader());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         EXPECT_FALSE(readContainer(bytes.data(), size)) << "truncated to " << size;
     }
@@ -61,171 +108,102 @@ void overwriteU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uin
     std::memcpy(bytes.data() + offset, &value, 4);  // little-endian host
 }
 
-TEST(Container, RejectsCorruptFields) {
-    const CompiledShader shader = everyFieldFilled();
-    const std::size_t afterGlsl = 16 + 4 + shader.glsl.size();
-    const std::size_t firstElementName = afterGlsl + 4;
-    const std::size_t firstComponentCount = firstElementName + 4 + 8 + 4;
+std::size_t spirvPartOffset(const std::vector<std::uint8_t>& bytes) {
+    const auto parts = dxbc::parse(bytes.data(), bytes.size()).value();
+    return std::size_t(dxbc::find(parts, kSpirvPart)->data - bytes.data());
+}
+
+TEST(Container, RejectsCorruptHeadersAndParts) {
+    const std::vector<std::uint8_t> original = writeContainer(texturedPixelShader());
+    const std::size_t spirv = spirvPartOffset(original);
     const struct {
         const char* what;
         std::size_t offset;
         std::uint32_t value;
     } cases[] = {
         {"magic", 0, 0x12345678},
-        {"version", 4, kContainerVersion + 1},
-        {"stage", 8, kShaderStageCount},
-        {"total size", 12, 12},
-        {"GLSL length past the end", 16, 0xFFFFFFF0u},
-        {"GLSL empty", 16, 0},
-        {"signature count", afterGlsl, 0xFFFFFFFFu},
-        {"semantic name length", firstElementName, 0x7FFFFFFFu},
-        {"component count", firstComponentCount, 5},
-        {"component type", firstComponentCount + 4, 3},
+        {"checksum", 8, 0},
+        {"container version", 20, 2},
+        {"total size", 24, 12},
+        {"part count past the offsets", 28, 0x40000000},
+        {"part offset past the end", 32, 0xFFFFFFF0u},
+        {"part offset inside the header", 32, 4},
+        {"part size past the end", spirv - 4, 0x7FFFFFFFu},
+        {"SPIR-V part version", spirv, kSpirvPartVersion + 1},
+        {"stage past compute", spirv + 4, kShaderStageCount},
+        {"SPIR-V magic", spirv + 8, 0x12345678},
     };
     for (const auto& c : cases) {
-        std::vector<std::uint8_t> bytes = writeContainer(shader);
+        std::vector<std::uint8_t> bytes = original;
         overwriteU32(bytes, c.offset, c.value);
+        if (c.offset >= dxbc::kChecksummedFrom) {
+            // Unless the checksum is the point, it matches again, so the field itself is judged.
+            const dxbc::Checksum sum = dxbc::checksum(bytes.data(), bytes.size());
+            std::memcpy(bytes.data() + dxbc::kChecksumOffset, sum.data(), sizeof sum);
+        }
         EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
     }
 }
 
-TEST(Container, RejectsReflectionThatContradictsItself) {
+TEST(Container, ChecksumCoversEveryByteAfterIt) {
+    const std::vector<std::uint8_t> original = writeContainer(texturedPixelShader());
+    for (std::size_t at = dxbc::kChecksummedFrom; at < original.size(); at += 61) {
+        std::vector<std::uint8_t> bytes = original;
+        bytes[at] ^= 0x20;
+        EXPECT_FALSE(dxbc::parse(bytes.data(), bytes.size())) << "byte " << at;
+    }
+    EXPECT_TRUE(dxbc::parse(original.data(), original.size()));
+}
+
+// A container is the only way code reaches the driver: SPIR-V that does not validate, or that
+// names registers and semantics the runtime cannot bind, is refused even with a right checksum.
+TEST(Container, RejectsHostileSpirv) {
+    const std::vector<std::uint8_t> pixel = writeContainer(texturedPixelShader());
+    const std::vector<std::uint8_t> vertex = writeContainer(
+        compiled(ShaderStage::Vertex, "float4 main(float2 uv : TEXCOORD0) : SV_Position { return uv.xyxy; }"));
+    const auto rebind = [](std::uint32_t from, std::uint32_t to) {
+        return [from, to](std::vector<std::uint32_t>& words) {
+            forEachInstruction(words, kOpDecorate, [&](std::size_t at) {
+                if (words[at + 2] == kDecorationBinding && words[at + 3] == from) words[at + 3] = to;
+            });
+        };
+    };
+    const auto renameSemantic = [](char first) {
+        return [first](std::vector<std::uint32_t>& words) {
+            forEachInstruction(words, kOpDecorateString, [&](std::size_t at) {
+                if (words[at + 2] == kDecorationUserSemantic) reinterpret_cast<char*>(&words[at + 3])[0] = first;
+            });
+        };
+    };
     const struct {
         const char* what;
-        void (*corrupt)(CompiledShader&);
+        const std::vector<std::uint8_t>* container;
+        std::function<void(std::vector<std::uint32_t>&)> change;
     } cases[] = {
-        {"cbuffer slot past b13", [](CompiledShader& s) { s.reflection.constantBuffers[0].slot = 14; }},
-        {"cbuffer size not whole registers", [](CompiledShader& s) { s.reflection.constantBuffers[0].size = 100; }},
-        {"member beyond the buffer", [](CompiledShader& s) { s.reflection.constantBuffers[0].members[2].offset = 180; }},
-        {"texture unit of another stage", [](CompiledShader& s) { s.reflection.textureSamplerPairs[0].textureUnit = 0; }},
-        {"sampler slot past s15", [](CompiledShader& s) { s.reflection.textureSamplerPairs[0].samplerSlot = 16; }},
-        {"unknown partitioning", [](CompiledShader& s) {
-             s.reflection.tessellation.partitioning = static_cast<TessellationPartitioning>(9);
-         }},
-        {"tessellation modes on a domain shader", [](CompiledShader& s) {
-             s.stage = ShaderStage::Domain;
-             for (TextureSamplerPair& pair : s.reflection.textureSamplerPairs) pair.textureUnit += kTextureUnitsPerStage;
-         }},
+        {"no words", &pixel, [](std::vector<std::uint32_t>& w) { w.clear(); }},
+        {"header only", &pixel, [](std::vector<std::uint32_t>& w) { w.resize(5); }},
+        {"instruction running past the end", &pixel, [](std::vector<std::uint32_t>& w) { w[5] |= 0xFFFF0000u; }},
+        {"half the module", &pixel, [](std::vector<std::uint32_t>& w) { w.resize(w.size() / 2); }},
+        {"constant buffer past b13", &pixel, rebind(2, 14)},
+        {"texture past t127", &pixel, rebind(1003, 1200)},
+        {"line break in a semantic", &vertex, renameSemantic('\n')},
+        {"semantic starting with a digit", &vertex, renameSemantic('1')},
+        {"space in a semantic", &vertex, renameSemantic(' ')},
     };
     for (const auto& c : cases) {
-        CompiledShader shader = everyFieldFilled();
-        c.corrupt(shader);
-        const std::vector<std::uint8_t> bytes = writeContainer(shader);
-        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
+        const std::vector<std::uint8_t> bytes = withSpirv(*c.container, c.change);
+        std::string error;
+        EXPECT_FALSE(readContainer(bytes.data(), bytes.size(), &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
     }
 }
 
-CompiledShader computeFieldsFilled() {
-    CompiledShader shader;
-    shader.stage = ShaderStage::Compute;
-    shader.glsl = "#version 450\nvoid main() {}\n";
-    shader.reflection.textureSamplerPairs = {{2, TextureSamplerPair::kNoSampler, textureUnit(ShaderStage::Compute, 0)}};
-    shader.reflection.unorderedAccess = {{0, UnorderedAccessKind::Image, 0, false, 0, 0},
-                                         {3, UnorderedAccessKind::StorageBuffer, 16, true, 3, kCounterBindingBase + 3},
-                                         {7, UnorderedAccessKind::StorageBuffer, 4, false, 7, 0}};
-    shader.reflection.storageBufferInputs = {{1, 32, storageInputBinding(ShaderStage::Compute, 0)},
-                                             {9, 4, storageInputBinding(ShaderStage::Compute, 1)}};
-    shader.reflection.threadGroup = {64, 2, 1};
-    return shader;
-}
-
-TEST(Container, RoundTripsComputeReflectionAndRejectsItsTruncations) {
-    const CompiledShader shader = computeFieldsFilled();
-    const std::vector<std::uint8_t> bytes = writeContainer(shader);
-    const std::optional<CompiledShader> read = readContainer(bytes.data(), bytes.size());
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, shader);
-    for (std::size_t size = 0; size < bytes.size(); ++size) {
-        EXPECT_FALSE(readContainer(bytes.data(), size)) << "truncated to " << size;
-    }
-}
-
-TEST(Container, RejectsUnorderedAccessAndThreadGroupsThatContradictThemselves) {
-    using Corrupt = std::function<void(CompiledShader&)>;
-    const struct {
-        const char* what;
-        Corrupt corrupt;
-    } cases[] = {
-        {"view slot past u7", [](CompiledShader& s) { s.reflection.unorderedAccess[2].slot = s.reflection.unorderedAccess[2].binding = 8; }},
-        {"view slots out of order", [](CompiledShader& s) { std::swap(s.reflection.unorderedAccess[0], s.reflection.unorderedAccess[1]); }},
-        {"binding other than the slot", [](CompiledShader& s) { s.reflection.unorderedAccess[1].binding = 4; }},
-        {"unknown view kind", [](CompiledShader& s) { s.reflection.unorderedAccess[0].kind = static_cast<UnorderedAccessKind>(2); }},
-        {"image with a stride", [](CompiledShader& s) { s.reflection.unorderedAccess[0].stride = 4; }},
-        {"image with a counter", [](CompiledShader& s) {
-             s.reflection.unorderedAccess[0].counter = true;
-             s.reflection.unorderedAccess[0].counterBinding = kCounterBindingBase;
-         }},
-        {"storage buffer without a stride", [](CompiledShader& s) { s.reflection.unorderedAccess[2].stride = 0; }},
-        {"stride not whole words", [](CompiledShader& s) { s.reflection.unorderedAccess[1].stride = 18; }},
-        {"stride past 2048 bytes", [](CompiledShader& s) { s.reflection.unorderedAccess[1].stride = 2052; }},
-        {"counter on another binding", [](CompiledShader& s) { s.reflection.unorderedAccess[1].counterBinding = 3; }},
-        {"counter binding without a counter", [](CompiledShader& s) { s.reflection.unorderedAccess[2].counterBinding = 15; }},
-        {"input binding of another stage", [](CompiledShader& s) {
-             s.reflection.storageBufferInputs[0].binding = storageInputBinding(ShaderStage::Vertex, 0);
-         }},
-        {"input slot past t127", [](CompiledShader& s) { s.reflection.storageBufferInputs[1].textureSlot = 128; }},
-        {"input without a stride", [](CompiledShader& s) { s.reflection.storageBufferInputs[1].stride = 0; }},
-        {"nine inputs", [](CompiledShader& s) {
-             s.reflection.storageBufferInputs.clear();
-             for (std::uint32_t i = 0; i < 9; ++i) s.reflection.storageBufferInputs.push_back({i, 4, storageInputBinding(ShaderStage::Compute, i)});
-         }},
-        {"empty thread group", [](CompiledShader& s) { s.reflection.threadGroup = {0, 1, 1}; }},
-        {"1025 threads on x", [](CompiledShader& s) { s.reflection.threadGroup = {1025, 1, 1}; }},
-        {"65 threads on z", [](CompiledShader& s) { s.reflection.threadGroup = {1, 1, 65}; }},
-        {"1028 threads a group", [](CompiledShader& s) { s.reflection.threadGroup = {514, 2, 1}; }},
-        {"thread group on a pixel shader", [](CompiledShader& s) {
-             s.stage = ShaderStage::Pixel;
-             s.reflection.textureSamplerPairs[0].textureUnit = textureUnit(ShaderStage::Pixel, 0);
-             s.reflection.storageBufferInputs.clear();
-         }},
-        {"views on a vertex shader", [](CompiledShader& s) {
-             s.stage = ShaderStage::Vertex;
-             s.reflection.threadGroup = {};
-             s.reflection.textureSamplerPairs[0].textureUnit = textureUnit(ShaderStage::Vertex, 0);
-             s.reflection.storageBufferInputs.clear();
-         }},
-    };
-    for (const auto& c : cases) {
-        CompiledShader shader = computeFieldsFilled();
-        c.corrupt(shader);
-        const std::vector<std::uint8_t> bytes = writeContainer(shader);
-        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
-    }
-}
-
-// What the driver's compiler is given comes from the container: text the shader compiler cannot
-// have written never gets that far.
-TEST(Container, RejectsTextTheShaderCompilerNeverWrites) {
-    const auto withGlsl = [](std::string glsl) { return [glsl](CompiledShader& s) { s.glsl = glsl; }; };
-    const auto withSemantic = [](std::string name) { return [name](CompiledShader& s) { s.reflection.inputs[0].semanticName = name; }; };
-    const std::string version = "#version 450\n";
-    const struct {
-        const char* what;
-        std::function<void(CompiledShader&)> corrupt;
-    } cases[] = {
-        {"NUL inside the GLSL", withGlsl(version + std::string("void main() {}\0 junk", 20))},
-        {"no version line", withGlsl("void main() {}\n")},
-        {"another version", withGlsl("#version 330\nvoid main() {}\n")},
-        {"version line not first", withGlsl("\n#version 450\nvoid main() {}\n")},
-        {"version line without its line break", withGlsl("#version 450")},
-        {"byte beyond ASCII", withGlsl(version + "void main() {} // \xc3\xa9\n")},
-        {"control character", withGlsl(version + "void main() {\x1b}\n")},
-        {"one byte past 1 MiB", withGlsl(version + std::string((1u << 20) - version.size() + 1, ' '))},
-        {"line break in a semantic name", withSemantic("POSITION\n#define main x")},
-        {"lower-case semantic name", withSemantic("position")},
-        {"semantic name starting with a digit", withSemantic("1POSITION")},
-        {"space in a semantic name", withSemantic("POSITION X")},
-    };
-    for (const auto& c : cases) {
-        CompiledShader shader = everyFieldFilled();
-        c.corrupt(shader);
-        const std::vector<std::uint8_t> bytes = writeContainer(shader);
-        EXPECT_FALSE(readContainer(bytes.data(), bytes.size())) << c.what;
-    }
-    CompiledShader longest = everyFieldFilled();
-    longest.glsl = version + std::string((1u << 20) - version.size(), '\n');
-    const std::vector<std::uint8_t> bytes = writeContainer(longest);
-    EXPECT_TRUE(readContainer(bytes.data(), bytes.size())) << "exactly 1 MiB of GLSL";
+TEST(Container, RejectsSpirvOfAnotherStageThanItsPartNames) {
+    std::vector<std::uint8_t> bytes = writeContainer(texturedPixelShader());
+    overwriteU32(bytes, spirvPartOffset(bytes) + 4, static_cast<std::uint32_t>(ShaderStage::Vertex));
+    const dxbc::Checksum sum = dxbc::checksum(bytes.data(), bytes.size());
+    std::memcpy(bytes.data() + dxbc::kChecksumOffset, sum.data(), sizeof sum);
+    EXPECT_FALSE(readContainer(bytes.data(), bytes.size()));
 }
 
 }  // namespace
