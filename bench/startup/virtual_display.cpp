@@ -27,8 +27,10 @@ bool VirtualDisplay::start() {
             dup2(devNull, STDERR_FILENO);
         }
         const std::string fd = std::to_string(channel[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        // -noreset: a stock server resets whenever its last client disconnects, and the rounds
+        // connect and disconnect one program after another.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1920x1080x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(channel[1]);
