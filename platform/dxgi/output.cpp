@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "dxgi/present_pacer.h"
 #include "win32/display.h"
 
 namespace platform::d3d11 {
@@ -138,10 +139,13 @@ HRESULT STDMETHODCALLTYPE Output::FindClosestMatchingMode(const DXGI_MODE_DESC* 
 }
 
 HRESULT STDMETHODCALLTYPE Output::WaitForVBlank() {
-    // No vertical blank is observable through SDL: wait one refresh period of the display.
+    // No vertical blank is observable through SDL: wait for the next one on the clock that the
+    // swap chains' presents keep to.
     SDL_DisplayMode mode;
-    const int hz = SDL_GetCurrentDisplayMode(displayIndex, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-    SDL_Delay(Uint32(1000 / hz));
+    const PresentPacer pacer(SDL_GetCurrentDisplayMode(displayIndex, &mode) == 0 ? double(mode.refresh_rate) : 0.0);
+    const double now = PresentPacer::now();
+    const double next = pacer.nextVBlank(now);
+    PresentPacer::sleepUntil(next > now ? next : next + pacer.period());
     return S_OK;
 }
 

@@ -7,6 +7,7 @@
 #include "d3d11/context/context.h"
 #include "d3d11/device/device.h"
 #include "dxgi/first_present_notice.h"
+#include "dxgi/present_pacer.h"
 #include "d3d11/gl/gl_context.h"
 #include "dxgi/swap_chain_description.h"
 #include "d3d11/resources/texture.h"
@@ -76,6 +77,17 @@ HRESULT SwapChain::create(IDXGIFactory* factory, IUnknown* device, HWND hwnd, co
     return S_OK;
 }
 
+namespace {
+
+// The refresh rate of the display the window is on; zero where the display reports none.
+double refreshRateOf(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? double(mode.refresh_rate) : 0.0;
+}
+
+}  // namespace
+
 SwapChain::SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
                      const DXGI_SWAP_CHAIN_FULLSCREEN_DESC& fullscreenDesc,
                      IDXGIOutput* restrictToOutput)
@@ -85,7 +97,8 @@ SwapChain::SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXG
       hwnd(hwnd),
       description(desc),
       fullscreenDescription(fullscreenDesc),
-      restrictedOutput(ComRef<IDXGIOutput>::share(restrictToOutput)) {
+      restrictedOutput(ComRef<IDXGIOutput>::share(restrictToOutput)),
+      pacer(refreshRateOf(platform::win32::sdlWindowOf(hwnd))) {
     glCreateFramebuffers(1, &readFramebuffer);
     glCreateFramebuffers(1, &resolveFramebuffer);
 }
@@ -159,6 +172,9 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     // A minimised window shows nothing: the runtime reports it occluded and presents nothing.
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return DXGI_STATUS_OCCLUDED;
     if (Flags & DXGI_PRESENT_TEST) return S_OK;
+    // A present that would wait for a vertical blank is refused under DO_NOT_WAIT.
+    const double presentAt = pacer.presentTime(PresentPacer::now(), SyncInterval);
+    if ((Flags & DXGI_PRESENT_DO_NOT_WAIT) && presentAt > PresentPacer::now()) return DXGI_ERROR_WAS_STILL_DRAWING;
     if (!device.glContext().makeCurrentOn(window)) return DXGI_ERROR_DEVICE_REMOVED;
     device.immediateContext().awaitShaderWrites(ImmediateContext::kTransferReads);
     const int interval = SyncInterval > 0 ? 1 : 0;
@@ -202,7 +218,10 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
         }
     }
     glEnable(GL_FRAMEBUFFER_SRGB);
+    PresentPacer::sleepUntil(pacer.waitBeforeSwap(presentAt));
+    const double swapStart = PresentPacer::now();
     SDL_GL_SwapWindow(window);
+    pacer.presented(swapStart, PresentPacer::now(), SyncInterval);
     noteFirstPresent();
     device.immediateContext().invalidateGlState();
     ++presentCount;

@@ -8,6 +8,7 @@
 
 #include "dxgi/object.h"
 #include "d3d11/gl/gl.h"
+#include "dxgi/present_pacer.h"
 #include "dxgi/present_pass.h"
 
 struct SDL_Window;
@@ -82,6 +83,7 @@ private:
     GLuint resolveTexture = 0;  // the samples of a multisampled back buffer, averaged
     GLuint resolveFramebuffer = 0;
     PresentPass presentPass;
+    PresentPacer pacer;  // holds SyncInterval > 0 to the refresh where the driver does not
     int swapInterval = -1;  // last interval given to SDL
     UINT presentCount = 0;
     LARGE_INTEGER lastPresentTime{};

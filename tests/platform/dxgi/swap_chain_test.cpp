@@ -328,5 +328,37 @@ TEST_F(SwapChainTest, PresentRefusesFlagsItDoesNotKnow) {
     EXPECT_EQ(swapChain->Present(0, DXGI_PRESENT_TEST), S_OK);
 }
 
+UINT lastPresentCount(IDXGISwapChain* swapChain) {
+    UINT count = 0;
+    EXPECT_EQ(swapChain->GetLastPresentCount(&count), S_OK);
+    return count;
+}
+
+// The offscreen driver's swaps never wait, so the swap chain keeps the refresh itself: a present
+// that would have to wait for a vertical blank is refused under DO_NOT_WAIT and presents nothing,
+// as a TEST present never presents; interval 0 never waits.
+TEST_F(SwapChainTest, DoNotWaitRefusesAPresentThatWouldWaitForAVerticalBlank) {
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(flipDescription(16, 16), &swapChain), S_OK);
+    EXPECT_EQ(swapChain->Present(0, DXGI_PRESENT_DO_NOT_WAIT), S_OK);
+    EXPECT_EQ(swapChain->Present(0, DXGI_PRESENT_DO_NOT_WAIT), S_OK);
+    EXPECT_EQ(lastPresentCount(swapChain.get()), 2u);
+    EXPECT_EQ(swapChain->Present(1, DXGI_PRESENT_TEST), S_OK);
+    EXPECT_EQ(lastPresentCount(swapChain.get()), 2u);
+
+    // The next present of interval 4 is due four refreshes after the last one; a machine too
+    // busy to ask within them gets another try.
+    bool refused = false;
+    for (int attempt = 0; attempt < 10 && !refused; ++attempt) {
+        ASSERT_EQ(swapChain->Present(4, 0), S_OK);
+        const UINT presented = lastPresentCount(swapChain.get());
+        const HRESULT hr = swapChain->Present(4, DXGI_PRESENT_DO_NOT_WAIT);
+        refused = hr == DXGI_ERROR_WAS_STILL_DRAWING;
+        if (refused) EXPECT_EQ(lastPresentCount(swapChain.get()), presented);
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(swapChain->Present(0, DXGI_PRESENT_DO_NOT_WAIT), S_OK);
+}
+
 }  // namespace
 }  // namespace dxgi_test
