@@ -12,8 +12,9 @@ scripts/build.sh build
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 
-scripts/build-sanitize.sh d3d11_tests d3d11_stage_tests d3d11_deferred_tests
-for suite in d3d11_tests d3d11_stage_tests d3d11_deferred_tests; do
+sanitized_suites=(d3d11_tests d3d11_stage_tests d3d11_deferred_tests win32_kernel_tests common_tests msvc_crt_tests)
+scripts/build-sanitize.sh "${sanitized_suites[@]}"
+for suite in "${sanitized_suites[@]}"; do
   echo "running $suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   (source scripts/sanitizer-env.sh && cd build-sanitize/bin &&
     ENGINE_SOURCE_DIR="$OLDPWD" SDL_VIDEODRIVER=offscreen "./$suite" --gtest_brief=1)

@@ -1,9 +1,19 @@
 #include "wide_string.h"
 
+#include <locale.h>
+
+#include <cwctype>
+
 namespace platform {
 
 namespace {
 constexpr char32_t replacementCharacter = 0xFFFD;
+
+// The "C" locale maps case only within ASCII; C.UTF-8 maps all of Unicode.
+locale_t unicodeLocale() {
+    static const locale_t locale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = replacementCharacter;
@@ -24,6 +34,18 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 }  // namespace
+
+wchar_t upperCase(wchar_t c) {
+    const locale_t locale = unicodeLocale();
+    return static_cast<wchar_t>(locale ? ::towupper_l(static_cast<wint_t>(c), locale)
+                                       : std::towupper(static_cast<wint_t>(c)));
+}
+
+wchar_t lowerCase(wchar_t c) {
+    const locale_t locale = unicodeLocale();
+    return static_cast<wchar_t>(locale ? ::towlower_l(static_cast<wint_t>(c), locale)
+                                       : std::towlower(static_cast<wint_t>(c)));
+}
 
 std::string utf8FromWide(const wchar_t* text) {
     std::string out;

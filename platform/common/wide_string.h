@@ -9,4 +9,9 @@ namespace platform {
 std::string utf8FromWide(const wchar_t* text);
 std::wstring wideFromUtf8(const char* text);
 
+// The upper- and lower-case forms of a character by Unicode's simple case mapping, whatever the
+// program's locale: Windows compares file names and CompareString's case-blind orders this way.
+wchar_t upperCase(wchar_t c);
+wchar_t lowerCase(wchar_t c);
+
 }  // namespace platform

@@ -1,13 +1,11 @@
 #include "common/windows_path.h"
 
 #include <dirent.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cwctype>
 #include <memory>
 #include <vector>
 
@@ -35,15 +33,10 @@ std::string currentDirectory() {
     return buffer.data();
 }
 
-// Windows compares names by upper-casing each character, beyond ASCII too; the program's
-// locale may be "C", whose case mapping stops at ASCII, so the mapping comes from C.UTF-8.
+// Windows compares names by upper-casing each character.
 std::wstring foldedCase(const std::string& name) {
-    static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     std::wstring wide = wideFromUtf8(name.c_str());
-    for (wchar_t& c : wide) {
-        c = static_cast<wchar_t>(unicode ? ::towupper_l(static_cast<wint_t>(c), unicode)
-                                         : std::towupper(static_cast<wint_t>(c)));
-    }
+    for (wchar_t& c : wide) c = upperCase(c);
     return wide;
 }
 
@@ -87,13 +80,22 @@ std::vector<std::string> normalisedComponents(std::string path) {
     return components;
 }
 
+std::string joined(const std::vector<std::string>& components) {
+    std::string path;
+    for (const std::string& component : components) path += "/" + component;
+    return path.empty() ? "/" : path;
+}
+
 }  // namespace
+
+std::string lexicalHostPath(std::string_view windowsPath) {
+    return joined(normalisedComponents(std::string(windowsPath)));
+}
 
 ResolvedPath resolveWindowsPath(std::string_view windowsPath) {
     const std::vector<std::string> components = normalisedComponents(std::string(windowsPath));
     ResolvedPath resolved;
-    for (const std::string& component : components) resolved.hostPath += "/" + component;
-    if (resolved.hostPath.empty()) resolved.hostPath = "/";
+    resolved.hostPath = joined(components);
     if (exists(resolved.hostPath)) {
         resolved.found = ResolvedPath::Found::Everything;
         return resolved;

@@ -29,6 +29,10 @@ struct ResolvedPath {
 ResolvedPath resolveWindowsPath(std::string_view windowsPath);
 ResolvedPath resolveWindowsPath(const wchar_t* windowsPath);
 
+// The absolute host path a Windows path names, with `.` and `..` taken, without looking at the
+// disk (as GetFullPathName works).
+std::string lexicalHostPath(std::string_view windowsPath);
+
 // A host path as Windows programs expect to see one: `\` separators (`/a/b` becomes `\a\b`,
 // a path relative to the root of the current drive).
 std::wstring windowsPathFromHost(std::string_view hostPath);

@@ -6,6 +6,13 @@
 
 #include "windef.h"
 #include "winnt.h"
+#include "fileapi.h"
+#include "handleapi.h"
+#include "interlockedapi.h"
+#include "minwinbase.h"
+#include "processenv.h"
+#include "processthreadsapi.h"
+#include "synchapi.h"
 
 typedef INT_PTR(WINAPI* FARPROC)();
 

@@ -18,7 +18,21 @@ ULONGLONG WINAPI GetTickCount64() {
 
 DWORD WINAPI GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
 
-void WINAPI Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void WINAPI Sleep(DWORD milliseconds) {
+    if (milliseconds == 0) {
+        std::this_thread::yield();  // the rest of the time slice goes to a ready thread
+    } else if (milliseconds == INFINITE) {
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(24));
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+}
+
+// No asynchronous procedure calls are queued to threads, so an alertable sleep runs its time.
+DWORD WINAPI SleepEx(DWORD milliseconds, BOOL) {
+    Sleep(milliseconds);
+    return 0;
+}
 
 // Programs print shader compile errors this way; with no debugger attached they go to
 // standard error unchanged, with no line ending added.

@@ -1,0 +1,26 @@
+// Processes and threads: the current ones, and threads the program starts.
+#pragma once
+
+#include "minwinbase.h"
+#include "windef.h"
+
+#define CREATE_SUSPENDED 0x00000004
+#define STACK_SIZE_PARAM_IS_A_RESERVATION 0x00010000
+#define STILL_ACTIVE 259L
+
+// The thread starts at startAddress with parameter and ends when it returns or calls ExitThread;
+// its handle is signalled then. CREATE_SUSPENDED holds it until ResumeThread.
+HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES attributes, SIZE_T stackSize, LPTHREAD_START_ROUTINE startAddress,
+                           LPVOID parameter, DWORD creationFlags, LPDWORD threadId);
+// The previous suspend count, or (DWORD)-1 on failure; the thread runs when it reaches 0.
+DWORD WINAPI ResumeThread(HANDLE thread);
+[[noreturn]] void WINAPI ExitThread(DWORD exitCode);
+// STILL_ACTIVE while the thread runs.
+BOOL WINAPI GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
+DWORD WINAPI GetThreadId(HANDLE thread);
+
+// Pseudo-handles: they name the caller wherever it is used and need no closing.
+HANDLE WINAPI GetCurrentThread();
+HANDLE WINAPI GetCurrentProcess();
+DWORD WINAPI GetCurrentThreadId();
+DWORD WINAPI GetCurrentProcessId();
