@@ -738,3 +738,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define LoadIcon LoadIconW
 #define MessageBox MessageBoxW
 #define ChangeDisplaySettings ChangeDisplaySettingsW
+
+#include "winuser_rectangles.h"
+#include "winuser_display.h"

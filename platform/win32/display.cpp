@@ -65,15 +65,36 @@ HDC screenDc() {
     return reinterpret_cast<HDC>(&screen);
 }
 
+constexpr int maximumMonitors = 16;
+int monitors[maximumMonitors];
+
 HMONITOR monitorHandle(int displayIndex) {
-    static int monitors[16];
-    if (displayIndex < 0 || displayIndex >= 16) displayIndex = 0;
+    if (displayIndex < 0 || displayIndex >= maximumMonitors) displayIndex = 0;
     return reinterpret_cast<HMONITOR>(&monitors[displayIndex]);
 }
 
 }  // namespace
 
 HMONITOR monitorOfDisplay(int displayIndex) { return monitorHandle(displayIndex); }
+
+int displayOfMonitor(HMONITOR monitor) {
+    for (int index = 0; index < displayCount(); ++index)
+        if (monitor == monitorHandle(index)) return index;
+    return -1;
+}
+
+int displayCount() {
+    if (!initialiseVideo()) return 0;
+    const int count = SDL_GetNumVideoDisplays();
+    return count < 0 ? 0 : count < maximumMonitors ? count : maximumMonitors;
+}
+
+RECT displayRect(int displayIndex) {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (displayIndex == 0) bounds = primaryBounds();
+    else if (initialiseVideo()) SDL_GetDisplayBounds(displayIndex, &bounds);
+    return RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+}
 
 void applyDisplayModeTo(SDL_Window* window, const RECT& outer) {
     if (!changedMode) return;

@@ -14,4 +14,12 @@ void applyDisplayModeTo(SDL_Window* window, const RECT& outer);
 // The monitor handle of the SDL display, as MonitorFromWindow hands it out.
 HMONITOR monitorOfDisplay(int displayIndex);
 
+// The SDL display a monitor handle names; -1 for a handle that names none.
+int displayOfMonitor(HMONITOR monitor);
+
+// How many displays there are (none without video), and each one's desktop rectangle: the
+// primary display's follows the mode ChangeDisplaySettingsW set.
+int displayCount();
+RECT displayRect(int displayIndex);
+
 }  // namespace platform::win32

@@ -187,6 +187,7 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
     record = findWindow(window);
     if (record == nullptr) return wasVisible ? TRUE : FALSE;
 
+    if (record->state == ShowState::restored) GetWindowRect(window, &record->normalRect);
     switch (command) {
         case SW_HIDE:
             SDL_HideWindow(sdlWindow);

@@ -50,6 +50,7 @@ struct WindowRecord {
     bool destroying;
     bool shownBefore = false;
     ShowState state = ShowState::restored;
+    RECT normalRect{};              // the outer rectangle before the window was minimised or maximised
     ReportedGeometry reported;
     bool geometryMayHaveChanged = false;  // the window system reported a change not yet sent on
     UpdateRegion update;
