@@ -171,6 +171,7 @@
     X(CreateSamplerStateComparisonFunc, LAYER, STATE_CREATION, ERROR, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison filter") \
     X(CreateSamplerStateMipLodBias, LAYER, STATE_CREATION, ERROR, "%s: MipLODBias %g is outside -16..15.99") \
     X(CreateSamplerStateLodRange, LAYER, STATE_CREATION, ERROR, "%s: MinLOD %g or MaxLOD %g is not a number") \
+    X(CreateSamplerStateMinMaxUnsupported, LAYER, STATE_CREATION, ERROR, "%s: Filter 0x%X takes the minimum or maximum of its texels, which the driver cannot filter (D3D11_FEATURE_D3D11_OPTIONS1 reports no MinMaxFiltering)") \
     X(CreateStateOutOfMemory, LAYER, STATE_CREATION, ERROR, "%s: no memory is left for the state object") \
     X(CreateBlendStateNullDesc, D3D11_MESSAGE_ID_CREATEBLENDSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pBlendStateDesc is null") \
     X(CreateBlendState1NullDesc, D3D11_MESSAGE_ID_CREATEBLENDSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pBlendStateDesc is null") \

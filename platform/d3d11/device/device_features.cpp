@@ -3,6 +3,7 @@
 #include "d3d11/debug/debug_layer.h"
 #include "d3d11/device/device.h"
 #include "d3d11/device/format_support.h"
+#include "d3d11/gl/gl_context.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -63,6 +64,14 @@ HRESULT STDMETHODCALLTYPE Device::CheckFeatureSupport(D3D11_FEATURE Feature, voi
         D3D11_FEATURE_DATA_D3D11_OPTIONS options{};
         options.ConstantBufferPartialUpdate = TRUE;
         options.ConstantBufferOffsetting = TRUE;
+        return answer(debug, pFeatureSupportData, size, options);
+    }
+    case D3D11_FEATURE_D3D11_OPTIONS1:
+    {
+        // No tiled resources; minimum and maximum filters where the driver reduces footprints.
+        D3D11_FEATURE_DATA_D3D11_OPTIONS1 options{};
+        options.TiledResourcesTier = D3D11_TILED_RESOURCES_NOT_SUPPORTED;
+        options.MinMaxFiltering = glContext().textureFilterMinmax ? TRUE : FALSE;
         return answer(debug, pFeatureSupportData, size, options);
     }
     case D3D11_FEATURE_ARCHITECTURE_INFO:

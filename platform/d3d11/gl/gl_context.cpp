@@ -100,6 +100,8 @@ std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, bool debug, std
         major > 4 || (major == 4 && minor >= 6) || hasExtension("GL_ARB_pipeline_statistics_query");
     created->transformFeedbackOverflowQueries =
         major > 4 || (major == 4 && minor >= 6) || hasExtension("GL_ARB_transform_feedback_overflow_query");
+    created->textureFilterMinmax =
+        hasExtension("GL_ARB_texture_filter_minmax") || hasExtension("GL_EXT_texture_filter_minmax");
     return created;
 }
 

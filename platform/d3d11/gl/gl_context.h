@@ -42,6 +42,9 @@ public:
     bool pipelineStatisticsQueries = false;
     // GL 4.6 or GL_ARB_transform_feedback_overflow_query: D3D's stream-output overflow predicates.
     bool transformFeedbackOverflowQueries = false;
+    // GL_ARB_texture_filter_minmax or GL_EXT_texture_filter_minmax: the minimum and maximum
+    // filters of D3D11_FILTER (D3D11_FEATURE_D3D11_OPTIONS1's MinMaxFiltering).
+    bool textureFilterMinmax = false;
 
 private:
     GlContext(SDL_Window* window, void* context, SDL_Window* hiddenWindow);

@@ -6,6 +6,7 @@
 
 #include "d3d11/context/context.h"
 #include "d3d11/device/device.h"
+#include "d3d11/gl/gl_context.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -303,6 +304,8 @@ constexpr UINT kFilterMinLinear = 0x10;
 constexpr UINT kFilterAnisotropic = 0x40;
 constexpr UINT kFilterReductionMask = 0x180;
 constexpr UINT kFilterComparison = 0x80;
+constexpr UINT kFilterMinimum = 0x100;
+constexpr UINT kFilterMaximum = 0x180;
 
 bool validFilter(D3D11_FILTER filter) {
     const UINT bits = UINT(filter);
@@ -314,9 +317,15 @@ bool validFilter(D3D11_FILTER filter) {
     return !(bits & kFilterAnisotropic) || (bits & allLinear) == allLinear;
 }
 
-HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, DebugLayer& debug) {
+// minMaxFiltering: whether the driver reduces a footprint to its minimum or maximum.
+HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, bool minMaxFiltering, DebugLayer& debug) {
     if (!validFilter(desc.Filter)) {
         return debug.fail(E_INVALIDARG, msg::CreateSamplerStateFilter, kCreateSampler, unsigned(desc.Filter));
+    }
+    const UINT reduction = UINT(desc.Filter) & kFilterReductionMask;
+    if ((reduction == kFilterMinimum || reduction == kFilterMaximum) && !minMaxFiltering) {
+        return debug.fail(E_INVALIDARG, msg::CreateSamplerStateMinMaxUnsupported, kCreateSampler,
+                          unsigned(desc.Filter));
     }
     const struct {
         const char* member;
@@ -363,10 +372,20 @@ GLuint createGlSampler(const D3D11_SAMPLER_DESC& desc) {
     glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, desc.MinLOD);
     glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, desc.MaxLOD);
     glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, desc.BorderColor);
-    if (bits & kFilterAnisotropic) glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, float(desc.MaxAnisotropy));
-    if ((bits & kFilterReductionMask) == kFilterComparison) {
+    const UINT reduction = bits & kFilterReductionMask;
+    const bool reduces = reduction == kFilterMinimum || reduction == kFilterMaximum;
+    // Mesa's anisotropic sampling ignores the reduction mode and averages: a minimum or maximum
+    // filter reduces the trilinear footprint instead.
+    if ((bits & kFilterAnisotropic) && !reduces) {
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, float(desc.MaxAnisotropy));
+    }
+    if (reduction == kFilterComparison) {
         glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_FUNC, GLint(glComparison(desc.ComparisonFunc)));
+    }
+    // Validation let these through only where GL_ARB/EXT_texture_filter_minmax is offered.
+    if (reduces) {
+        glSamplerParameteri(sampler, GL_TEXTURE_REDUCTION_MODE_ARB, reduction == kFilterMinimum ? GL_MIN : GL_MAX);
     }
     return sampler;
 }
@@ -524,7 +543,7 @@ HRESULT StateObjectCache::createSamplerState(const D3D11_SAMPLER_DESC* desc, ID3
     if (state) *state = nullptr;
     DebugLayer& debug = device.debugLayer();
     if (!desc) return debug.fail(E_INVALIDARG, msg::CreateSamplerStateNullDesc, kCreateSampler);
-    const HRESULT valid = validateSampler(*desc, debug);
+    const HRESULT valid = validateSampler(*desc, device.glContext().textureFilterMinmax, debug);
     if (FAILED(valid)) return valid;
     if (!state) return S_FALSE;
     return findOrCreate(samplerStates, *desc, state, debug, kCreateSampler, [&]() -> SamplerStateBase* {

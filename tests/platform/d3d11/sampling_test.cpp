@@ -111,6 +111,57 @@ TEST_F(SamplingTest, AddressModesWrapClampAndBorder) {
     }
 }
 
+// Between a black and a white texel, the linear filter averages, the minimum filter takes the
+// black and the maximum filter the white, where the device reports min/max filtering.
+TEST_F(SamplingTest, MinimumAndMaximumFiltersReduceTheFootprintInsteadOfAveragingIt) {
+    D3D11_FEATURE_DATA_D3D11_OPTIONS1 options{};
+    ASSERT_EQ(device->CheckFeatureSupport(D3D11_FEATURE_D3D11_OPTIONS1, &options, sizeof(options)), S_OK);
+    const Rgba8 texels[2] = {{0, 0, 0, 255}, kWhite};
+    const D3D11_SUBRESOURCE_DATA data{texels, 8, 0};
+    ComRef<ID3D11Texture2D> texture =
+        createTexture(textureDesc(2, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE), &data);
+    ComRef<ID3D11ShaderResourceView> view = createShaderResourceView(texture.get());
+    ComRef<ID3D11PixelShader> shader = pixelShader(kSampleAtShader);
+    const float uv[4] = {0.5f, 0.5f, 0, 0};
+    ComRef<ID3D11Buffer> coordinate = createBuffer(D3D11_BIND_CONSTANT_BUFFER, 16, uv);
+    ID3D11Buffer* buffers[] = {coordinate.get()};
+    context->PSSetConstantBuffers(0, 1, buffers);
+    ID3D11ShaderResourceView* views[] = {view.get()};
+    context->PSSetShaderResources(0, 1, views);
+    Target target = createTarget(1, 1);
+
+    const struct {
+        D3D11_FILTER filter;
+        int low;
+        int high;
+    } cases[] = {{D3D11_FILTER_MIN_MAG_MIP_LINEAR, 127, 128},
+                 {D3D11_FILTER_MINIMUM_MIN_MAG_MIP_LINEAR, 0, 0},
+                 {D3D11_FILTER_MAXIMUM_MIN_MAG_MIP_LINEAR, 255, 255},
+                 {D3D11_FILTER_MINIMUM_MIN_MAG_LINEAR_MIP_POINT, 0, 0},
+                 {D3D11_FILTER_MAXIMUM_ANISOTROPIC, 255, 255}};
+    for (const auto& c : cases) {
+        D3D11_SAMPLER_DESC desc{};
+        desc.Filter = c.filter;
+        desc.AddressU = desc.AddressV = desc.AddressW = D3D11_TEXTURE_ADDRESS_CLAMP;
+        desc.MaxAnisotropy = 4;
+        desc.MaxLOD = D3D11_FLOAT32_MAX;
+        ID3D11SamplerState* sampler = nullptr;
+        const bool reduces = (UINT(c.filter) & 0x100) != 0;
+        if (reduces && !options.MinMaxFiltering) {
+            EXPECT_EQ(device->CreateSamplerState(&desc, &sampler), E_INVALIDARG) << std::hex << c.filter;
+            EXPECT_EQ(sampler, nullptr);
+            continue;
+        }
+        ASSERT_EQ(device->CreateSamplerState(&desc, &sampler), S_OK) << std::hex << c.filter;
+        context->PSSetSamplers(0, 1, &sampler);
+        drawTriangles(shader.get(), fullScreenQuad());
+        const int red = readRgba8(target.texture.get())[0].r;
+        EXPECT_GE(red, c.low) << std::hex << c.filter;
+        EXPECT_LE(red, c.high) << std::hex << c.filter;
+        sampler->Release();
+    }
+}
+
 TEST_F(SamplingTest, FloatValuesAboveOneAndBelowZeroSurviveAPass) {
     Target first = createTarget(2, 2, DXGI_FORMAT_R32G32B32A32_FLOAT, D3D11_BIND_SHADER_RESOURCE);
     const float colour[4] = {3.5f, -2.0f, 0.25f, 42.0f};

@@ -32,6 +32,7 @@ TEST_F(DeferredTest, EveryFeatureAnswersOnlyInItsOwnSize) {
         {D3D11_FEATURE_D3D9_OPTIONS, sizeof(D3D11_FEATURE_DATA_D3D9_OPTIONS)},
         {D3D11_FEATURE_SHADER_MIN_PRECISION_SUPPORT, sizeof(D3D11_FEATURE_DATA_SHADER_MIN_PRECISION_SUPPORT)},
         {D3D11_FEATURE_D3D9_SHADOW_SUPPORT, sizeof(D3D11_FEATURE_DATA_D3D9_SHADOW_SUPPORT)},
+        {D3D11_FEATURE_D3D11_OPTIONS1, sizeof(D3D11_FEATURE_DATA_D3D11_OPTIONS1)},
     };
     for (const Feature& feature : features) {
         SCOPED_TRACE(int(feature.feature));
@@ -43,7 +44,7 @@ TEST_F(DeferredTest, EveryFeatureAnswersOnlyInItsOwnSize) {
         EXPECT_EQ(device->CheckFeatureSupport(feature.feature, data.data(), feature.size - 1), E_INVALIDARG);
         EXPECT_EQ(device->CheckFeatureSupport(feature.feature, nullptr, feature.size), E_INVALIDARG);
     }
-    // Features past those of Direct3D 11.1 are unknown to this device.
+    // Features past those the device answers are unknown to it; D3D11_OPTIONS1 takes 16 bytes.
     std::uint8_t data[64] = {};
     EXPECT_EQ(device->CheckFeatureSupport(D3D11_FEATURE(10), data, 4), E_INVALIDARG);
     EXPECT_EQ(device->CheckFeatureSupport(D3D11_FEATURE(0x7FFFFFFF), data, 4), E_INVALIDARG);
