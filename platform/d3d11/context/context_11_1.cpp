@@ -23,11 +23,7 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion1(ID3D11Resource* 
                                                                ID3D11Resource* pSrcResource, UINT SrcSubresource,
                                                                const D3D11_BOX* pSrcBox, UINT CopyFlags) {
     if (!validCopyFlags(CopyFlags)) {
-        device.debugLayer().report(DebugSeverity::Error,
-                                   "ID3D11DeviceContext1::CopySubresourceRegion1: CopyFlags 0x%x dropped; at most one "
-                                   "of "
-                                   "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
-                                   CopyFlags);
+        device.debugLayer().report(msg::CopySubresourceRegion1CopyFlags, CopyFlags);
         return;
     }
     CopySubresourceRegion(pDstResource, DstSubresource, DstX, DstY, DstZ, pSrcResource, SrcSubresource, pSrcBox);
@@ -37,10 +33,7 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource1(ID3D11Resource* pDst
                                                            const D3D11_BOX* pDstBox, const void* pSrcData,
                                                            UINT SrcRowPitch, UINT SrcDepthPitch, UINT CopyFlags) {
     if (!validCopyFlags(CopyFlags)) {
-        device.debugLayer().report(DebugSeverity::Error,
-                                   "ID3D11DeviceContext1::UpdateSubresource1: CopyFlags 0x%x dropped; at most one of "
-                                   "D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given",
-                                   CopyFlags);
+        device.debugLayer().report(msg::UpdateSubresource1CopyFlags, CopyFlags);
         return;
     }
     UpdateSubresource(pDstResource, DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
@@ -61,15 +54,11 @@ void STDMETHODCALLTYPE ImmediateContext::ClearView(ID3D11View* pView, const FLOA
                                                   UINT NumRects) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext1");
     if (!pView || !Color) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext1::ClearView: %s is null; call dropped",
-                                          pView ? "Color" : "pView");
+        return device.debugLayer().report(msg::ClearViewNullArgument, pView ? "Color" : "pView");
     }
     // The whole view is cleared; clearing only some rectangles is left to the caller's drawing.
     if (NumRects != 0 || pRect) {
-        device.debugLayer().report(DebugSeverity::Warning,
-                                   "ID3D11DeviceContext1::ClearView: %u rectangles dropped; the layer clears whole "
-                                   "views only", NumRects);
+        device.debugLayer().report(msg::ClearViewRectsDropped, NumRects);
         return;
     }
     ID3D11RenderTargetView* target = nullptr;

@@ -13,11 +13,10 @@ namespace platform::d3d11 {
 void STDMETHODCALLTYPE ImmediateContext::ExecuteCommandList(ID3D11CommandList* pCommandList,
                                                            BOOL RestoreContextState) {
     constexpr const char* kCall = "ID3D11DeviceContext::ExecuteCommandList";
-    if (!pCommandList) return device.debugLayer().report(DebugSeverity::Error, "%s: pCommandList is null; call dropped", kCall);
+    if (!pCommandList) return device.debugLayer().report(msg::ExecuteCommandListNull, kCall);
     const auto& commands = static_cast<const CommandList&>(*pCommandList);
     if (&commands.device() != &device) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "%s: the command list was recorded for another device; call dropped", kCall);
+        return device.debugLayer().report(msg::ExecuteCommandListOtherDevice, kCall);
     }
     std::unique_ptr<ContextState> saved;
     if (RestoreContextState) saved = std::make_unique<ContextState>(state);
@@ -31,8 +30,7 @@ void STDMETHODCALLTYPE ImmediateContext::ExecuteCommandList(ID3D11CommandList* p
 // DXGI_ERROR_INVALID_CALL.
 HRESULT STDMETHODCALLTYPE ImmediateContext::FinishCommandList(BOOL, ID3D11CommandList** ppCommandList) {
     if (ppCommandList) *ppCommandList = nullptr;
-    return device.debugLayer().fail(DXGI_ERROR_INVALID_CALL,
-                                    "ID3D11DeviceContext::FinishCommandList: the immediate context records nothing");
+    return device.debugLayer().fail(DXGI_ERROR_INVALID_CALL, msg::FinishCommandListOnImmediate);
 }
 
 UINT STDMETHODCALLTYPE ImmediateContext::GetContextFlags() { return 0; }

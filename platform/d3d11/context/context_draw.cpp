@@ -38,10 +38,7 @@ void drawInBatches(UINT count, UINT batch, DrawBatch drawBatch) {
 bool fitsGlDraw(DebugLayer& debug, const char* call, UINT start, UINT count, UINT instances) {
     constexpr std::uint64_t kLimit = std::numeric_limits<GLint>::max();
     if (std::uint64_t(start) + count <= kLimit && instances <= kLimit) return true;
-    debug.report(DebugSeverity::Error,
-                 "ID3D11DeviceContext::%s: start %u, count %u and %u instances are past what one draw can address; "
-                 "call dropped",
-                 call, start, count, instances);
+    debug.report(msg::DrawRangeTooLarge, call, start, count, instances);
     return false;
 }
 
@@ -296,10 +293,12 @@ bool ImmediateContext::prepareDraw() {
     const char* drawCall = device.glContext().debugOutput.site.method;
     if (!drawCall) drawCall = "Draw";
     if (dirty.flags & DirtyState::kProgram) applyProgram();
-    if (!program || !glTopology()) {
-        device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::%s: %s; draw dropped", drawCall,
-                                   !program ? "the bound shaders do not make a program (is a vertex shader set?)"
-                                            : "no primitive topology GL can draw is set");
+    if (!program) {
+        device.debugLayer().report(msg::DrawWithoutProgram, drawCall);
+        return false;
+    }
+    if (!glTopology()) {
+        device.debugLayer().report(msg::DrawWithoutTopology, drawCall);
         return false;
     }
     // A framebuffer without attachments is as large as the viewports reach.
@@ -310,9 +309,7 @@ bool ImmediateContext::prepareDraw() {
     }
     // Stream output draws without render targets.
     if (!drawTargetsBound && !streamingOut()) {
-        device.debugLayer().report(DebugSeverity::Warning, "ID3D11DeviceContext::%s: no render target, "
-                                   "depth-stencil view, unordered-access view or stream-output target is bound; "
-                                   "draw dropped", drawCall);
+        device.debugLayer().report(msg::DrawWithoutTargets, drawCall);
         return false;
     }
     applyInputAssembler();
@@ -380,9 +377,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstanced(UINT IndexCountPer
     if (IndexCountPerInstance == 0 || InstanceCount == 0) return;
     if (!fitsGlDraw(device.debugLayer(), "DrawIndexedInstanced", 0, IndexCountPerInstance, InstanceCount)) return;
     if (!state.indexBuffer || !state.indexBuffer->glName()) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::DrawIndexedInstanced: no index buffer is bound; "
-                                          "call dropped");
+        return device.debugLayer().report(msg::DrawIndexedWithoutIndexBuffer);
     }
     if (!prepareDraw()) return;
     const GLenum mode = *glTopology();

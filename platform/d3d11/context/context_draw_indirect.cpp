@@ -20,24 +20,20 @@ constexpr UINT kIndexedArgumentBytes = 5 * sizeof(UINT);
 Buffer* argumentBufferOf(DebugLayer& debug, const char* call, ID3D11Buffer* buffer, UINT offset, UINT size) {
     auto* arguments = static_cast<Buffer*>(buffer);
     if (!arguments) {
-        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: pBufferForArgs is null; draw dropped", call);
+        debug.report(msg::DrawIndirectNullArguments, call);
         return nullptr;
     }
     if (!(arguments->desc().MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS)) {
-        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: pBufferForArgs lacks "
-                     "D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS; draw dropped", call);
+        debug.report(msg::DrawIndirectNotArgumentBuffer, call);
         return nullptr;
     }
     const UINT byteWidth = arguments->desc().ByteWidth;
     if (offset % 4 != 0 || offset > byteWidth || size > byteWidth - offset) {
-        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: AlignedByteOffsetForArgs %u is not a multiple "
-                     "of 4 with %u bytes of arguments inside the ByteWidth %u; draw dropped", call, offset, size,
-                     byteWidth);
+        debug.report(msg::DrawIndirectOffset, call, offset, size, byteWidth);
         return nullptr;
     }
     if (!arguments->glName()) {
-        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::%s: pBufferForArgs is a staging buffer; draw dropped",
-                     call);
+        debug.report(msg::DrawIndirectStagingArguments, call);
         return nullptr;
     }
     return arguments;
@@ -66,8 +62,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawIndexedInstancedIndirect(ID3D11Buff
                                          AlignedByteOffsetForArgs, kIndexedArgumentBytes);
     if (!arguments) return;
     if (!state.indexBuffer || !state.indexBuffer->glName()) {
-        return device.debugLayer().report(DebugSeverity::Error, "ID3D11DeviceContext::DrawIndexedInstancedIndirect: "
-                                          "no index buffer is bound; draw dropped");
+        return device.debugLayer().report(msg::DrawIndexedIndirectWithoutIndexBuffer);
     }
     if (state.indexOffset != 0) {
         // GL's element buffer has no byte offset of its own: the arguments are read back and the

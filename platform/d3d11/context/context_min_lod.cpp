@@ -16,9 +16,7 @@ void STDMETHODCALLTYPE ImmediateContext::SetResourceMinLOD(ID3D11Resource* pReso
     TextureStorage* texture = textureStorageOf(pResource);
     if (!texture) {
         if (pResource) {
-            device.debugLayer().report(DebugSeverity::Warning,
-                                       "ID3D11DeviceContext::SetResourceMinLOD: pResource is a buffer, which has no "
-                                       "levels; call dropped");
+            device.debugLayer().report(msg::SetResourceMinLodOfBuffer);
         }
         return;
     }

@@ -30,51 +30,43 @@ void STDMETHODCALLTYPE ImmediateContext::ResolveSubresource(ID3D11Resource* pDst
     TextureStorage* destination = textureStorageOf(pDstResource);
     TextureStorage* source = textureStorageOf(pSrcResource);
     if (!destination || !source) {
-        return debug.report(DebugSeverity::Error, "%s: %s is not a texture; call dropped", kResolve,
-                            destination ? "pSrcResource" : "pDstResource");
+        return debug.report(msg::ResolveNotTexture, kResolve, destination ? "pSrcResource" : "pDstResource");
     }
     awaitShaderWrites(kTransferReads);
     const TextureShape& to = destination->shape();
     const TextureShape& from = source->shape();
     if (from.sampleCount < 2) {
-        return debug.report(DebugSeverity::Error, "%s: the source has SampleDesc.Count %u; a resolve reads a "
-                            "multisampled texture; call dropped", kResolve, from.sampleCount);
+        return debug.report(msg::ResolveSourceSingleSampled, kResolve, from.sampleCount);
     }
     if (to.sampleCount != 1) {
-        return debug.report(DebugSeverity::Error, "%s: the destination has SampleDesc.Count %u; a resolve writes a "
-                            "single-sampled texture; call dropped", kResolve, to.sampleCount);
+        return debug.report(msg::ResolveDestinationMultisampled, kResolve, to.sampleCount);
     }
     if (to.usage != D3D11_USAGE_DEFAULT || !destination->glName()) {
-        return debug.report(DebugSeverity::Error, "%s: the destination's Usage %d is not D3D11_USAGE_DEFAULT; call "
-                            "dropped", kResolve, int(to.usage));
+        return debug.report(msg::ResolveDestinationUsage, kResolve, int(to.usage));
     }
     if (to.dimension != D3D11_RESOURCE_DIMENSION_TEXTURE2D) {
-        return debug.report(DebugSeverity::Error, "%s: the destination is not a 2D texture; call dropped", kResolve);
+        return debug.report(msg::ResolveDestinationNot2D, kResolve);
     }
     if (DstSubresource >= destination->subresourceCount()) {
-        return debug.report(DebugSeverity::Error, "%s: DstSubresource %u is not below the destination's %u "
-                            "subresources; call dropped", kResolve, DstSubresource, destination->subresourceCount());
+        return debug.report(msg::ResolveDestinationSubresourceRange, kResolve, DstSubresource,
+                            destination->subresourceCount());
     }
     if (SrcSubresource >= source->subresourceCount()) {
-        return debug.report(DebugSeverity::Error, "%s: SrcSubresource %u is not below the source's %u subresources; "
-                            "call dropped", kResolve, SrcSubresource, source->subresourceCount());
+        return debug.report(msg::ResolveSourceSubresourceRange, kResolve, SrcSubresource, source->subresourceCount());
     }
     const UINT level = destination->levelOf(DstSubresource);
     if (destination->widthOf(level) != from.width || destination->heightOf(level) != from.height) {
-        return debug.report(DebugSeverity::Error, "%s: DstSubresource %u is %ux%u and the source %ux%u; call dropped",
-                            kResolve, DstSubresource, destination->widthOf(level), destination->heightOf(level),
-                            from.width, from.height);
+        return debug.report(msg::ResolveSizeMismatch, kResolve, DstSubresource, destination->widthOf(level),
+                            destination->heightOf(level), from.width, from.height);
     }
     // The format names how the samples are averaged; both resources must be of its family, and
     // depth is not resolved.
     const FormatInfo* format = findFormat(Format);
     if (!format || format->typeless || format->aspect != FormatAspect::Color) {
-        return debug.report(DebugSeverity::Error, "%s: Format %u is not a typed colour format; call dropped", kResolve,
-                            unsigned(Format));
+        return debug.report(msg::ResolveFormatNotTyped, kResolve, unsigned(Format));
     }
     if (!sameFormatFamily(Format, destination->format().format) || !sameFormatFamily(Format, source->format().format)) {
-        return debug.report(DebugSeverity::Error, "%s: Format %u is not of the family of both the destination's "
-                            "Format %u and the source's %u; call dropped", kResolve, unsigned(Format),
+        return debug.report(msg::ResolveFormatFamily, kResolve, unsigned(Format),
                             unsigned(destination->format().format), unsigned(source->format().format));
     }
 

@@ -40,14 +40,13 @@ bool copyCompatible(DebugLayer& debug, const TextureStorage& destination, const 
     };
     for (const auto& member : members) {
         if (member.destination != member.source) {
-            debug.report(DebugSeverity::Error, "%s: the destination's %s %u differs from the source's %u; call dropped",
-                         kCopyResource, member.member, member.destination, member.source);
+            debug.report(msg::CopyResourceShapeMismatch, kCopyResource, member.member, member.destination,
+                         member.source);
             return false;
         }
     }
     if (destination.format().family != source.format().family) {
-        debug.report(DebugSeverity::Error, "%s: the destination's Format %u and the source's Format %u are of "
-                     "different families; call dropped", kCopyResource, unsigned(destination.format().format),
+        debug.report(msg::CopyResourceFormatFamily, kCopyResource, unsigned(destination.format().format),
                      unsigned(source.format().format));
         return false;
     }
@@ -69,13 +68,13 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
     constexpr const char* kMap = "ID3D11DeviceContext::Map";
     DebugLayer& debug = device.debugLayer();
     if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
-    if (!pResource) return debug.fail(E_INVALIDARG, "%s: pResource is null", kMap);
-    if (!pMappedResource) return debug.fail(E_INVALIDARG, "%s: pMappedResource is null", kMap);
+    if (!pResource) return debug.fail(E_INVALIDARG, msg::MapNullResource, kMap);
+    if (!pMappedResource) return debug.fail(E_INVALIDARG, msg::MapNullOut, kMap);
     if ((MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) {
-        return debug.fail(E_INVALIDARG, "%s: MapFlags 0x%X has unknown flags", kMap, MapFlags);
+        return debug.fail(E_INVALIDARG, msg::MapUnknownFlags, kMap, MapFlags);
     }
     if (Buffer* buffer = asBuffer(pResource)) {
-        if (Subresource != 0) return debug.fail(E_INVALIDARG, "%s: Subresource %u of a buffer", kMap, Subresource);
+        if (Subresource != 0) return debug.fail(E_INVALIDARG, msg::MapBufferSubresource, kMap, Subresource);
         const HRESULT result = buffer->map(MapType, pMappedResource);
         if (SUCCEEDED(result) && MapType == D3D11_MAP_WRITE_DISCARD && buffer->movesOnDiscard()) {
             rebindConstantBuffer(buffer);
@@ -85,7 +84,7 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
     if (TextureStorage* texture = textureStorageOf(pResource)) {
         return texture->map(debug, Subresource, MapType, pMappedResource);
     }
-    return debug.fail(E_INVALIDARG, "%s: pResource is not a resource this device can map", kMap);
+    return debug.fail(E_INVALIDARG, msg::MapForeignResource, kMap);
 }
 
 void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
@@ -101,11 +100,10 @@ void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT S
     awaitShaderWrites(kTransferReads);
     constexpr const char* kUnmap = "ID3D11DeviceContext::Unmap";
     DebugLayer& debug = device.debugLayer();
-    if (!pResource) return debug.report(DebugSeverity::Error, "%s: pResource is null; call dropped", kUnmap);
+    if (!pResource) return debug.report(msg::UnmapNullResource, kUnmap);
     if (Buffer* buffer = asBuffer(pResource)) {
         if (Subresource != 0) {
-            return debug.report(DebugSeverity::Error, "%s: Subresource %u of a buffer; call dropped", kUnmap,
-                                Subresource);
+            return debug.report(msg::UnmapBufferSubresource, kUnmap, Subresource);
         }
         buffer->unmap();
     } else if (TextureStorage* texture = textureStorageOf(pResource)) {
@@ -119,15 +117,11 @@ void STDMETHODCALLTYPE ImmediateContext::UpdateSubresource(ID3D11Resource* pDstR
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     awaitShaderWrites(kTransferReads);
     if (!pDstResource) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::UpdateSubresource: pDstResource is null; call dropped");
+        return device.debugLayer().report(msg::UpdateSubresourceNullDestination);
     }
     if (Buffer* buffer = asBuffer(pDstResource)) {
         if (DstSubresource != 0) {
-            return device.debugLayer().report(DebugSeverity::Error,
-                                              "ID3D11DeviceContext::UpdateSubresource: DstSubresource %u of a buffer; "
-                                              "call dropped",
-                                              DstSubresource);
+            return device.debugLayer().report(msg::UpdateSubresourceBufferSubresource, DstSubresource);
         }
         buffer->update(pDstBox, pSrcData);
     } else if (TextureStorage* texture = textureStorageOf(pDstResource)) {
@@ -140,24 +134,21 @@ void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResour
     awaitShaderWrites(kTransferReads);
     DebugLayer& debug = device.debugLayer();
     if (!pDstResource || !pSrcResource) {
-        return debug.report(DebugSeverity::Error, "%s: %s is null; call dropped", kCopyResource,
+        return debug.report(msg::CopyResourceNullArgument, kCopyResource,
                             pDstResource ? "pSrcResource" : "pDstResource");
     }
     if (pDstResource == pSrcResource) {
-        return debug.report(DebugSeverity::Error, "%s: pDstResource and pSrcResource are one resource; call dropped",
-                            kCopyResource);
+        return debug.report(msg::CopyResourceSameResource, kCopyResource);
     }
     if (usageOf(pDstResource) == D3D11_USAGE_IMMUTABLE) {
-        return debug.report(DebugSeverity::Error, "%s: the destination is D3D11_USAGE_IMMUTABLE; call dropped",
-                            kCopyResource);
+        return debug.report(msg::CopyResourceImmutableDestination, kCopyResource);
     }
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
     if (destinationBuffer && sourceBuffer) {
         const UINT size = sourceBuffer->desc().ByteWidth;
         if (destinationBuffer->desc().ByteWidth != size) {
-            return debug.report(DebugSeverity::Error, "%s: the destination's ByteWidth %u differs from the source's "
-                                "%u; call dropped", kCopyResource, destinationBuffer->desc().ByteWidth, size);
+            return debug.report(msg::CopyResourceBufferSizes, kCopyResource, destinationBuffer->desc().ByteWidth, size);
         }
         destinationBuffer->copyFrom(*sourceBuffer, 0, 0, size);
         return;
@@ -165,8 +156,7 @@ void STDMETHODCALLTYPE ImmediateContext::CopyResource(ID3D11Resource* pDstResour
     TextureStorage* destination = textureStorageOf(pDstResource);
     TextureStorage* source = textureStorageOf(pSrcResource);
     if (!destination || !source) {
-        return debug.report(DebugSeverity::Error, "%s: one resource is a buffer and the other a texture; call dropped",
-                            kCopyResource);
+        return debug.report(msg::CopyResourceBufferAndTexture, kCopyResource);
     }
     if (copyCompatible(debug, *destination, *source)) destination->copyFrom(debug, *source);
 }
@@ -180,32 +170,27 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
     constexpr const char* kCopy = "ID3D11DeviceContext::CopySubresourceRegion";
     DebugLayer& debug = device.debugLayer();
     if (!pDstResource || !pSrcResource) {
-        return debug.report(DebugSeverity::Error, "%s: %s is null; call dropped", kCopy,
-                            pDstResource ? "pSrcResource" : "pDstResource");
+        return debug.report(msg::CopyRegionNullArgument, kCopy, pDstResource ? "pSrcResource" : "pDstResource");
     }
     Buffer* destinationBuffer = asBuffer(pDstResource);
     Buffer* sourceBuffer = asBuffer(pSrcResource);
     if (destinationBuffer && sourceBuffer) {
         if (DstSubresource != 0 || SrcSubresource != 0) {
-            return debug.report(DebugSeverity::Error, "%s: subresource %u of a buffer; call dropped", kCopy,
+            return debug.report(msg::CopyRegionBufferSubresource, kCopy,
                                 DstSubresource != 0 ? DstSubresource : SrcSubresource);
         }
         if (destinationBuffer->desc().Usage == D3D11_USAGE_IMMUTABLE) {
-            return debug.report(DebugSeverity::Error, "%s: the destination is immutable; call dropped", kCopy);
+            return debug.report(msg::CopyRegionImmutableDestination, kCopy);
         }
         const UINT begin = pSrcBox ? pSrcBox->left : 0;
         const UINT end = pSrcBox ? pSrcBox->right : sourceBuffer->desc().ByteWidth;
         if (begin >= end) return;  // an empty box copies nothing
         const std::uint64_t destinationEnd = std::uint64_t(DstX) + (end - begin);
         if (destinationBuffer == sourceBuffer && DstX < end && begin < destinationEnd) {
-            return debug.report(DebugSeverity::Error, "%s: bytes %u..%u and the %u bytes at DstX %u overlap in one "
-                                "buffer; call dropped", kCopy, begin, end, end - begin, DstX);
+            return debug.report(msg::CopyRegionBufferOverlap, kCopy, begin, end, end - begin, DstX);
         }
         if (!destinationBuffer->copyFrom(*sourceBuffer, begin, DstX, end - begin)) {
-            debug.report(DebugSeverity::Error,
-                         "%s: %u bytes from source offset %u to DstX %u run past a buffer (source %u, destination %u "
-                         "bytes); call dropped",
-                         kCopy, end - begin, begin, DstX, sourceBuffer->desc().ByteWidth,
+            debug.report(msg::CopyRegionBufferRange, kCopy, end - begin, begin, DstX, sourceBuffer->desc().ByteWidth,
                          destinationBuffer->desc().ByteWidth);
         }
         return;
@@ -213,27 +198,23 @@ void STDMETHODCALLTYPE ImmediateContext::CopySubresourceRegion(ID3D11Resource* p
     TextureStorage* destination = textureStorageOf(pDstResource);
     TextureStorage* source = textureStorageOf(pSrcResource);
     if (!destination || !source) {
-        return debug.report(DebugSeverity::Error, "%s: one resource is a buffer and the other a texture; call dropped",
-                            kCopy);
+        return debug.report(msg::CopyRegionBufferAndTexture, kCopy);
     }
     if (destination->shape().usage == D3D11_USAGE_IMMUTABLE) {
-        return debug.report(DebugSeverity::Error, "%s: the destination is D3D11_USAGE_IMMUTABLE; call dropped", kCopy);
+        return debug.report(msg::CopyRegionImmutableTexture, kCopy);
     }
     if (destination->format().family != source->format().family) {
-        return debug.report(DebugSeverity::Error, "%s: the destination's Format %u and the source's Format %u are of "
-                            "different families; call dropped", kCopy, unsigned(destination->format().format),
+        return debug.report(msg::CopyRegionFormatFamily, kCopy, unsigned(destination->format().format),
                             unsigned(source->format().format));
     }
     // A region is copied between subresources of one dimensionality; a copy onto itself needs
     // two different subresources.
     if (destination->shape().dimension != source->shape().dimension) {
-        return debug.report(DebugSeverity::Error, "%s: the destination's resource dimension %d differs from the "
-                            "source's %d; call dropped", kCopy, int(destination->shape().dimension),
+        return debug.report(msg::CopyRegionDimensionMismatch, kCopy, int(destination->shape().dimension),
                             int(source->shape().dimension));
     }
     if (destination == source && DstSubresource == SrcSubresource) {
-        return debug.report(DebugSeverity::Error, "%s: DstSubresource and SrcSubresource are both subresource %u of "
-                            "one texture; call dropped", kCopy, DstSubresource);
+        return debug.report(msg::CopyRegionSameSubresource, kCopy, DstSubresource);
     }
     destination->copyRegionFrom(debug, DstSubresource, DstX, DstY, DstZ, *source, SrcSubresource, pSrcBox);
 }
@@ -245,11 +226,10 @@ void STDMETHODCALLTYPE ImmediateContext::GenerateMips(ID3D11ShaderResourceView* 
     DebugLayer& debug = device.debugLayer();
     auto* view = static_cast<ShaderResourceView*>(pShaderResourceView);
     if (!view) {
-        return debug.report(DebugSeverity::Error, "%s: pShaderResourceView is null; call dropped", kGenerateMips);
+        return debug.report(msg::GenerateMipsNullView, kGenerateMips);
     }
     if (!view->textureStorage() || !(view->textureStorage()->shape().miscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS)) {
-        return debug.report(DebugSeverity::Error, "%s: the view's texture was created without "
-                            "D3D11_RESOURCE_MISC_GENERATE_MIPS; call dropped", kGenerateMips);
+        return debug.report(msg::GenerateMipsNotAllowed, kGenerateMips);
     }
     glGenerateTextureMipmap(view->glTexture());
 }
@@ -273,8 +253,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
     awaitShaderWrites(kTransferReads);
     auto* view = static_cast<RenderTargetView*>(pRenderTargetView);
     if (!view || !ColorRGBA) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::ClearRenderTargetView: %s is null; call dropped",
+        return device.debugLayer().report(msg::ClearRenderTargetViewNullArgument,
                                           view ? "ColorRGBA" : "pRenderTargetView");
     }
     const GLuint framebuffer = framebufferForClear(view, nullptr);
@@ -302,11 +281,10 @@ void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStenci
     constexpr const char* kClear = "ID3D11DeviceContext::ClearDepthStencilView";
     auto* view = static_cast<DepthStencilView*>(pDepthStencilView);
     if (!view) {
-        return device.debugLayer().report(DebugSeverity::Error, "%s: pDepthStencilView is null; call dropped", kClear);
+        return device.debugLayer().report(msg::ClearDepthStencilViewNull, kClear);
     }
     if (!(ClearFlags & (D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL))) {
-        return device.debugLayer().report(DebugSeverity::Error, "%s: ClearFlags 0x%X has neither D3D11_CLEAR_DEPTH "
-                                          "nor D3D11_CLEAR_STENCIL; call dropped", kClear, ClearFlags);
+        return device.debugLayer().report(msg::ClearDepthStencilViewFlags, kClear, ClearFlags);
     }
     const bool clearDepth = (ClearFlags & D3D11_CLEAR_DEPTH) != 0;
     const bool clearStencil = (ClearFlags & D3D11_CLEAR_STENCIL) != 0 && view->hasStencil();

@@ -63,9 +63,7 @@ void STDMETHODCALLTYPE ImmediateContext::DrawAuto() {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     const VertexBufferBinding& binding = state.vertexBuffers[0];
     if (!binding.buffer || !(binding.buffer->desc().BindFlags & D3D11_BIND_STREAM_OUTPUT)) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::DrawAuto: the buffer in input slot 0 was not written "
-                                          "by stream output; draw dropped");
+        return device.debugLayer().report(msg::DrawAutoWithoutStreamOutput);
     }
     if (binding.stride == 0) return;
     const std::uint64_t filled = binding.buffer->streamOutputFill().filledBytes();

@@ -216,8 +216,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewUint(ID3D11Unor
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     auto* view = static_cast<UnorderedAccessView*>(pUnorderedAccessView);
     if (!view || !Values) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::ClearUnorderedAccessViewUint: %s is null; call dropped",
+        return device.debugLayer().report(msg::ClearUnorderedAccessViewUintNullArgument,
                                           view ? "Values" : "pUnorderedAccessView");
     }
     awaitShaderWrites(kTransferReads);
@@ -237,14 +236,13 @@ void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewFloat(ID3D11Uno
     constexpr const char* kCall = "ID3D11DeviceContext::ClearUnorderedAccessViewFloat";
     auto* view = static_cast<UnorderedAccessView*>(pUnorderedAccessView);
     if (!view || !Values) {
-        return device.debugLayer().report(DebugSeverity::Error, "%s: %s is null; call dropped", kCall,
+        return device.debugLayer().report(msg::ClearUnorderedAccessViewFloatNullArgument, kCall,
                                           view ? "Values" : "pUnorderedAccessView");
     }
     // Float, UNORM and SNORM views only; GL converts the values to the format as D3D does.
     const FormatInfo* format = view->viewFormat();
     if (!format || format->integer) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "%s: the view is %s, which a float clear cannot fill; call dropped", kCall,
+        return device.debugLayer().report(msg::ClearUnorderedAccessViewFloatFormat, kCall,
                                           format ? "of an integer format" : "structured or raw");
     }
     awaitShaderWrites(kTransferReads);
@@ -258,17 +256,14 @@ void STDMETHODCALLTYPE ImmediateContext::CopyStructureCount(ID3D11Buffer* pDstBu
     auto* destination = static_cast<Buffer*>(pDstBuffer);
     auto* view = static_cast<UnorderedAccessView*>(pSrcView);
     if (!destination || !view || !view->counterBuffer()) {
-        return device.debugLayer().report(DebugSeverity::Error, "%s: %s; call dropped", kCall,
+        return device.debugLayer().report(msg::CopyStructureCountArguments, kCall,
                                           !destination ? "pDstBuffer is null"
                                           : !view      ? "pSrcView is null"
                                                        : "pSrcView is not an append or counter view");
     }
     const UINT byteWidth = destination->desc().ByteWidth;
     if (DstAlignedByteOffset % 4 != 0 || DstAlignedByteOffset > byteWidth || byteWidth - DstAlignedByteOffset < 4) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "%s: DstAlignedByteOffset %u is not a four-byte aligned offset inside the "
-                                          "%u-byte buffer; call dropped",
-                                          kCall, DstAlignedByteOffset, byteWidth);
+        return device.debugLayer().report(msg::CopyStructureCountOffset, kCall, DstAlignedByteOffset, byteWidth);
     }
     awaitShaderWrites(kTransferReads);
     destination->copyFromGl(view->counterBuffer(), 0, DstAlignedByteOffset, sizeof(UINT));
@@ -281,11 +276,7 @@ void STDMETHODCALLTYPE ImmediateContext::DispatchIndirect(ID3D11Buffer* pBufferF
     if (!arguments || !(arguments->desc().MiscFlags & D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS) ||
         !arguments->glName() || AlignedByteOffsetForArgs % 4 != 0 || AlignedByteOffsetForArgs > byteWidth ||
         byteWidth - AlignedByteOffsetForArgs < kDispatchArgumentBytes) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "ID3D11DeviceContext::DispatchIndirect: pBufferForArgs is not a buffer of "
-                                          "draw arguments holding three UINTs at the four-byte aligned offset %u; "
-                                          "call dropped",
-                                          AlignedByteOffsetForArgs);
+        return device.debugLayer().report(msg::DispatchIndirectArguments, AlignedByteOffsetForArgs);
     }
     // Group counts the driver is handed must be known to be within D3D's limit: arguments the GPU
     // may have written are read back first, the ones the CPU wrote are checked where they are.

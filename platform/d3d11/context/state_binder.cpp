@@ -37,9 +37,7 @@ template <typename Object, std::size_t slotCount, typename Interface>
 void handOutRange(DebugLayer& debug, ShaderStage stage, const char* call,
                   const std::array<ComRef<Object>, slotCount>& slots, UINT start, UINT count, Interface** out) {
     if (!validRange(start, count, UINT(slotCount))) {
-        return debug.report(DebugSeverity::Error,
-                            "ID3D11DeviceContext::%s%s: StartSlot %u and count %u go past the %zu slots; call dropped",
-                            stagePrefix(stage), call, start, count, slotCount);
+        return debug.report(msg::GetSlotsRange, stagePrefix(stage), call, start, count, slotCount);
     }
     if (!out) return;
     for (UINT i = 0; i < count; ++i) out[i] = handOut(slots[start + i]);
@@ -97,8 +95,8 @@ bool StateBinder::setConstantBuffers(ShaderStage stage, UINT start, UINT count, 
 bool StateBinder::setConstantBuffers1(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers,
                                       const UINT* firstConstant, const UINT* constantCount) {
     if ((firstConstant == nullptr) != (constantCount == nullptr)) {
-        debug.report(DebugSeverity::Error, "ID3D11DeviceContext1::%sSetConstantBuffers1: %s is null and the other not; "
-                     "call dropped", stagePrefix(stage), firstConstant ? "pNumConstants" : "pFirstConstant");
+        debug.report(msg::SetConstantBuffers1RangeHalf, stagePrefix(stage),
+                     firstConstant ? "pNumConstants" : "pFirstConstant");
         return false;
     }
     for (UINT i = 0; firstConstant && validRange(start, count, kConstantBufferSlots) && i < count; ++i) {
@@ -106,10 +104,8 @@ bool StateBinder::setConstantBuffers1(ShaderStage stage, UINT start, UINT count,
             constantCount[i] <= kMaxConstantRange) {
             continue;
         }
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext1::%sSetConstantBuffers1: pFirstConstant[%u] = %u and pNumConstants[%u] = %u "
-                     "are not multiples of 16 constants, or the count is over 4096; call dropped",
-                     stagePrefix(stage), i, firstConstant[i], i, constantCount[i]);
+        debug.report(msg::SetConstantBuffers1RangeInvalid, stagePrefix(stage), i, firstConstant[i], i,
+                     constantCount[i]);
         return false;
     }
     return storeConstantBuffers(stage, start, count, buffers, firstConstant, constantCount, "SetConstantBuffers1");
@@ -119,17 +115,14 @@ bool StateBinder::storeConstantBuffers(ShaderStage stage, UINT start, UINT count
                                        const UINT* firstConstant, const UINT* constantCount, const char* call) {
     const char* api = firstConstant ? "ID3D11DeviceContext1" : "ID3D11DeviceContext";
     if (!validRange(start, count, kConstantBufferSlots)) {
-        debug.report(DebugSeverity::Error, "%s::%s%s: StartSlot %u and NumBuffers %u go past the %u slots; call dropped",
-                     api, stagePrefix(stage), call, start, count, kConstantBufferSlots);
+        debug.report(msg::SetConstantBuffersSlots, api, stagePrefix(stage), call, start, count, kConstantBufferSlots);
         return false;
     }
     ContextState::Stage& bound = state.stage(stage);
     for (UINT i = 0; i < count; ++i) {
         Buffer* buffer = buffers ? static_cast<Buffer*>(buffers[i]) : nullptr;
         if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_CONSTANT_BUFFER)) {
-            debug.report(DebugSeverity::Error,
-                         "%s::%s%s: buffer in slot %u lacks D3D11_BIND_CONSTANT_BUFFER; binding dropped", api,
-                         stagePrefix(stage), call, start + i);
+            debug.report(msg::SetConstantBuffersUnbound, api, stagePrefix(stage), call, start + i);
             buffer = nullptr;
         }
         ConstantBufferBinding binding{ComRef<Buffer>::share(buffer), 0, 0};
@@ -147,10 +140,7 @@ bool StateBinder::storeConstantBuffers(ShaderStage stage, UINT start, UINT count
 
 void StateBinder::getConstantBuffers(ShaderStage stage, UINT start, UINT count, ID3D11Buffer** buffers) const {
     if (!validRange(start, count, kConstantBufferSlots)) {
-        return debug.report(DebugSeverity::Error,
-                            "ID3D11DeviceContext::%sGetConstantBuffers: StartSlot %u and count %u go past the %u "
-                            "slots; call dropped",
-                            stagePrefix(stage), start, count, kConstantBufferSlots);
+        return debug.report(msg::GetConstantBuffersSlots, stagePrefix(stage), start, count, kConstantBufferSlots);
     }
     if (!buffers) return;
     for (UINT i = 0; i < count; ++i) buffers[i] = handOut(state.stage(stage).constantBuffers[start + i].buffer);
@@ -159,10 +149,7 @@ void StateBinder::getConstantBuffers(ShaderStage stage, UINT start, UINT count, 
 void StateBinder::getConstantBuffers1(ShaderStage stage, UINT start, UINT count, ID3D11Buffer** buffers,
                                       UINT* firstConstant, UINT* constantCount) const {
     if (!validRange(start, count, kConstantBufferSlots)) {
-        return debug.report(DebugSeverity::Error,
-                            "ID3D11DeviceContext1::%sGetConstantBuffers1: StartSlot %u and count %u go past the %u "
-                            "slots; call dropped",
-                            stagePrefix(stage), start, count, kConstantBufferSlots);
+        return debug.report(msg::GetConstantBuffers1Slots, stagePrefix(stage), start, count, kConstantBufferSlots);
     }
     for (UINT i = 0; i < count; ++i) {
         const ConstantBufferBinding& binding = state.stage(stage).constantBuffers[start + i];
@@ -177,10 +164,7 @@ void StateBinder::getConstantBuffers1(ShaderStage stage, UINT start, UINT count,
 bool StateBinder::setShaderResources(ShaderStage stage, UINT start, UINT count,
                                      ID3D11ShaderResourceView* const* views) {
     if (!validRange(start, count, kResourceSlots)) {
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext::%sSetShaderResources: StartSlot %u and NumViews %u go past the %u slots; "
-                     "call dropped",
-                     stagePrefix(stage), start, count, kResourceSlots);
+        debug.report(msg::SetShaderResourcesSlots, stagePrefix(stage), start, count, kResourceSlots);
         return false;
     }
     ContextState::Stage& bound = state.stage(stage);
@@ -188,18 +172,12 @@ bool StateBinder::setShaderResources(ShaderStage stage, UINT start, UINT count,
         auto* view = views ? static_cast<ShaderResourceView*>(views[i]) : nullptr;
         // A texture bound for output cannot be read in the same pass; the runtime binds null instead.
         if (view && view->textureStorage() && boundAsTarget(*view->textureStorage(), view->range())) {
-            debug.report(DebugSeverity::Warning,
-                         "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound "
-                         "as an output; binding null",
-                         stagePrefix(stage), start + i);
+            debug.report(msg::SetShaderResourcesBoundAsOutput, stagePrefix(stage), start + i);
             view = nullptr;
         }
         // Nor can what a shader writes through an unordered-access view.
         if (view && boundForUnorderedAccess(view->viewedResource(), view->range())) {
-            debug.report(DebugSeverity::Warning,
-                         "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound "
-                         "for unordered access; binding null",
-                         stagePrefix(stage), start + i);
+            debug.report(msg::SetShaderResourcesBoundForUnorderedAccess, stagePrefix(stage), start + i);
             view = nullptr;
         }
         ComRef<ShaderResourceView>& slot = bound.resources[start + i];
@@ -220,10 +198,7 @@ void StateBinder::getShaderResources(ShaderStage stage, UINT start, UINT count,
 
 bool StateBinder::setSamplers(ShaderStage stage, UINT start, UINT count, ID3D11SamplerState* const* samplers) {
     if (!validRange(start, count, kSamplerSlots)) {
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext::%sSetSamplers: StartSlot %u and NumSamplers %u go past the %u slots; call "
-                     "dropped",
-                     stagePrefix(stage), start, count, kSamplerSlots);
+        debug.report(msg::SetSamplersSlots, stagePrefix(stage), start, count, kSamplerSlots);
         return false;
     }
     ContextState::Stage& bound = state.stage(stage);
@@ -257,28 +232,24 @@ bool StateBinder::setVertexBuffers(UINT start, UINT count, ID3D11Buffer* const* 
                                    const UINT* offsets) {
     constexpr const char* kCall = "ID3D11DeviceContext::IASetVertexBuffers";
     if (!validRange(start, count, kVertexBufferSlots)) {
-        debug.report(DebugSeverity::Error, "%s: StartSlot %u and NumBuffers %u go past the %u slots; call dropped",
-                     kCall, start, count, kVertexBufferSlots);
+        debug.report(msg::SetVertexBuffersSlots, kCall, start, count, kVertexBufferSlots);
         return false;
     }
     for (UINT i = 0; i < count; ++i) {
         auto* buffer = buffers ? static_cast<Buffer*>(buffers[i]) : nullptr;
         const UINT slot = start + i;
         if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_VERTEX_BUFFER)) {
-            debug.report(DebugSeverity::Error, "%s: buffer in slot %u lacks D3D11_BIND_VERTEX_BUFFER; binding dropped",
-                         kCall, slot);
+            debug.report(msg::SetVertexBuffersUnbound, kCall, slot);
             buffer = nullptr;
         }
         const auto& targets = state.streamOutputTargets;
         if (buffer && std::any_of(targets.begin(), targets.end(),
                                   [buffer](const ComRef<Buffer>& target) { return target.get() == buffer; })) {
-            debug.report(DebugSeverity::Error, "%s: the buffer in slot %u is bound for stream output; slot set to null",
-                         kCall, slot);
+            debug.report(msg::SetVertexBuffersBoundForStreamOutput, kCall, slot);
             buffer = nullptr;
         }
         if (buffer && strides && strides[i] > kMaxVertexStride) {
-            debug.report(DebugSeverity::Error, "%s: stride %u in slot %u is over the %u-byte maximum; binding dropped",
-                         kCall, strides[i], slot, kMaxVertexStride);
+            debug.report(msg::SetVertexBuffersStride, kCall, strides[i], slot, kMaxVertexStride);
             buffer = nullptr;
         }
         const UINT stride = buffer && strides ? strides[i] : 0;
@@ -295,10 +266,7 @@ bool StateBinder::setVertexBuffers(UINT start, UINT count, ID3D11Buffer* const* 
 void StateBinder::getVertexBuffers(UINT start, UINT count, ID3D11Buffer** buffers, UINT* strides,
                                    UINT* offsets) const {
     if (!validRange(start, count, kVertexBufferSlots)) {
-        return debug.report(DebugSeverity::Error,
-                            "ID3D11DeviceContext::IAGetVertexBuffers: StartSlot %u and NumBuffers %u go past the %u "
-                            "slots; call dropped",
-                            start, count, kVertexBufferSlots);
+        return debug.report(msg::GetVertexBuffersSlots, start, count, kVertexBufferSlots);
     }
     for (UINT i = 0; i < count; ++i) {
         const VertexBufferBinding& binding = state.vertexBuffers[start + i];
@@ -313,13 +281,11 @@ bool StateBinder::setIndexBuffer(ID3D11Buffer* indices, DXGI_FORMAT format, UINT
     auto* buffer = static_cast<Buffer*>(indices);
     // Only 16- and 32-bit unsigned indices exist.
     if (buffer && format != DXGI_FORMAT_R16_UINT && format != DXGI_FORMAT_R32_UINT) {
-        debug.report(DebugSeverity::Error,
-                     "%s: Format %u is neither DXGI_FORMAT_R16_UINT nor DXGI_FORMAT_R32_UINT; call dropped", kCall,
-                     unsigned(format));
+        debug.report(msg::SetIndexBufferFormat, kCall, unsigned(format));
         return false;
     }
     if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_INDEX_BUFFER)) {
-        debug.report(DebugSeverity::Error, "%s: buffer lacks D3D11_BIND_INDEX_BUFFER; binding dropped", kCall);
+        debug.report(msg::SetIndexBufferUnbound, kCall);
         buffer = nullptr;
     }
     if (!buffer) {
@@ -342,10 +308,7 @@ void StateBinder::getIndexBuffer(ID3D11Buffer** buffer, DXGI_FORMAT* format, UIN
 
 bool StateBinder::setPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY topology) {
     if (!knownTopology(topology)) {
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext::IASetPrimitiveTopology: Topology %d is not a D3D11_PRIMITIVE_TOPOLOGY; "
-                     "call dropped",
-                     int(topology));
+        debug.report(msg::SetPrimitiveTopologyUnknown, int(topology));
         return false;
     }
     state.topology = topology;
@@ -371,10 +334,7 @@ void StateBinder::getRasterizerState(ID3D11RasterizerState** rasterizer) const {
 
 bool StateBinder::setViewports(UINT count, const D3D11_VIEWPORT* viewports) {
     if (count > kViewportSlots || (count > 0 && !viewports)) {
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext::RSSetViewports: NumViewports %u is over %u or pViewports is null; call "
-                     "dropped",
-                     count, kViewportSlots);
+        debug.report(msg::SetViewportsCount, count, kViewportSlots);
         return false;
     }
     if (count == state.viewportCount &&
@@ -400,9 +360,7 @@ void StateBinder::getViewports(UINT* count, D3D11_VIEWPORT* viewports) const {
 
 bool StateBinder::setScissorRects(UINT count, const D3D11_RECT* rects) {
     if (count > kViewportSlots || (count > 0 && !rects)) {
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext::RSSetScissorRects: NumRects %u is over %u or pRects is null; call dropped",
-                     count, kViewportSlots);
+        debug.report(msg::SetScissorRectsCount, count, kViewportSlots);
         return false;
     }
     if (count == state.scissorRectCount &&
@@ -428,8 +386,7 @@ void StateBinder::getScissorRects(UINT* count, D3D11_RECT* rects) const {
 
 bool StateBinder::setRenderTargets(UINT count, ID3D11RenderTargetView* const* views, ID3D11DepthStencilView* depth) {
     if (count > kRenderTargetSlots) {
-        debug.report(DebugSeverity::Error, "ID3D11DeviceContext::OMSetRenderTargets: NumViews %u is over %u; call dropped",
-                     count, kRenderTargetSlots);
+        debug.report(msg::SetRenderTargetsCount, count, kRenderTargetSlots);
         return false;
     }
     for (UINT slot = 0; slot < kRenderTargetSlots; ++slot) {
@@ -465,20 +422,17 @@ bool StateBinder::setRenderTargetsAndUnorderedAccessViews(UINT targetCount, ID3D
     const bool keepTargets = targetCount == D3D11_KEEP_RENDER_TARGETS_AND_DEPTH_STENCIL;
     const bool keepViews = viewCount == D3D11_KEEP_UNORDERED_ACCESS_VIEWS;
     if (!keepTargets && targetCount > kRenderTargetSlots) {
-        debug.report(DebugSeverity::Error, "%s: NumRTVs %u is over %u; call dropped", kCall, targetCount,
-                     kRenderTargetSlots);
+        debug.report(msg::SetRenderTargetsAndUnorderedAccessViewsTargetCount, kCall, targetCount, kRenderTargetSlots);
         return false;
     }
     if (!keepViews && viewCount != 0 && !validRange(viewStart, viewCount, kUnorderedAccessSlots)) {
-        debug.report(DebugSeverity::Error, "%s: UAVStartSlot %u and NumUAVs %u go past the %u slots; call dropped",
-                     kCall, viewStart, viewCount, kUnorderedAccessSlots);
+        debug.report(msg::SetRenderTargetsAndUnorderedAccessViewsSlots, kCall, viewStart, viewCount,
+                     kUnorderedAccessSlots);
         return false;
     }
     // Render targets and pixel-shader views share the slot numbers: the views start after the targets.
     if (!keepViews && viewCount != 0 && !keepTargets && viewStart < targetCount) {
-        debug.report(DebugSeverity::Error,
-                     "%s: UAVStartSlot %u is below NumRTVs %u, whose slots the render targets take; call dropped",
-                     kCall, viewStart, targetCount);
+        debug.report(msg::SetRenderTargetsAndUnorderedAccessViewsOverlap, kCall, viewStart, targetCount);
         return false;
     }
     if (!keepTargets) setRenderTargets(targetCount, targets, depth);
@@ -529,10 +483,7 @@ void StateBinder::getDepthStencilState(ID3D11DepthStencilState** depthStencil, U
 
 bool StateBinder::setComputeUnorderedAccessViews(UINT start, UINT count, ID3D11UnorderedAccessView* const* views) {
     if (!validRange(start, count, kUnorderedAccessSlots)) {
-        debug.report(DebugSeverity::Error,
-                     "ID3D11DeviceContext::CSSetUnorderedAccessViews: StartSlot %u and NumUAVs %u go past the %u "
-                     "slots; call dropped",
-                     start, count, kUnorderedAccessSlots);
+        debug.report(msg::SetComputeUnorderedAccessViewsSlots, start, count, kUnorderedAccessSlots);
         return false;
     }
     // Drawing with no render target needs a pixel-stage view: whether there is one may change.
@@ -609,8 +560,7 @@ void StateBinder::unbindShaderResourcesOf(const TextureStorage& texture, const V
 bool StateBinder::setStreamOutputTargets(UINT count, ID3D11Buffer* const* buffers) {
     constexpr const char* kCall = "ID3D11DeviceContext::SOSetTargets";
     if (count > kStreamOutputSlots) {
-        debug.report(DebugSeverity::Error, "%s: NumBuffers %u is more than %u; call dropped", kCall, count,
-                     kStreamOutputSlots);
+        debug.report(msg::SetStreamOutputTargetsCount, kCall, count, kStreamOutputSlots);
         return false;
     }
     std::array<ComRef<Buffer>, kStreamOutputSlots> targets;
@@ -618,15 +568,12 @@ bool StateBinder::setStreamOutputTargets(UINT count, ID3D11Buffer* const* buffer
         auto* buffer = static_cast<Buffer*>(buffers[slot]);
         if (!buffer) continue;
         if (!(buffer->desc().BindFlags & D3D11_BIND_STREAM_OUTPUT)) {
-            debug.report(DebugSeverity::Error,
-                         "%s: the buffer in slot %u lacks D3D11_BIND_STREAM_OUTPUT; slot set to null", kCall, slot);
+            debug.report(msg::SetStreamOutputTargetsUnbound, kCall, slot);
             continue;
         }
         if (std::any_of(targets.begin(), targets.begin() + slot,
                         [buffer](const ComRef<Buffer>& target) { return target.get() == buffer; })) {
-            debug.report(DebugSeverity::Error,
-                         "%s: the buffer in slot %u is already bound to an earlier slot; slot set to null", kCall,
-                         slot);
+            debug.report(msg::SetStreamOutputTargetsRepeated, kCall, slot);
             continue;
         }
         targets[slot] = ComRef<Buffer>::share(buffer);

@@ -79,29 +79,6 @@ void DebugLayer::emit(Message row, const HRESULT* code, ...) {
     deliver(message, code);
 }
 
-void DebugLayer::emitText(DebugSeverity severity, const HRESULT* code, const char* format, va_list arguments) {
-    DebugMessage message{D3D11_MESSAGE_ID_UNKNOWN, D3D11_MESSAGE_CATEGORY_MISCELLANEOUS,
-                         D3D11_MESSAGE_SEVERITY(severity), formatted(format, arguments), "UNKNOWN"};
-    deliver(message, code);
-}
-
-void DebugLayer::report(DebugSeverity severity, const char* format, ...) {
-    if (!on) return;
-    va_list arguments;
-    va_start(arguments, format);
-    emitText(severity, nullptr, format, arguments);
-    va_end(arguments);
-}
-
-HRESULT DebugLayer::fail(HRESULT code, const char* format, ...) {
-    if (!on) return code;
-    va_list arguments;
-    va_start(arguments, format);
-    emitText(DebugSeverity::Error, &code, format, arguments);
-    va_end(arguments);
-    return code;
-}
-
 void DebugLayer::deliver(DebugMessage& message, const HRESULT* code) {
     if (code) message.text += "; returning " + codeName(*code);
     std::lock_guard<std::mutex> hold(observersLock);

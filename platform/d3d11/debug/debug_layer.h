@@ -19,9 +19,6 @@
 
 namespace platform::d3d11 {
 
-// In the order of D3D11_MESSAGE_SEVERITY.
-enum class DebugSeverity : int { Corruption = 0, Error = 1, Warning = 2, Info = 3, Message = 4 };
-
 struct DebugMessage {
     D3D11_MESSAGE_ID id;
     D3D11_MESSAGE_CATEGORY category;
@@ -61,11 +58,6 @@ public:
         return code;
     }
 
-    // Free-text reports of call sites that do not name a catalogue row yet: filed under
-    // D3D11_MESSAGE_CATEGORY_MISCELLANEOUS and D3D11_MESSAGE_ID_UNKNOWN.
-    void report(DebugSeverity severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    HRESULT fail(HRESULT code, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
     // The device's info queue, which sees every message before it is printed.
     void setQueue(Queue queue);
 
@@ -75,7 +67,6 @@ public:
 
 private:
     void emit(Message row, const HRESULT* code, ...);
-    void emitText(DebugSeverity severity, const HRESULT* code, const char* format, va_list arguments);
     void deliver(DebugMessage& message, const HRESULT* code);
 
     const bool on;

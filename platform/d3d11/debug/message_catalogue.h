@@ -62,7 +62,7 @@ static_assert(sizeof(kRows) / sizeof(kRows[0]) == std::size_t(Message::Count));
 
 constexpr const MessageInfo& messageInfo(Message message) { return catalogue_detail::kRows[int(message)]; }
 
-// The row a call site names: `debug.report(msg::DrawWithoutVertexShader, "Draw")`. A tag type
+// The row a call site names: `debug.report(msg::DrawWithoutProgram, "Draw")`. A tag type
 // per row carries the row into the reporting template, where its format is checked.
 template <Message row>
 struct MessageTag {

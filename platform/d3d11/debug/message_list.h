@@ -208,6 +208,121 @@
     X(CheckFeatureSupportDataSize, LAYER, MISCELLANEOUS, ERROR, "%s: FeatureSupportDataSize %u is not the %zu bytes the feature answers in") \
     X(CheckFeatureSupportNullData, LAYER, MISCELLANEOUS, ERROR, "%s: pFeatureSupportData is null") \
     X(CheckFeatureSupportUnknownFeature, LAYER, MISCELLANEOUS, ERROR, "%s: Feature %d is not a D3D11_FEATURE this device answers") \
+    /* Draws. */ \
+    X(DrawWithoutProgram, D3D11_MESSAGE_ID_DEVICE_DRAW_VERTEX_SHADER_NOT_SET, EXECUTION, ERROR, "ID3D11DeviceContext::%s: the bound shaders do not make a program (is a vertex shader set?); draw dropped") \
+    X(DrawWithoutTopology, D3D11_MESSAGE_ID_DEVICE_DRAW_INVALID_PRIMITIVETOPOLOGY, EXECUTION, ERROR, "ID3D11DeviceContext::%s: no primitive topology GL can draw is set; draw dropped") \
+    /* The contexts: state setting and getting, draws, dispatches, clears, copies, maps and command lists. */ \
+    X(CopySubresourceRegion1CopyFlags, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext1::CopySubresourceRegion1: CopyFlags 0x%x dropped; at most one of D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given") \
+    X(UpdateSubresource1CopyFlags, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext1::UpdateSubresource1: CopyFlags 0x%x dropped; at most one of D3D11_COPY_NO_OVERWRITE and D3D11_COPY_DISCARD may be given") \
+    X(ClearViewNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext1::ClearView: %s is null; call dropped") \
+    X(ClearViewRectsDropped, LAYER, RESOURCE_MANIPULATION, WARNING, "ID3D11DeviceContext1::ClearView: %u rectangles dropped; the layer clears whole views only") \
+    X(ExecuteCommandListNull, LAYER, EXECUTION, ERROR, "%s: pCommandList is null; call dropped") \
+    X(ExecuteCommandListOtherDevice, LAYER, EXECUTION, ERROR, "%s: the command list was recorded for another device; call dropped") \
+    X(FinishCommandListOnImmediate, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::FinishCommandList: the immediate context records nothing") \
+    X(DrawRangeTooLarge, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::%s: start %u, count %u and %u instances are past what one draw can address; call dropped") \
+    X(DrawWithoutTargets, LAYER, EXECUTION, WARNING, "ID3D11DeviceContext::%s: no render target, depth-stencil view, unordered-access view or stream-output target is bound; draw dropped") \
+    X(DrawIndexedWithoutIndexBuffer, D3D11_MESSAGE_ID_DEVICE_DRAW_INDEX_BUFFER_NOT_SET, EXECUTION, ERROR, "ID3D11DeviceContext::DrawIndexedInstanced: no index buffer is bound; call dropped") \
+    X(DrawIndirectNullArguments, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::%s: pBufferForArgs is null; draw dropped") \
+    X(DrawIndirectNotArgumentBuffer, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::%s: pBufferForArgs lacks D3D11_RESOURCE_MISC_DRAWINDIRECT_ARGS; draw dropped") \
+    X(DrawIndirectOffset, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::%s: AlignedByteOffsetForArgs %u is not a multiple of 4 with %u bytes of arguments inside the ByteWidth %u; draw dropped") \
+    X(DrawIndirectStagingArguments, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::%s: pBufferForArgs is a staging buffer; draw dropped") \
+    X(DrawIndexedIndirectWithoutIndexBuffer, D3D11_MESSAGE_ID_DEVICE_DRAW_INDEX_BUFFER_NOT_SET, EXECUTION, ERROR, "ID3D11DeviceContext::DrawIndexedInstancedIndirect: no index buffer is bound; draw dropped") \
+    X(SetResourceMinLodOfBuffer, LAYER, STATE_SETTING, WARNING, "ID3D11DeviceContext::SetResourceMinLOD: pResource is a buffer, which has no levels; call dropped") \
+    X(ResolveNotTexture, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: %s is not a texture; call dropped") \
+    X(ResolveSourceSingleSampled, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the source has SampleDesc.Count %u; a resolve reads a multisampled texture; call dropped") \
+    X(ResolveDestinationMultisampled, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination has SampleDesc.Count %u; a resolve writes a single-sampled texture; call dropped") \
+    X(ResolveDestinationUsage, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination's Usage %d is not D3D11_USAGE_DEFAULT; call dropped") \
+    X(ResolveDestinationNot2D, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination is not a 2D texture; call dropped") \
+    X(ResolveDestinationSubresourceRange, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: DstSubresource %u is not below the destination's %u subresources; call dropped") \
+    X(ResolveSourceSubresourceRange, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: SrcSubresource %u is not below the source's %u subresources; call dropped") \
+    X(ResolveSizeMismatch, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: DstSubresource %u is %ux%u and the source %ux%u; call dropped") \
+    X(ResolveFormatNotTyped, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: Format %u is not a typed colour format; call dropped") \
+    X(ResolveFormatFamily, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: Format %u is not of the family of both the destination's Format %u and the source's %u; call dropped") \
+    X(CopyResourceShapeMismatch, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination's %s %u differs from the source's %u; call dropped") \
+    X(CopyResourceFormatFamily, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination's Format %u and the source's Format %u are of different families; call dropped") \
+    X(MapNullResource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pResource is null") \
+    X(MapNullOut, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pMappedResource is null") \
+    X(MapUnknownFlags, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: MapFlags 0x%X has unknown flags") \
+    X(MapBufferSubresource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: Subresource %u of a buffer") \
+    X(MapForeignResource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pResource is not a resource this device can map") \
+    X(UnmapNullResource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pResource is null; call dropped") \
+    X(UnmapBufferSubresource, D3D11_MESSAGE_ID_RESOURCE_UNMAP_INVALIDSUBRESOURCE, RESOURCE_MANIPULATION, ERROR, "%s: Subresource %u of a buffer; call dropped") \
+    X(UpdateSubresourceNullDestination, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext::UpdateSubresource: pDstResource is null; call dropped") \
+    X(UpdateSubresourceBufferSubresource, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext::UpdateSubresource: DstSubresource %u of a buffer; call dropped") \
+    X(CopyResourceNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: %s is null; call dropped") \
+    X(CopyResourceSameResource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pDstResource and pSrcResource are one resource; call dropped") \
+    X(CopyResourceImmutableDestination, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination is D3D11_USAGE_IMMUTABLE; call dropped") \
+    X(CopyResourceBufferSizes, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination's ByteWidth %u differs from the source's %u; call dropped") \
+    X(CopyResourceBufferAndTexture, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: one resource is a buffer and the other a texture; call dropped") \
+    X(CopyRegionNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: %s is null; call dropped") \
+    X(CopyRegionBufferSubresource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: subresource %u of a buffer; call dropped") \
+    X(CopyRegionImmutableDestination, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination is immutable; call dropped") \
+    X(CopyRegionBufferOverlap, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: bytes %u..%u and the %u bytes at DstX %u overlap in one buffer; call dropped") \
+    X(CopyRegionBufferRange, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: %u bytes from source offset %u to DstX %u run past a buffer (source %u, destination %u bytes); call dropped") \
+    X(CopyRegionBufferAndTexture, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: one resource is a buffer and the other a texture; call dropped") \
+    X(CopyRegionImmutableTexture, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination is D3D11_USAGE_IMMUTABLE; call dropped") \
+    X(CopyRegionFormatFamily, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination's Format %u and the source's Format %u are of different families; call dropped") \
+    X(CopyRegionDimensionMismatch, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the destination's resource dimension %d differs from the source's %d; call dropped") \
+    X(CopyRegionSameSubresource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: DstSubresource and SrcSubresource are both subresource %u of one texture; call dropped") \
+    X(GenerateMipsNullView, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pShaderResourceView is null; call dropped") \
+    X(GenerateMipsNotAllowed, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the view's texture was created without D3D11_RESOURCE_MISC_GENERATE_MIPS; call dropped") \
+    X(ClearRenderTargetViewNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext::ClearRenderTargetView: %s is null; call dropped") \
+    X(ClearDepthStencilViewNull, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pDepthStencilView is null; call dropped") \
+    X(ClearDepthStencilViewFlags, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: ClearFlags 0x%X has neither D3D11_CLEAR_DEPTH nor D3D11_CLEAR_STENCIL; call dropped") \
+    X(DrawAutoWithoutStreamOutput, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::DrawAuto: the buffer in input slot 0 was not written by stream output; draw dropped") \
+    X(ClearUnorderedAccessViewUintNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext::ClearUnorderedAccessViewUint: %s is null; call dropped") \
+    X(ClearUnorderedAccessViewFloatNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: %s is null; call dropped") \
+    X(ClearUnorderedAccessViewFloatFormat, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the view is %s, which a float clear cannot fill; call dropped") \
+    X(CopyStructureCountArguments, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: %s; call dropped") \
+    X(CopyStructureCountOffset, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: DstAlignedByteOffset %u is not a four-byte aligned offset inside the %u-byte buffer; call dropped") \
+    X(DispatchIndirectArguments, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::DispatchIndirect: pBufferForArgs is not a buffer of draw arguments holding three UINTs at the four-byte aligned offset %u; call dropped") \
+    X(GetSlotsRange, LAYER, STATE_GETTING, ERROR, "ID3D11DeviceContext::%s%s: StartSlot %u and count %u go past the %zu slots; call dropped") \
+    X(SetConstantBuffers1RangeHalf, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext1::%sSetConstantBuffers1: %s is null and the other not; call dropped") \
+    X(SetConstantBuffers1RangeInvalid, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext1::%sSetConstantBuffers1: pFirstConstant[%u] = %u and pNumConstants[%u] = %u are not multiples of 16 constants, or the count is over 4096; call dropped") \
+    X(SetConstantBuffersSlots, LAYER, STATE_SETTING, ERROR, "%s::%s%s: StartSlot %u and NumBuffers %u go past the %u slots; call dropped") \
+    X(SetConstantBuffersUnbound, LAYER, STATE_SETTING, ERROR, "%s::%s%s: buffer in slot %u lacks D3D11_BIND_CONSTANT_BUFFER; binding dropped") \
+    X(GetConstantBuffersSlots, LAYER, STATE_GETTING, ERROR, "ID3D11DeviceContext::%sGetConstantBuffers: StartSlot %u and count %u go past the %u slots; call dropped") \
+    X(GetConstantBuffers1Slots, LAYER, STATE_GETTING, ERROR, "ID3D11DeviceContext1::%sGetConstantBuffers1: StartSlot %u and count %u go past the %u slots; call dropped") \
+    X(SetShaderResourcesSlots, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::%sSetShaderResources: StartSlot %u and NumViews %u go past the %u slots; call dropped") \
+    X(SetShaderResourcesBoundAsOutput, LAYER, STATE_SETTING, WARNING, "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound as an output; binding null") \
+    X(SetShaderResourcesBoundForUnorderedAccess, LAYER, STATE_SETTING, WARNING, "ID3D11DeviceContext::%sSetShaderResources: the resource of the view in slot %u is bound for unordered access; binding null") \
+    X(SetSamplersSlots, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::%sSetSamplers: StartSlot %u and NumSamplers %u go past the %u slots; call dropped") \
+    X(SetVertexBuffersSlots, LAYER, STATE_SETTING, ERROR, "%s: StartSlot %u and NumBuffers %u go past the %u slots; call dropped") \
+    X(SetVertexBuffersUnbound, LAYER, STATE_SETTING, ERROR, "%s: buffer in slot %u lacks D3D11_BIND_VERTEX_BUFFER; binding dropped") \
+    X(SetVertexBuffersBoundForStreamOutput, LAYER, STATE_SETTING, ERROR, "%s: the buffer in slot %u is bound for stream output; slot set to null") \
+    X(SetVertexBuffersStride, LAYER, STATE_SETTING, ERROR, "%s: stride %u in slot %u is over the %u-byte maximum; binding dropped") \
+    X(GetVertexBuffersSlots, LAYER, STATE_GETTING, ERROR, "ID3D11DeviceContext::IAGetVertexBuffers: StartSlot %u and NumBuffers %u go past the %u slots; call dropped") \
+    X(SetIndexBufferFormat, LAYER, STATE_SETTING, ERROR, "%s: Format %u is neither DXGI_FORMAT_R16_UINT nor DXGI_FORMAT_R32_UINT; call dropped") \
+    X(SetIndexBufferUnbound, LAYER, STATE_SETTING, ERROR, "%s: buffer lacks D3D11_BIND_INDEX_BUFFER; binding dropped") \
+    X(SetPrimitiveTopologyUnknown, D3D11_MESSAGE_ID_DEVICE_IASETPRIMITIVETOPOLOGY_TOPOLOGY_UNRECOGNIZED, STATE_SETTING, ERROR, "ID3D11DeviceContext::IASetPrimitiveTopology: Topology %d is not a D3D11_PRIMITIVE_TOPOLOGY; call dropped") \
+    X(SetViewportsCount, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::RSSetViewports: NumViewports %u is over %u or pViewports is null; call dropped") \
+    X(SetScissorRectsCount, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::RSSetScissorRects: NumRects %u is over %u or pRects is null; call dropped") \
+    X(SetRenderTargetsCount, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::OMSetRenderTargets: NumViews %u is over %u; call dropped") \
+    X(SetRenderTargetsAndUnorderedAccessViewsTargetCount, LAYER, STATE_SETTING, ERROR, "%s: NumRTVs %u is over %u; call dropped") \
+    X(SetRenderTargetsAndUnorderedAccessViewsSlots, LAYER, STATE_SETTING, ERROR, "%s: UAVStartSlot %u and NumUAVs %u go past the %u slots; call dropped") \
+    X(SetRenderTargetsAndUnorderedAccessViewsOverlap, LAYER, STATE_SETTING, ERROR, "%s: UAVStartSlot %u is below NumRTVs %u, whose slots the render targets take; call dropped") \
+    X(SetComputeUnorderedAccessViewsSlots, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::CSSetUnorderedAccessViews: StartSlot %u and NumUAVs %u go past the %u slots; call dropped") \
+    X(SetStreamOutputTargetsCount, LAYER, STATE_SETTING, ERROR, "%s: NumBuffers %u is more than %u; call dropped") \
+    X(SetStreamOutputTargetsUnbound, LAYER, STATE_SETTING, ERROR, "%s: the buffer in slot %u lacks D3D11_BIND_STREAM_OUTPUT; slot set to null") \
+    X(SetStreamOutputTargetsRepeated, LAYER, STATE_SETTING, ERROR, "%s: the buffer in slot %u is already bound to an earlier slot; slot set to null") \
+    X(DeferredGetData, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::GetData: a deferred context cannot read query results") \
+    X(DeferredSwapDeviceContextState, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext1::SwapDeviceContextState: only the immediate context swaps states; call dropped") \
+    X(DeferredMapType, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: MapType %d on a deferred context; only D3D11_MAP_WRITE_DISCARD and D3D11_MAP_WRITE_NO_OVERWRITE are allowed") \
+    X(DeferredMapSubresource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the resource has no subresource %u") \
+    X(DeferredMapNotDynamic, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: MapType %d needs a DYNAMIC resource with D3D11_CPU_ACCESS_WRITE") \
+    X(DeferredMapNoOverwriteResource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: D3D11_MAP_WRITE_NO_OVERWRITE maps vertex and index buffers only, not constant buffers, shader resources or textures") \
+    X(DeferredMapAlreadyMapped, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the subresource is already mapped") \
+    X(DeferredMapTooLarge, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: subresource too large") \
+    X(DeferredMapWithoutInitialDiscard, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the first map of a resource in a command list must be D3D11_MAP_WRITE_DISCARD") \
+    X(DeferredMapOutOfMemory, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: no memory for %llu bytes") \
+    X(DeferredUnmapNotMapped, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext::Unmap: subresource %u is not mapped on this context; call dropped") \
+    X(DeferredUpdateNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: a null resource or data; dropped") \
+    X(DeferredUpdateSubresource, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the resource has no subresource %u; dropped") \
+    X(DeferredUpdateBufferBox, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the box reaches past the buffer; dropped") \
+    X(DeferredUpdateTextureBox, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the box reaches past the subresource; dropped") \
+    X(DeferredUpdateOutOfMemory, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: no memory to keep the source data; dropped") \
+    X(CreateDeferredContextFlags, LAYER, STATE_CREATION, ERROR, "ID3D11Device::%s: ContextFlags must be 0") \
+    X(CreateDeferredContextSingleThreaded, LAYER, STATE_CREATION, ERROR, "ID3D11Device::%s: the device was created with D3D11_CREATE_DEVICE_SINGLETHREADED") \
     /* GL's own debug output, relayed while a call runs. */ \
     X(GlError, LAYER, EXECUTION, ERROR, "%s%s%s: GL error: %.*s") \
     X(GlWarning, LAYER, EXECUTION, WARNING, "%s%s%s: GL warning: %.*s")

@@ -206,8 +206,7 @@ void STDMETHODCALLTYPE DeferredContext::End(ID3D11Asynchronous* pAsync) {
 }
 
 HRESULT STDMETHODCALLTYPE DeferredContext::GetData(ID3D11Asynchronous*, void*, UINT, UINT) {
-    return debug().fail(DXGI_ERROR_INVALID_CALL,
-                        "ID3D11DeviceContext::GetData: a deferred context cannot read query results");
+    return debug().fail(DXGI_ERROR_INVALID_CALL, msg::DeferredGetData);
 }
 
 // The context as a whole.
@@ -221,9 +220,7 @@ UINT STDMETHODCALLTYPE DeferredContext::GetContextFlags() { return contextFlags;
 void STDMETHODCALLTYPE DeferredContext::SwapDeviceContextState(ID3DDeviceContextState*,
                                                               ID3DDeviceContextState** ppPreviousState) {
     if (ppPreviousState) *ppPreviousState = nullptr;
-    debug().report(DebugSeverity::Error,
-                   "ID3D11DeviceContext1::SwapDeviceContextState: only the immediate context swaps states; call "
-                   "dropped");
+    debug().report(msg::DeferredSwapDeviceContextState);
 }
 
 // Command lists.
@@ -232,8 +229,7 @@ void STDMETHODCALLTYPE DeferredContext::SwapDeviceContextState(ID3DDeviceContext
 // state restored or cleared; this context's own state follows what the executing context does.
 void STDMETHODCALLTYPE DeferredContext::ExecuteCommandList(ID3D11CommandList* pCommandList, BOOL RestoreContextState) {
     if (!pCommandList) {
-        return debug().report(DebugSeverity::Error,
-                              "ID3D11DeviceContext::ExecuteCommandList: pCommandList is null; call dropped");
+        return debug().report(msg::ExecuteCommandListNull, "ID3D11DeviceContext::ExecuteCommandList");
     }
     if (!RestoreContextState) binder.clear();
     record([list = hold(pCommandList), RestoreContextState](Context& context) {

@@ -62,40 +62,33 @@ bool layoutOf(ID3D11Resource* resource, UINT subresource, SubresourceLayout& lay
 HRESULT STDMETHODCALLTYPE DeferredContext::Map(ID3D11Resource* pResource, UINT Subresource, D3D11_MAP MapType,
                                                UINT MapFlags, D3D11_MAPPED_SUBRESOURCE* pMappedResource) {
     if (pMappedResource) *pMappedResource = D3D11_MAPPED_SUBRESOURCE{};
-    if (!pResource) return debug().fail(E_INVALIDARG, "%s: pResource is null", kMap);
-    if (!pMappedResource) return debug().fail(E_INVALIDARG, "%s: pMappedResource is null", kMap);
+    if (!pResource) return debug().fail(E_INVALIDARG, msg::MapNullResource, kMap);
+    if (!pMappedResource) return debug().fail(E_INVALIDARG, msg::MapNullOut, kMap);
     if ((MapFlags & ~UINT(D3D11_MAP_FLAG_DO_NOT_WAIT)) != 0) {
-        return debug().fail(E_INVALIDARG, "%s: MapFlags 0x%X has unknown flags", kMap, MapFlags);
+        return debug().fail(E_INVALIDARG, msg::MapUnknownFlags, kMap, MapFlags);
     }
     if (MapType != D3D11_MAP_WRITE_DISCARD && MapType != D3D11_MAP_WRITE_NO_OVERWRITE) {
-        return debug().fail(E_INVALIDARG,
-                            "%s: MapType %d on a deferred context; only D3D11_MAP_WRITE_DISCARD and "
-                            "D3D11_MAP_WRITE_NO_OVERWRITE are allowed",
-                            kMap, int(MapType));
+        return debug().fail(E_INVALIDARG, msg::DeferredMapType, kMap, int(MapType));
     }
     SubresourceLayout layout;
     if (!layoutOf(pResource, Subresource, layout)) {
-        return debug().fail(E_INVALIDARG, "%s: the resource has no subresource %u", kMap, Subresource);
+        return debug().fail(E_INVALIDARG, msg::DeferredMapSubresource, kMap, Subresource);
     }
     if (!mapTypeAllowed(layout.usage, layout.cpuAccessFlags, MapType)) {
-        return debug().fail(E_INVALIDARG, "%s: MapType %d needs a DYNAMIC resource with D3D11_CPU_ACCESS_WRITE", kMap,
-                            int(MapType));
+        return debug().fail(E_INVALIDARG, msg::DeferredMapNotDynamic, kMap, int(MapType));
     }
     // The device reports neither MapNoOverwriteOnDynamicConstantBuffer nor
     // MapNoOverwriteOnDynamicBufferSRV, so only vertex and index buffers map without overwriting.
     if (MapType == D3D11_MAP_WRITE_NO_OVERWRITE &&
         (!layout.buffer || (layout.bindFlags & (D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_SHADER_RESOURCE)))) {
-        return debug().fail(E_INVALIDARG,
-                            "%s: D3D11_MAP_WRITE_NO_OVERWRITE maps vertex and index buffers only, not constant "
-                            "buffers, shader resources or textures",
-                            kMap);
+        return debug().fail(E_INVALIDARG, msg::DeferredMapNoOverwriteResource, kMap);
     }
     const SubresourceKey key{pResource, Subresource};
-    if (pendingMaps.count(key)) return debug().fail(E_INVALIDARG, "%s: the subresource is already mapped", kMap);
+    if (pendingMaps.count(key)) return debug().fail(E_INVALIDARG, msg::DeferredMapAlreadyMapped, kMap);
 
     const std::uint64_t slicePitch = std::uint64_t(layout.rowBytes) * layout.rows;
     const std::uint64_t size = slicePitch * layout.slices;
-    if (slicePitch > UINT32_MAX) return debug().fail(E_OUTOFMEMORY, "%s: subresource too large", kMap);
+    if (slicePitch > UINT32_MAX) return debug().fail(E_OUTOFMEMORY, msg::DeferredMapTooLarge, kMap);
     std::shared_ptr<std::vector<unsigned char>> bytes;
     if (MapType == D3D11_MAP_WRITE_NO_OVERWRITE) {
         // Writing without overwriting continues from the contents this command list last gave
@@ -103,8 +96,7 @@ HRESULT STDMETHODCALLTYPE DeferredContext::Map(ID3D11Resource* pResource, UINT S
         const auto discarded = discardedBuffers.find(pResource);
         if (discarded == discardedBuffers.end()) {
             return debug().fail(D3D11_ERROR_DEFERRED_CONTEXT_MAP_WITHOUT_INITIAL_DISCARD,
-                                "%s: the first map of a resource in a command list must be D3D11_MAP_WRITE_DISCARD",
-                                kMap);
+                                msg::DeferredMapWithoutInitialDiscard, kMap);
         }
         bytes = discarded->second;
     }
@@ -112,7 +104,7 @@ HRESULT STDMETHODCALLTYPE DeferredContext::Map(ID3D11Resource* pResource, UINT S
         bytes = bytes ? std::make_shared<std::vector<unsigned char>>(*bytes)
                       : std::make_shared<std::vector<unsigned char>>(size_t(size));
     } catch (const std::bad_alloc&) {
-        return debug().fail(E_OUTOFMEMORY, "%s: no memory for %llu bytes", kMap, static_cast<unsigned long long>(size));
+        return debug().fail(E_OUTOFMEMORY, msg::DeferredMapOutOfMemory, kMap, static_cast<unsigned long long>(size));
     }
     pendingMaps[key] = PendingMap{ComRef<ID3D11Resource>::share(pResource), MapType, bytes, layout.rowBytes,
                                   UINT(slicePitch), layout.rowBytes, layout.rows, layout.slices};
@@ -125,9 +117,7 @@ HRESULT STDMETHODCALLTYPE DeferredContext::Map(ID3D11Resource* pResource, UINT S
 void STDMETHODCALLTYPE DeferredContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {
     const auto found = pendingMaps.find(SubresourceKey{pResource, Subresource});
     if (found == pendingMaps.end()) {
-        return debug().report(DebugSeverity::Error,
-                              "ID3D11DeviceContext::Unmap: subresource %u is not mapped on this context; call dropped",
-                              Subresource);
+        return debug().report(msg::DeferredUnmapNotMapped, Subresource);
     }
     const PendingMap mapped = std::move(found->second);
     pendingMaps.erase(found);
@@ -165,25 +155,24 @@ void STDMETHODCALLTYPE DeferredContext::UpdateSubresource1(ID3D11Resource* pDstR
 void DeferredContext::recordUpdate(ID3D11Resource* resource, UINT subresource, const D3D11_BOX* box, const void* data,
                                    UINT rowPitch, UINT depthPitch, UINT copyFlags) {
     constexpr const char* kCall = "ID3D11DeviceContext::UpdateSubresource";
-    if (!resource || !data) return debug().report(DebugSeverity::Error, "%s: a null resource or data; dropped", kCall);
+    if (!resource || !data) return debug().report(msg::DeferredUpdateNullArgument, kCall);
     // An empty box updates nothing.
     if (box && (box->left >= box->right || box->top >= box->bottom || box->front >= box->back)) return;
     SubresourceLayout layout;
     if (!layoutOf(resource, subresource, layout)) {
-        return debug().report(DebugSeverity::Error, "%s: the resource has no subresource %u; dropped", kCall,
-                              subresource);
+        return debug().report(msg::DeferredUpdateSubresource, kCall, subresource);
     }
     std::uint64_t size = layout.rowBytes;
     if (layout.buffer) {
         if (box && (box->right > layout.rowBytes || box->bottom > 1 || box->back > 1)) {
-            return debug().report(DebugSeverity::Error, "%s: the box reaches past the buffer; dropped", kCall);
+            return debug().report(msg::DeferredUpdateBufferBox, kCall);
         }
         if (box) size = box->right - box->left;
     } else {
         TexelBox texels;
         const TextureStorage& texture = *textureStorageOf(resource);
         if (!texture.boxOf(subresource, box, texels)) {
-            return debug().report(DebugSeverity::Error, "%s: the box reaches past the subresource; dropped", kCall);
+            return debug().report(msg::DeferredUpdateTextureBox, kCall);
         }
         const UINT rows = rowCountOf(texture.format(), texels.height);
         size = std::uint64_t(texels.depth - 1) * depthPitch + std::uint64_t(rows - 1) * rowPitch +
@@ -194,7 +183,7 @@ void DeferredContext::recordUpdate(ID3D11Resource* resource, UINT subresource, c
         const auto* source = static_cast<const unsigned char*>(data);
         bytes = std::make_shared<std::vector<unsigned char>>(source, source + size);
     } catch (const std::bad_alloc&) {
-        return debug().report(DebugSeverity::Error, "%s: no memory to keep the source data; dropped", kCall);
+        return debug().report(msg::DeferredUpdateOutOfMemory, kCall);
     }
     record([destination = hold(resource), subresource, copiedBox = copyOf(box, 1), bytes, rowPitch, depthPitch,
             copyFlags](Context& context) {

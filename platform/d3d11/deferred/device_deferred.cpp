@@ -13,10 +13,9 @@ template <typename Interface>
 HRESULT createDeferredContext(Device& device, UINT contextFlags, Interface** out, const char* call) {
     if (out) *out = nullptr;
     DebugLayer& debug = device.debugLayer();
-    if (contextFlags != 0) return debug.fail(E_INVALIDARG, "ID3D11Device::%s: ContextFlags must be 0", call);
+    if (contextFlags != 0) return debug.fail(E_INVALIDARG, msg::CreateDeferredContextFlags, call);
     if (device.GetCreationFlags() & D3D11_CREATE_DEVICE_SINGLETHREADED) {
-        return debug.fail(DXGI_ERROR_INVALID_CALL,
-                          "ID3D11Device::%s: the device was created with D3D11_CREATE_DEVICE_SINGLETHREADED", call);
+        return debug.fail(DXGI_ERROR_INVALID_CALL, msg::CreateDeferredContextSingleThreaded, call);
     }
     if (!out) return S_FALSE;
     *out = new DeferredContext(device, contextFlags);

@@ -145,7 +145,9 @@ std::string misuseOutput(UINT flags) {
 TEST(DebugLayerDevice, DebugDeviceNamesTheCallTheArgumentAndTheRule) {
     EXPECT_EQ(misuseOutput(D3D11_CREATE_DEVICE_DEBUG),
               "D3D11 ERROR: ID3D11DeviceContext::IASetVertexBuffers: buffer in slot 0 lacks D3D11_BIND_VERTEX_BUFFER; "
-              "binding dropped [ MISCELLANEOUS ERROR #0: UNKNOWN ]\n"
+              "binding dropped [ STATE_SETTING ERROR #" +
+                  std::to_string(int(messageInfo(Message::SetVertexBuffersUnbound).id)) +
+                  ": SetVertexBuffersUnbound ]\n"
               "D3D11 ERROR: ID3D11Device::CreateBuffer: ByteWidth is 0; returning E_INVALIDARG "
               "[ STATE_CREATION ERROR #66: CREATEBUFFER_INVALIDDIMENSIONS ]\n");
 }
