@@ -400,9 +400,7 @@ void STDMETHODCALLTYPE ImmediateContext::Dispatch(UINT ThreadGroupCountX, UINT T
 void ImmediateContext::dispatchGroups(const char* call, UINT x, UINT y, UINT z) {
     constexpr UINT kMaxGroups = D3D11_CS_DISPATCH_MAX_THREAD_GROUPS_PER_DIMENSION;
     if (x > kMaxGroups || y > kMaxGroups || z > kMaxGroups) {
-        return device.debugLayer().report(DebugSeverity::Error,
-                                          "%s: thread group counts %u x %u x %u exceed %u in a dimension; call dropped",
-                                          call, x, y, z, kMaxGroups);
+        return device.debugLayer().report(msg::DispatchTooManyGroups, call, x, y, z, kMaxGroups);
     }
     if (x == 0 || y == 0 || z == 0 || !prepareDispatch(call)) return;
     glDispatchCompute(x, y, z);
@@ -412,7 +410,7 @@ bool ImmediateContext::prepareDispatch(const char* call) {
     device.glThreadReleases().releaseAll();
     ID3D11ComputeShader* shader = shaderOf<ID3D11ComputeShader>(ShaderStage::Compute);
     if (!shader) {
-        device.debugLayer().report(DebugSeverity::Error, "%s: no compute shader is bound; call dropped", call);
+        device.debugLayer().report(msg::DispatchWithoutComputeShader, call);
         return false;
     }
     const LinkedProgram* compute = device.programCache().find(shader);

@@ -323,6 +323,9 @@
     X(DeferredUpdateOutOfMemory, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: no memory to keep the source data; dropped") \
     X(CreateDeferredContextFlags, LAYER, STATE_CREATION, ERROR, "ID3D11Device::%s: ContextFlags must be 0") \
     X(CreateDeferredContextSingleThreaded, LAYER, STATE_CREATION, ERROR, "ID3D11Device::%s: the device was created with D3D11_CREATE_DEVICE_SINGLETHREADED") \
+    /* Dispatches. */ \
+    X(DispatchTooManyGroups, LAYER, EXECUTION, ERROR, "%s: thread group counts %u x %u x %u exceed %u in a dimension; call dropped") \
+    X(DispatchWithoutComputeShader, LAYER, EXECUTION, ERROR, "%s: no compute shader is bound; call dropped") \
     /* GL's own debug output, relayed while a call runs. */ \
     X(GlError, LAYER, EXECUTION, ERROR, "%s%s%s: GL error: %.*s") \
     X(GlWarning, LAYER, EXECUTION, WARNING, "%s%s%s: GL warning: %.*s")
