@@ -11,9 +11,8 @@ namespace platform {
 HRESULT readFileBytes(const char* path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     if (!path) return E_INVALIDARG;
-    const ResolvedPath resolved = resolveWindowsPath(path);
-    if (resolved.found == ResolvedPath::Found::NotEvenDirectory) return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(resolved.hostPath.c_str(), "rb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(resolveWindowsPath(path).hostPath.c_str(), "rb"),
+                                                               std::fclose);
     if (!file) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
     try {
         std::uint8_t chunk[65536];

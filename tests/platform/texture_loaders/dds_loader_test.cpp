@@ -271,7 +271,7 @@ TEST_F(DdsLoaderTest, WindowsPathsNameTheFileInAnyLetterCase) {
     view->Release();
     const std::wstring inMissingFolder = (files.path() / "Missing" / "texture.dds").wstring();
     EXPECT_EQ(DirectX::CreateDDSTextureFromFile(device.get(), inMissingFolder.c_str(), nullptr, &view),
-              HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
+              HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
 }
 
 TEST_F(DdsLoaderTest, MissingFileAndInvalidArgumentsFail) {
