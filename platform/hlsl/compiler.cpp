@@ -1,5 +1,6 @@
 #include "hlsl/compiler.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "hlsl/glsl_back_end.h"
 #include "hlsl/hlsl_front_end.h"
 #include "hlsl/include_limits.h"
+#include "hlsl/shader_model_rules.h"
 #include "hlsl/source_file.h"
 #include "hlsl/spirv_module.h"
 
@@ -41,9 +43,52 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool mentionsPatchConstantFunction(const std::string& source) {
-    static const std::regex attribute(R"(\[\s*patchconstantfunc\s*\()", std::regex::icase);
-    return std::regex_search(source, attribute);
+// The source with its comments blanked out, line breaks kept, so that what the rules find in it
+// is code and stands on the line it stands on.
+std::string withoutComments(const std::string& source) {
+    std::string code = source;
+    for (std::size_t i = 0; i + 1 < code.size(); ++i) {
+        if (code[i] == '/' && code[i + 1] == '/') {
+            while (i < code.size() && code[i] != '\n') code[i++] = ' ';
+        } else if (code[i] == '/' && code[i + 1] == '*') {
+            const std::size_t end = code.find("*/", i + 2);
+            const std::size_t stop = end == std::string::npos ? code.size() : end + 2;
+            for (; i < stop; ++i) {
+                if (code[i] != '\n') code[i] = ' ';
+            }
+            --i;
+        }
+    }
+    return code;
+}
+
+std::string lineColumn(const std::string& source, std::size_t at) {
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(source.begin(), source.begin() + at, '\n'));
+    const std::size_t lineStart = at == 0 ? std::string::npos : source.rfind('\n', at - 1);
+    return "(" + std::to_string(line) + "," + std::to_string(at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1) + ")";
+}
+
+// A hull shader names its patch-constant function, and the function exists, as fxc insists;
+// glslang crashes on a hull entry point without one instead of reporting it. A function that an
+// included file may define is left to the front end.
+std::string checkPatchConstantFunction(const CompileRequest& request) {
+    static const std::regex attribute(R"re(\[\s*patchconstantfunc\s*\(\s*"([^"]*)"\s*\)\s*\])re", std::regex::icase);
+    const std::string code = withoutComments(request.source);
+    std::smatch match;
+    if (!std::regex_search(code, match, attribute)) {
+        return request.sourceName + "(1,1): error X3513: '" + request.entryPoint +
+               "': hull shader has no [patchconstantfunc(...)] attribute\n";
+    }
+    const std::string name = match[1].str();
+    const std::size_t attributeEnd = static_cast<std::size_t>(match.position(0) + match.length(0));
+    const std::string rest = code.substr(0, static_cast<std::size_t>(match.position(0))) + code.substr(attributeEnd);
+    const bool defined =
+        !name.empty() && std::regex_search(rest, std::regex(R"(\b)" + std::regex_replace(name, std::regex(R"(\W)"), "") +
+                                                             R"(\s*\()"));
+    const bool includes = code.find("#include") != std::string::npos;
+    if (defined || (includes && !name.empty())) return {};
+    return request.sourceName + lineColumn(code, static_cast<std::size_t>(match.position(0))) + ": error X3514: '" +
+           name + "': patch constant function not found\n";
 }
 
 }  // namespace
@@ -65,9 +110,14 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
     CompileResult result;
     // A hull shader needs its patch-constant function, as fxc insists too; glslang crashes on a
     // hull entry point without one instead of reporting it.
-    if (request.stage == ShaderStage::Hull && !mentionsPatchConstantFunction(request.source)) {
-        result.messages = request.sourceName + ": error: hull shader '" + request.entryPoint +
-                          "' has no [patchconstantfunc(...)] attribute\n";
+    if (request.stage == ShaderStage::Hull) {
+        result.messages = checkPatchConstantFunction(request);
+        if (!result.messages.empty()) return result;
+    }
+    const std::optional<ShaderProfile> profile =
+        request.profile.empty() ? std::optional<ShaderProfile>(ShaderProfile{request.stage}) : parseProfile(request.profile);
+    if (!profile || profile->stage != request.stage) {
+        result.messages = request.sourceName + ": error X3523: invalid target '" + request.profile + "'\n";
         return result;
     }
     FrontEndResult spirv = frontEnd(request);
@@ -85,6 +135,11 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
     }
     if (!matchAtomicValueTypes(spirv.spirv)) {
         result.messages += request.sourceName + ": error: the front end wrote SPIR-V that cannot be parsed\n";
+        return result;
+    }
+    const std::string broken = checkShaderModelRules(spirv.spirv, *profile, request);
+    if (!broken.empty()) {
+        result.messages += broken;
         return result;
     }
     BackEndResult glsl = translateToGlsl(spirv.spirv, request.stage);

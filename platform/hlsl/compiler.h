@@ -46,6 +46,7 @@ struct CompileRequest {
     std::string sourceName = "source";  // shown in messages as "<sourceName>(<line>): error: ..."
     std::string entryPoint = "main";
     ShaderStage stage = ShaderStage::Vertex;
+    std::string profile;  // "ps_4_0", "vs_4_0_level_9_1"...; empty: the stage's 5_0 profile
     std::vector<std::pair<std::string, std::string>> defines;
     IncludeHandler* includes = nullptr;  // null: #include is an error
 };

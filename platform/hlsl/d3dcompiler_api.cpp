@@ -86,6 +86,7 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
     request.sourceName = sourceName;
     request.entryPoint = entryPoint;
     request.stage = *stage;
+    request.profile = target;
     for (const D3D_SHADER_MACRO* define = defines; define && define->Name; ++define) {
         request.defines.emplace_back(define->Name, define->Definition ? define->Definition : "1");
     }

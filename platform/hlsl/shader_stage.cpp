@@ -18,16 +18,27 @@ std::optional<ShaderStage> stageFromAbbreviation(const std::string& text) {
 
 const char* stageAbbreviation(ShaderStage stage) { return kAbbreviations[static_cast<std::uint32_t>(stage)]; }
 
-std::optional<ShaderStage> stageFromProfile(const std::string& profile) {
-    if (profile.size() != 6 || profile[2] != '_' || profile[4] != '_') return std::nullopt;
+std::optional<ShaderProfile> parseProfile(const std::string& profile) {
+    if (profile.size() < 6 || profile[2] != '_' || profile[4] != '_') return std::nullopt;
     const std::optional<ShaderStage> stage = stageFromAbbreviation(profile.substr(0, 2));
     if (!stage) return std::nullopt;
     const std::string model = profile.substr(3);
-    const bool tessellationOrCompute =
-        *stage == ShaderStage::Hull || *stage == ShaderStage::Domain || *stage == ShaderStage::Compute;
-    if (model == "5_0") return stage;
-    if ((model == "4_0" || model == "4_1") && !tessellationOrCompute) return stage;
+    const bool tessellation = *stage == ShaderStage::Hull || *stage == ShaderStage::Domain;
+    const bool vertexOrPixel = *stage == ShaderStage::Vertex || *stage == ShaderStage::Pixel;
+    if (model == "5_0") return ShaderProfile{*stage, 5, 0, false};
+    if ((model == "4_0" || model == "4_1") && !tessellation) {
+        return ShaderProfile{*stage, 4, static_cast<unsigned>(model[2] - '0'), false};
+    }
+    if ((model == "4_0_level_9_1" || model == "4_0_level_9_3") && vertexOrPixel) {
+        return ShaderProfile{*stage, 4, 0, true};
+    }
     return std::nullopt;
+}
+
+std::optional<ShaderStage> stageFromProfile(const std::string& profile) {
+    const std::optional<ShaderProfile> parsed = parseProfile(profile);
+    if (!parsed) return std::nullopt;
+    return parsed->stage;
 }
 
 std::optional<ShaderStage> stageFromFileName(const std::string& path) {

@@ -15,8 +15,16 @@ constexpr std::uint32_t kShaderStageCount = 6;
 // "vs", "hs", "ds", "gs", "ps", "cs".
 const char* stageAbbreviation(ShaderStage stage);
 
-// Accepts the Shader Model 4 and 5 profiles D3DCompile documents for each stage:
-// vs/ps/gs_4_0, _4_1 and _5_0, hs/ds/cs_5_0.
+// A compile profile as D3DCompile documents them: vs/ps/gs_4_0, _4_1 and _5_0, cs_4_0, cs_4_1,
+// hs/ds/cs_5_0, and the feature level 9 profiles vs/ps_4_0_level_9_1 and _9_3.
+struct ShaderProfile {
+    ShaderStage stage = ShaderStage::Vertex;
+    unsigned major = 5;
+    unsigned minor = 0;
+    bool level9 = false;  // *_4_0_level_9_x
+};
+
+std::optional<ShaderProfile> parseProfile(const std::string& profile);
 std::optional<ShaderStage> stageFromProfile(const std::string& profile);
 
 // The stage named by the "_vs" ... "_cs" suffix of a file name's stem: "dir/Tree_gs.hlsl" is a

@@ -5,7 +5,7 @@
 namespace platform::hlsl {
 namespace {
 
-TEST(ShaderStage, ProfilesNameTheStagesOfShaderModels4And5) {
+TEST(ShaderStage, ProfilesNameTheStagesOfShaderModels4And5AndFeatureLevel9) {
     const struct {
         const char* profile;
         std::optional<ShaderStage> stage;
@@ -13,7 +13,11 @@ TEST(ShaderStage, ProfilesNameTheStagesOfShaderModels4And5) {
         {"vs_4_0", ShaderStage::Vertex},   {"vs_5_0", ShaderStage::Vertex},   {"ps_4_0", ShaderStage::Pixel},
         {"ps_4_1", ShaderStage::Pixel},    {"ps_5_0", ShaderStage::Pixel},    {"gs_4_0", ShaderStage::Geometry},
         {"gs_5_0", ShaderStage::Geometry}, {"hs_5_0", ShaderStage::Hull},     {"ds_5_0", ShaderStage::Domain},
-        {"cs_5_0", ShaderStage::Compute},  {"hs_4_0", std::nullopt},          {"cs_4_0", std::nullopt},
+        {"cs_5_0", ShaderStage::Compute},  {"hs_4_0", std::nullopt},          {"cs_4_0", ShaderStage::Compute},
+        {"cs_4_1", ShaderStage::Compute},  {"ds_4_1", std::nullopt},
+        {"vs_4_0_level_9_1", ShaderStage::Vertex},  {"ps_4_0_level_9_3", ShaderStage::Pixel},
+        {"ps_4_0_level_9_2", std::nullopt},         {"gs_4_0_level_9_1", std::nullopt},
+        {"vs_4_1_level_9_1", std::nullopt},         {"vs_5_0_level_9_1", std::nullopt},
         {"vs_3_0", std::nullopt},          {"vs_6_0", std::nullopt},          {"xs_5_0", std::nullopt},
         {"vs_5_0 ", std::nullopt},         {"", std::nullopt},                {"VS_5_0", std::nullopt},
     };
