@@ -130,6 +130,7 @@ void ImmediateContext::forgetSampler(GLuint sampler) {
 
 void ImmediateContext::invalidateGlState() {
     dirty.everything();
+    blendCache.forget();
     // Presenting draws with a vertex array of its own; this context keeps one bound throughout.
     glBindVertexArray(vertexArray);
     std::fill(boundTextures.begin(), boundTextures.end(), GLuint(-1));

@@ -17,6 +17,7 @@
 #include "d3d11/context/context_state.h"
 #include "d3d11/context/stage_calls.h"
 #include "d3d11/context/state_binder.h"
+#include "d3d11/gl/blend_cache.h"
 #include "d3d11/gl/fbo_cache.h"
 #include "d3d11/gl/gl.h"
 
@@ -293,6 +294,7 @@ private:
 
     // GL objects and the bindings last made, so a draw binds only what differs.
     FramebufferCache framebuffers;
+    BlendCache blendCache;
     GLuint vertexArray = 0;
     GLuint defaultSampler = 0;
     std::vector<GLuint> enabledAttributes;

@@ -164,22 +164,7 @@ void ImmediateContext::applyViewportsAndScissors() {
 }
 
 void ImmediateContext::applyBlend() {
-    const GlBlend& gl = state.blendState ? state.blendState->gl() : defaultBlend();
-    for (GLuint i = 0; i < kRenderTargetSlots; ++i) {
-        const GlBlendTarget& target = gl.targets[i];
-        if (target.enabled) {
-            glEnablei(GL_BLEND, i);
-            glBlendFuncSeparatei(i, target.sourceColour, target.destinationColour, target.sourceAlpha,
-                                 target.destinationAlpha);
-            glBlendEquationSeparatei(i, target.colourEquation, target.alphaEquation);
-        } else {
-            glDisablei(GL_BLEND, i);
-        }
-        glColorMaski(i, writesColour && target.writeRed, writesColour && target.writeGreen,
-                     writesColour && target.writeBlue, writesColour && target.writeAlpha);
-    }
-    glBlendColor(state.blendFactor[0], state.blendFactor[1], state.blendFactor[2], state.blendFactor[3]);
-    if (gl.alphaToCoverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE); else glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    blendCache.apply(state.blendState ? state.blendState->gl() : defaultBlend(), writesColour, state.blendFactor);
 }
 
 void ImmediateContext::applyDepthStencil() {

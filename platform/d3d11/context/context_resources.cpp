@@ -258,7 +258,7 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
     }
     const GLuint framebuffer = framebufferForClear(view, nullptr);
     // ... and every channel, whatever the blend state's write mask.
-    glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    blendCache.colourMask(0, {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE});
     dirty.flags |= DirtyState::kBlend;
     const FormatInfo& format = view->viewFormat();
     if (!format.integer) {
