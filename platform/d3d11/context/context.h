@@ -227,10 +227,6 @@ public:
     void adoptState(const ContextState& kept);
 
 private:
-    // A DYNAMIC constant buffer moved on to the next GL buffer of its ring: every stage slot
-    // holding it binds it anew.
-    void rebindConstantBuffer(const Buffer* buffer);
-
     template <typename Interface>
     Interface* shaderOf(ShaderStage stage) const {
         return static_cast<Interface*>(state.stage(stage).shader.get());

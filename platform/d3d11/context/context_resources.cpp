@@ -75,24 +75,12 @@ HRESULT STDMETHODCALLTYPE ImmediateContext::Map(ID3D11Resource* pResource, UINT 
     }
     if (Buffer* buffer = asBuffer(pResource)) {
         if (Subresource != 0) return debug.fail(E_INVALIDARG, msg::MapBufferSubresource, kMap, Subresource);
-        const HRESULT result = buffer->map(MapType, pMappedResource);
-        if (SUCCEEDED(result) && MapType == D3D11_MAP_WRITE_DISCARD && buffer->movesOnDiscard()) {
-            rebindConstantBuffer(buffer);
-        }
-        return result;
+        return buffer->map(MapType, pMappedResource);
     }
     if (TextureStorage* texture = textureStorageOf(pResource)) {
         return texture->map(debug, Subresource, MapType, pMappedResource);
     }
     return debug.fail(E_INVALIDARG, msg::MapForeignResource, kMap);
-}
-
-void ImmediateContext::rebindConstantBuffer(const Buffer* buffer) {
-    for (ShaderStage stage : kStages) {
-        for (UINT slot = 0; slot < kConstantBufferSlots; ++slot) {
-            if (state.stage(stage).constantBuffers[slot].buffer.get() == buffer) dirty.constantBuffer(stage, slot);
-        }
-    }
 }
 
 void STDMETHODCALLTYPE ImmediateContext::Unmap(ID3D11Resource* pResource, UINT Subresource) {

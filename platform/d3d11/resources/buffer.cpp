@@ -91,12 +91,11 @@ Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initia
     case D3D11_USAGE_DYNAMIC:
         cpuCopy.assign(desc.ByteWidth, 0);
         if (bytes) std::memcpy(cpuCopy.data(), bytes, desc.ByteWidth);
+        glCreateBuffers(1, &buffer);
         if (desc.BindFlags == D3D11_BIND_CONSTANT_BUFFER) {
-            ring.create(desc.ByteWidth, bytes);
-            ringed = true;
+            glNamedBufferStorage(buffer, desc.ByteWidth, cpuCopy.data(), GL_DYNAMIC_STORAGE_BIT);
             return;
         }
-        glCreateBuffers(1, &buffer);
         glNamedBufferData(buffer, desc.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
         return;
     case D3D11_USAGE_IMMUTABLE:
@@ -122,7 +121,6 @@ HRESULT Buffer::map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped) {
     }
     this->mapped = true;
     mappedAs = mapType;
-    if (ringed && mapType == D3D11_MAP_WRITE_DISCARD) ring.discard();
     if (mapped) *mapped = D3D11_MAPPED_SUBRESOURCE{cpuCopy.data(), description.ByteWidth, description.ByteWidth};
     return S_OK;
 }
@@ -137,9 +135,7 @@ void Buffer::unmap() {
         cpuWritten = cpuCopy;
         cpuWrittenValid = true;
     }
-    if (ringed) {
-        glNamedBufferSubData(ring.glName(), 0, description.ByteWidth, cpuCopy.data());
-    } else if (mappedAs == D3D11_MAP_WRITE_DISCARD) {
+    if (mappedAs == D3D11_MAP_WRITE_DISCARD && description.BindFlags != D3D11_BIND_CONSTANT_BUFFER) {
         // Fresh storage: the GL buffer behind earlier draws is released only when they finish.
         glNamedBufferData(buffer, description.ByteWidth, cpuCopy.data(), GL_STREAM_DRAW);
     } else {

@@ -1,7 +1,8 @@
 // ID3D11Buffer over a GL buffer object. STAGING buffers live in CPU memory only; DYNAMIC buffers
-// keep a CPU copy that Map hands out and Unmap uploads. A DYNAMIC constant buffer uploads into
-// the next GL buffer of its ring on WRITE_DISCARD (DiscardRing), so no frame creates GL storage
-// for it; other DYNAMIC buffers orphan their GL storage on WRITE_DISCARD. Either way the draws
+// keep a CPU copy that Map hands out and Unmap uploads. A DYNAMIC constant buffer keeps one GL
+// buffer and Unmap writes into it with glNamedBufferSubData, which GL orders after the draws
+// already queued, so its GL name never changes and the stages it is bound to need no new
+// binding; other DYNAMIC buffers orphan their GL storage on WRITE_DISCARD. Either way the draws
 // already queued keep their data.
 #pragma once
 
@@ -9,7 +10,6 @@
 
 #include <vector>
 
-#include "d3d11/resources/discard_ring.h"
 #include "d3d11/gl/gl.h"
 #include "d3d11/resources/resource.h"
 #include "d3d11/resources/stream_output_fill.h"
@@ -23,9 +23,7 @@ public:
                           ID3D11Buffer** buffer);
 
     // The GL buffer; 0 for a STAGING buffer.
-    GLuint glName() const { return ringed ? ring.glName() : buffer; }
-    // A ring's GL buffer changes on every WRITE_DISCARD: the stages it is bound to bind it anew.
-    bool movesOnDiscard() const { return ringed; }
+    GLuint glName() const { return buffer; }
 
     HRESULT map(D3D11_MAP mapType, D3D11_MAPPED_SUBRESOURCE* mapped);
     void unmap();
@@ -50,8 +48,6 @@ private:
     ~Buffer() override;
 
     GLuint buffer = 0;
-    DiscardRing ring;
-    bool ringed = false;
     std::vector<unsigned char> cpuCopy;  // STAGING contents, or the DYNAMIC map area
     bool mapped = false;
     D3D11_MAP mappedAs = D3D11_MAP_READ;
