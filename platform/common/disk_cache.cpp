@@ -45,11 +45,20 @@ std::uint64_t checksumOf(const CacheBytes& key, const CacheBytes& payload) {
     return hash64(payload.data(), payload.size(), hash64(key.data(), key.size()));
 }
 
-std::optional<CacheBytes> readFile(const std::string& path) {
+// A regular file of at most maxBytes; nothing for anything else.
+std::optional<CacheBytes> readFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::is_regular_file(status)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > maxBytes) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    CacheBytes contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
+    CacheBytes contents(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(contents.data()), static_cast<std::streamsize>(size));
+    if (file.gcount() != static_cast<std::streamsize>(size) || file.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
     return contents;
 }
 
@@ -134,7 +143,7 @@ std::string DiskCache::entryPath(const CacheBytes& key) const {
 }
 
 std::optional<CacheBytes> DiskCache::load(const CacheBytes& key) const {
-    const std::optional<CacheBytes> entry = readFile(entryPath(key));
+    const std::optional<CacheBytes> entry = readFile(entryPath(key), kMaxEntryBytes);
     std::optional<CacheBytes> payload;
     if (entry) payload = decodeEntry(*entry, key);
     if (payload) {
@@ -162,6 +171,7 @@ void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
     const std::string path = entryPath(key);
     const std::string temporary =
         path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(sequence.fetch_add(1));
+    if (key.size() + payload.size() > kMaxEntryBytes - kHeaderSize) return;
     const CacheBytes entry = encodeEntry(key, payload);
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
@@ -182,16 +192,32 @@ void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
 }
 
 void DiskCache::trimToLimit() const {
+    struct Entry {
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+        fs::path path;
+    };
     std::error_code error;
-    std::vector<std::pair<fs::file_time_type, fs::path>> entries;
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const fs::file_time_type written = entry.last_write_time(error);
-        if (!error) entries.emplace_back(written, entry.path());
+        const fs::file_time_type used = entry.last_write_time(error);
+        if (error) continue;
+        const std::uintmax_t bytes = entry.is_regular_file(error) ? entry.file_size(error) : 0;
+        if (error) continue;
+        entries.push_back({used, bytes, entry.path()});
+        total += bytes;
     }
-    if (entries.size() <= kMaxEntries) return;
+    if (entries.size() <= kMaxEntries && total <= kMaxBytes) return;
     // The least recently used go first: a hit renews its entry's time.
-    std::sort(entries.begin(), entries.end());
-    for (std::size_t i = 0; i < entries.size() - kMaxEntries * 3 / 4; ++i) fs::remove(entries[i].second, error);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    std::size_t kept = entries.size();
+    for (const Entry& entry : entries) {
+        if (kept <= kMaxEntries * 3 / 4 && total <= kMaxBytes / 4 * 3) break;
+        fs::remove(entry.path, error);
+        --kept;
+        total -= entry.bytes;
+    }
 }
 
 CacheWriter& CacheWriter::add(std::uint64_t value) {

@@ -2,8 +2,9 @@
 // directory: $XDG_CACHE_HOME/d3d11-gl/<kind>, or ~/.cache/d3d11-gl/<kind> without it. Setting
 // D3D11_GL_SHADER_CACHE=0 turns every cache off.
 //
-// An entry is one file named for a hash of its key. Each kind keeps at most kMaxEntries: a store
-// that passes the limit removes the least recently used quarter. It starts with a versioned header, holds the
+// An entry is one file named for a hash of its key, of at most kMaxEntryBytes. Each kind keeps at
+// most kMaxEntries entries and kMaxBytes in all: a store that passes either limit removes the
+// least recently used entries until a quarter of each is free. It starts with a versioned header, holds the
 // whole key (so entries whose names collide, or that another build or driver wrote, are told
 // apart from a hit) and a checksum of the payload. An entry that is damaged, of another format
 // version or of another key is treated as absent and replaced by the next store. Stores write a
@@ -32,6 +33,8 @@ struct DiskCacheCounters {
 class DiskCache {
 public:
     static constexpr std::size_t kMaxEntries = 512;
+    static constexpr std::uintmax_t kMaxBytes = std::uintmax_t{64} << 20;
+    static constexpr std::size_t kMaxEntryBytes = std::size_t{4} << 20;
 
     // The cache of one kind of data ("hlsl", "gl-programs"); none when caching is turned off or
     // no cache directory can be named.
