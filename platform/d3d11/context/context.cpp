@@ -13,7 +13,7 @@
 namespace platform::d3d11 {
 
 ImmediateContext::ImmediateContext(Device& device)
-    : device(device), binder(device.debugLayer(), state, dirty) {
+    : device(device), binder(&device, device.debugLayer(), state, dirty) {
     // D3D conventions for everything drawn: clip depth [0, 1] and window row 0 at the top, so
     // texture rows, viewports and scissor rectangles carry over unchanged.
     glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);

@@ -244,6 +244,9 @@ void STDMETHODCALLTYPE ImmediateContext::ClearRenderTargetView(ID3D11RenderTarge
         return device.debugLayer().report(msg::ClearRenderTargetViewNullArgument,
                                           view ? "ColorRGBA" : "pRenderTargetView");
     }
+    if (&view->device() != &device) {
+        return device.debugLayer().report(msg::ClearViewOfAnotherDevice, "ID3D11DeviceContext::ClearRenderTargetView");
+    }
     const GLuint framebuffer = framebufferForClear(view, nullptr);
     // ... and every channel, whatever the blend state's write mask.
     blendCache.colourMask(0, {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE});
@@ -270,6 +273,9 @@ void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStenci
     auto* view = static_cast<DepthStencilView*>(pDepthStencilView);
     if (!view) {
         return device.debugLayer().report(msg::ClearDepthStencilViewNull, kClear);
+    }
+    if (&view->device() != &device) {
+        return device.debugLayer().report(msg::ClearViewOfAnotherDevice, kClear);
     }
     if (!(ClearFlags & (D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL))) {
         return device.debugLayer().report(msg::ClearDepthStencilViewFlags, kClear, ClearFlags);

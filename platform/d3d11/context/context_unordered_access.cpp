@@ -219,6 +219,10 @@ void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewUint(ID3D11Unor
         return device.debugLayer().report(msg::ClearUnorderedAccessViewUintNullArgument,
                                           view ? "Values" : "pUnorderedAccessView");
     }
+    if (&view->device() != &device) {
+        return device.debugLayer().report(msg::ClearViewOfAnotherDevice,
+                                          "ID3D11DeviceContext::ClearUnorderedAccessViewUint");
+    }
     awaitShaderWrites(kTransferReads);
     if (const FormatInfo* format = view->viewFormat()) {
         // Each channel takes the low bits of its value, whatever the format's type.
@@ -238,6 +242,9 @@ void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewFloat(ID3D11Uno
     if (!view || !Values) {
         return device.debugLayer().report(msg::ClearUnorderedAccessViewFloatNullArgument, kCall,
                                           view ? "Values" : "pUnorderedAccessView");
+    }
+    if (&view->device() != &device) {
+        return device.debugLayer().report(msg::ClearViewOfAnotherDevice, kCall);
     }
     // Float, UNORM and SNORM views only; GL converts the values to the format as D3D does.
     const FormatInfo* format = view->viewFormat();

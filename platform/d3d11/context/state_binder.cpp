@@ -66,7 +66,21 @@ bool viewsResource(ID3D11View* view, ID3D11Resource* resource) {
     return viewed == resource;
 }
 
+bool madeBy(ID3D11DeviceChild* child, ID3D11Device* device) {
+    ID3D11Device* maker = nullptr;
+    child->GetDevice(&maker);
+    if (maker) maker->Release();
+    return maker == device;
+}
+
 }  // namespace
+
+template <typename Child>
+Child* StateBinder::ownedOrNull(Child* child, const char* stagePrefix, const char* method, UINT slot) const {
+    if (!child || madeBy(child, owner)) return child;
+    debug.report(msg::BindingOfAnotherDevice, stagePrefix, method, slot);
+    return nullptr;
+}
 
 const char* stagePrefix(ShaderStage stage) {
     constexpr const char* kPrefixes[kStageCount] = {"VS", "HS", "DS", "GS", "PS", "CS"};
@@ -76,6 +90,7 @@ const char* stagePrefix(ShaderStage stage) {
 // Shader stages.
 
 void StateBinder::setShader(ShaderStage stage, ID3D11DeviceChild* shader) {
+    shader = ownedOrNull(shader, stagePrefix(stage), "SetShader", 0);
     ContextState::Stage& bound = state.stage(stage);
     if (bound.shader.get() == shader) return;
     bound.shader = ComRef<ID3D11DeviceChild>::share(shader);
@@ -121,6 +136,7 @@ bool StateBinder::storeConstantBuffers(ShaderStage stage, UINT start, UINT count
     ContextState::Stage& bound = state.stage(stage);
     for (UINT i = 0; i < count; ++i) {
         Buffer* buffer = buffers ? static_cast<Buffer*>(buffers[i]) : nullptr;
+        buffer = ownedOrNull(buffer, stagePrefix(stage), call, start + i);
         if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_CONSTANT_BUFFER)) {
             debug.report(msg::SetConstantBuffersUnbound, api, stagePrefix(stage), call, start + i);
             buffer = nullptr;
@@ -170,6 +186,7 @@ bool StateBinder::setShaderResources(ShaderStage stage, UINT start, UINT count,
     ContextState::Stage& bound = state.stage(stage);
     for (UINT i = 0; i < count; ++i) {
         auto* view = views ? static_cast<ShaderResourceView*>(views[i]) : nullptr;
+        view = ownedOrNull(view, stagePrefix(stage), "SetShaderResources", start + i);
         // A texture bound for output cannot be read in the same pass; the runtime binds null instead.
         if (view && view->textureStorage() && boundAsTarget(*view->textureStorage(), view->range())) {
             debug.report(msg::SetShaderResourcesBoundAsOutput, stagePrefix(stage), start + i);
@@ -204,6 +221,7 @@ bool StateBinder::setSamplers(ShaderStage stage, UINT start, UINT count, ID3D11S
     ContextState::Stage& bound = state.stage(stage);
     for (UINT i = 0; i < count; ++i) {
         auto* sampler = samplers ? static_cast<SamplerState*>(samplers[i]) : nullptr;
+        sampler = ownedOrNull(sampler, stagePrefix(stage), "SetSamplers", start + i);
         ComRef<SamplerState>& slot = bound.samplers[start + i];
         if (slot.get() == sampler) continue;
         slot = ComRef<SamplerState>::share(sampler);
@@ -219,6 +237,7 @@ void StateBinder::getSamplers(ShaderStage stage, UINT start, UINT count, ID3D11S
 // Input assembler.
 
 void StateBinder::setInputLayout(ID3D11InputLayout* layout) {
+    layout = ownedOrNull(layout, "", "IASetInputLayout", 0);
     if (state.inputLayout.get() == layout) return;
     state.inputLayout = ComRef<ID3D11InputLayout>::share(layout);
     dirty.flags |= DirtyState::kInputLayout;
@@ -238,6 +257,7 @@ bool StateBinder::setVertexBuffers(UINT start, UINT count, ID3D11Buffer* const* 
     for (UINT i = 0; i < count; ++i) {
         auto* buffer = buffers ? static_cast<Buffer*>(buffers[i]) : nullptr;
         const UINT slot = start + i;
+        buffer = ownedOrNull(buffer, "", "IASetVertexBuffers", slot);
         if (buffer && !(buffer->desc().BindFlags & D3D11_BIND_VERTEX_BUFFER)) {
             debug.report(msg::SetVertexBuffersUnbound, kCall, slot);
             buffer = nullptr;
@@ -278,7 +298,7 @@ void StateBinder::getVertexBuffers(UINT start, UINT count, ID3D11Buffer** buffer
 
 bool StateBinder::setIndexBuffer(ID3D11Buffer* indices, DXGI_FORMAT format, UINT offset) {
     constexpr const char* kCall = "ID3D11DeviceContext::IASetIndexBuffer";
-    auto* buffer = static_cast<Buffer*>(indices);
+    auto* buffer = ownedOrNull(static_cast<Buffer*>(indices), "", "IASetIndexBuffer", 0);
     // Only 16- and 32-bit unsigned indices exist.
     if (buffer && format != DXGI_FORMAT_R16_UINT && format != DXGI_FORMAT_R32_UINT) {
         debug.report(msg::SetIndexBufferFormat, kCall, unsigned(format));
@@ -322,7 +342,7 @@ void StateBinder::getPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* topology) const
 // Rasterizer.
 
 void StateBinder::setRasterizerState(ID3D11RasterizerState* rasterizer) {
-    auto* object = static_cast<RasterizerStateBase*>(rasterizer);
+    auto* object = ownedOrNull(static_cast<RasterizerStateBase*>(rasterizer), "", "RSSetState", 0);
     if (state.rasterizerState.get() == object) return;
     state.rasterizerState = ComRef<RasterizerStateBase>::share(object);
     dirty.flags |= DirtyState::kRasterizer;
@@ -391,11 +411,12 @@ bool StateBinder::setRenderTargets(UINT count, ID3D11RenderTargetView* const* vi
     }
     for (UINT slot = 0; slot < kRenderTargetSlots; ++slot) {
         auto* view = slot < count && views ? static_cast<RenderTargetView*>(views[slot]) : nullptr;
+        view = ownedOrNull(view, "", "OMSetRenderTargets", slot);
         if (state.renderTargets[slot].get() == view) continue;
         state.renderTargets[slot] = ComRef<RenderTargetView>::share(view);
         dirty.flags |= DirtyState::kRenderTargets;
     }
-    auto* depthView = static_cast<DepthStencilView*>(depth);
+    auto* depthView = ownedOrNull(static_cast<DepthStencilView*>(depth), "", "OMSetRenderTargets", 0);
     if (state.depthStencil.get() != depthView) {
         state.depthStencil = ComRef<DepthStencilView>::share(depthView);
         dirty.flags |= DirtyState::kRenderTargets;
@@ -452,7 +473,7 @@ void StateBinder::getPixelUnorderedAccessViews(UINT start, UINT count, ID3D11Uno
 }
 
 void StateBinder::setBlendState(ID3D11BlendState* blend, const FLOAT factor[4], UINT sampleMask) {
-    auto* object = static_cast<BlendStateBase*>(blend);
+    auto* object = ownedOrNull(static_cast<BlendStateBase*>(blend), "", "OMSetBlendState", 0);
     std::array<FLOAT, 4> factors{1.0f, 1.0f, 1.0f, 1.0f};
     if (factor) std::copy(factor, factor + 4, factors.begin());
     if (state.blendState.get() == object && state.blendFactor == factors && state.sampleMask == sampleMask) return;
@@ -469,7 +490,8 @@ void StateBinder::getBlendState(ID3D11BlendState** blend, FLOAT factor[4], UINT*
 }
 
 void StateBinder::setDepthStencilState(ID3D11DepthStencilState* depthStencil, UINT stencilReference) {
-    auto* object = static_cast<DepthStencilState*>(depthStencil);
+    auto* object = ownedOrNull(static_cast<DepthStencilState*>(depthStencil),
+                               "", "OMSetDepthStencilState", 0);
     if (state.depthStencilState.get() == object && state.stencilReference == stencilReference) return;
     state.depthStencilState = ComRef<DepthStencilState>::share(object);
     state.stencilReference = stencilReference;
@@ -501,6 +523,7 @@ void StateBinder::storeUnorderedAccessViews(ContextState::UnorderedAccessSlots& 
                                             ID3D11UnorderedAccessView* const* views) {
     for (UINT i = 0; i < count; ++i) {
         auto* view = views ? static_cast<UnorderedAccessView*>(views[i]) : nullptr;
+        view = ownedOrNull(view, "", "SetUnorderedAccessViews", start + i);
         slots[start + i] = ComRef<UnorderedAccessView>::share(view);
         if (!view) continue;
         // What is now written cannot also be read, nor written through the other stage's slots.
@@ -565,7 +588,7 @@ bool StateBinder::setStreamOutputTargets(UINT count, ID3D11Buffer* const* buffer
     }
     std::array<ComRef<Buffer>, kStreamOutputSlots> targets;
     for (UINT slot = 0; slot < count && buffers; ++slot) {
-        auto* buffer = static_cast<Buffer*>(buffers[slot]);
+        auto* buffer = ownedOrNull(static_cast<Buffer*>(buffers[slot]), "", "SOSetTargets", slot);
         if (!buffer) continue;
         if (!(buffer->desc().BindFlags & D3D11_BIND_STREAM_OUTPUT)) {
             debug.report(msg::SetStreamOutputTargetsUnbound, kCall, slot);

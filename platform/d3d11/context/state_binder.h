@@ -3,7 +3,7 @@
 // layer, stores what it accepts in a ContextState and marks what changed in a DirtyState; a call
 // that changes nothing marks nothing. Set calls return false when the call is dropped as a whole.
 // Bindings the runtime refuses one by one (a buffer without the bind flag the slot needs, a view
-// of a resource bound for output) are stored as null, with a message. The binder never touches
+// of a resource bound for output, an object of another device) are stored as null, with a message. The binder never touches
 // GL, so a deferred context may use it on any thread.
 #pragma once
 
@@ -16,7 +16,9 @@ namespace platform::d3d11 {
 
 class StateBinder {
 public:
-    StateBinder(DebugLayer& debug, ContextState& state, DirtyState& dirty) : debug(debug), state(state), dirty(dirty) {}
+    // owner: the device whose objects the context binds; other devices' objects are refused.
+    StateBinder(ID3D11Device* owner, DebugLayer& debug, ContextState& state, DirtyState& dirty)
+        : owner(owner), debug(debug), state(state), dirty(dirty) {}
 
     // Shader stages. The ranged calls are ID3D11DeviceContext1's *SetConstantBuffers1 and
     // *GetConstantBuffers1; the others bind whole buffers.
@@ -80,6 +82,10 @@ public:
     bool boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const;
 
 private:
+    // The object, or null with a message when another device made it: the runtime refuses
+    // objects of other devices one binding at a time.
+    template <typename Child>
+    Child* ownedOrNull(Child* child, const char* stagePrefix, const char* method, UINT slot) const;
     bool storeConstantBuffers(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers,
                               const UINT* firstConstant, const UINT* constantCount, const char* call);
     void unbindShaderResourcesOf(const TextureStorage& texture, const ViewRange& range);
@@ -90,6 +96,7 @@ private:
                                    ID3D11UnorderedAccessView* const* views);
     void unbindInputsOf(const Buffer& streamOutputTarget);
 
+    ID3D11Device* owner;
     DebugLayer& debug;
     ContextState& state;
     DirtyState& dirty;

@@ -267,6 +267,7 @@
     X(GenerateMipsNullView, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pShaderResourceView is null; call dropped") \
     X(GenerateMipsNotAllowed, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the view's texture was created without D3D11_RESOURCE_MISC_GENERATE_MIPS; call dropped") \
     X(ClearRenderTargetViewNullArgument, LAYER, RESOURCE_MANIPULATION, ERROR, "ID3D11DeviceContext::ClearRenderTargetView: %s is null; call dropped") \
+    X(ClearViewOfAnotherDevice, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the view was made by another device; call dropped") \
     X(ClearDepthStencilViewNull, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: pDepthStencilView is null; call dropped") \
     X(ClearDepthStencilViewFlags, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: ClearFlags 0x%X has neither D3D11_CLEAR_DEPTH nor D3D11_CLEAR_STENCIL; call dropped") \
     X(DrawAutoWithoutStreamOutput, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::DrawAuto: the buffer in input slot 0 was not written by stream output; draw dropped") \
@@ -277,6 +278,7 @@
     X(CopyStructureCountOffset, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: DstAlignedByteOffset %u is not a four-byte aligned offset inside the %u-byte buffer; call dropped") \
     X(DispatchIndirectArguments, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::DispatchIndirect: pBufferForArgs is not a buffer of draw arguments holding three UINTs at the four-byte aligned offset %u; call dropped") \
     X(GetSlotsRange, LAYER, STATE_GETTING, ERROR, "ID3D11DeviceContext::%s%s: StartSlot %u and count %u go past the %zu slots; call dropped") \
+    X(BindingOfAnotherDevice, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext::%s%s: the object for slot %u was made by another device; binding null") \
     X(SetConstantBuffers1RangeHalf, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext1::%sSetConstantBuffers1: %s is null and the other not; call dropped") \
     X(SetConstantBuffers1RangeInvalid, LAYER, STATE_SETTING, ERROR, "ID3D11DeviceContext1::%sSetConstantBuffers1: pFirstConstant[%u] = %u and pNumConstants[%u] = %u are not multiples of 16 constants, or the count is over 4096; call dropped") \
     X(SetConstantBuffersSlots, LAYER, STATE_SETTING, ERROR, "%s::%s%s: StartSlot %u and NumBuffers %u go past the %u slots; call dropped") \

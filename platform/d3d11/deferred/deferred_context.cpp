@@ -19,7 +19,7 @@ std::array<T, 4> fourOf(const T values[4]) {
 }  // namespace
 
 DeferredContext::DeferredContext(Device& device, UINT contextFlags)
-    : DeviceChild(device), contextFlags(contextFlags), binder(device.debugLayer(), state, dirty) {}
+    : DeviceChild(device), contextFlags(contextFlags), binder(&device, device.debugLayer(), state, dirty) {}
 
 DeferredContext::~DeferredContext() = default;
 

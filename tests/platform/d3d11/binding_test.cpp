@@ -169,5 +169,86 @@ TEST_F(BindingTest, ATextureBoundAsTargetIsNotReadableByAnyStage) {
     EXPECT_EQ(bound, nullptr);
 }
 
+UINT64 storedMessages(ID3D11Device* device) {
+    ID3D11InfoQueue* queue = nullptr;
+    if (FAILED(device->QueryInterface(__uuidof(ID3D11InfoQueue), reinterpret_cast<void**>(&queue)))) return 0;
+    const UINT64 stored = queue->GetNumStoredMessages();
+    queue->Release();
+    return stored;
+}
+
+// The runtime refuses objects another device made: binding them leaves the slot empty, with a
+// message, and nothing this context draws or clears reaches them.
+TEST_F(BindingTest, ObjectsOfAnotherDeviceAreNotBound) {
+    const D3D_FEATURE_LEVEL level = D3D_FEATURE_LEVEL_11_0;
+    ID3D11Device* rawOther = nullptr;
+    ID3D11DeviceContext* rawOtherContext = nullptr;
+    ASSERT_EQ(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, &level, 1, D3D11_SDK_VERSION, &rawOther,
+                                nullptr, &rawOtherContext),
+              S_OK);
+    const ComRef<ID3D11Device> other = ComRef<ID3D11Device>::adopt(rawOther);
+    const ComRef<ID3D11DeviceContext> otherContext = ComRef<ID3D11DeviceContext>::adopt(rawOtherContext);
+
+    D3D11_TEXTURE2D_DESC desc = textureDesc(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM,
+                                            D3D11_BIND_RENDER_TARGET | D3D11_BIND_SHADER_RESOURCE);
+    const std::vector<Rgba8> blue(16, Rgba8{0, 0, 255, 255});
+    const D3D11_SUBRESOURCE_DATA data{blue.data(), 16, 0};
+    ID3D11Texture2D* rawForeign = nullptr;
+    ASSERT_EQ(other->CreateTexture2D(&desc, &data, &rawForeign), S_OK);
+    const ComRef<ID3D11Texture2D> foreign = ComRef<ID3D11Texture2D>::adopt(rawForeign);
+    ID3D11RenderTargetView* rawTargetView = nullptr;
+    ASSERT_EQ(other->CreateRenderTargetView(foreign.get(), nullptr, &rawTargetView), S_OK);
+    const ComRef<ID3D11RenderTargetView> foreignTarget = ComRef<ID3D11RenderTargetView>::adopt(rawTargetView);
+    ID3D11ShaderResourceView* rawResourceView = nullptr;
+    ASSERT_EQ(other->CreateShaderResourceView(foreign.get(), nullptr, &rawResourceView), S_OK);
+    const ComRef<ID3D11ShaderResourceView> foreignResource = ComRef<ID3D11ShaderResourceView>::adopt(rawResourceView);
+    D3D11_BUFFER_DESC bufferDesc{16, D3D11_USAGE_DEFAULT, D3D11_BIND_CONSTANT_BUFFER, 0, 0, 0};
+    ID3D11Buffer* rawBuffer = nullptr;
+    ASSERT_EQ(other->CreateBuffer(&bufferDesc, nullptr, &rawBuffer), S_OK);
+    const ComRef<ID3D11Buffer> foreignBuffer = ComRef<ID3D11Buffer>::adopt(rawBuffer);
+
+    const UINT64 before = storedMessages(device.get());
+    ID3D11RenderTargetView* targets[] = {foreignTarget.get()};
+    context->OMSetRenderTargets(1, targets, nullptr);
+    ID3D11ShaderResourceView* resources[] = {foreignResource.get()};
+    context->PSSetShaderResources(0, 1, resources);
+    ID3D11Buffer* buffers[] = {foreignBuffer.get()};
+    context->VSSetConstantBuffers(0, 1, buffers);
+    EXPECT_GE(storedMessages(device.get()), before + 3);
+
+    ID3D11RenderTargetView* boundTarget = targets[0];
+    context->OMGetRenderTargets(1, &boundTarget, nullptr);
+    EXPECT_EQ(boundTarget, nullptr);
+    ID3D11ShaderResourceView* boundResource = resources[0];
+    context->PSGetShaderResources(0, 1, &boundResource);
+    EXPECT_EQ(boundResource, nullptr);
+    ID3D11Buffer* boundBuffer = buffers[0];
+    context->VSGetConstantBuffers(0, 1, &boundBuffer);
+    EXPECT_EQ(boundBuffer, nullptr);
+
+    setViewport(4, 4);
+    drawTriangles(pixelShader("float4 main() : SV_Target { return float4(1, 0, 0, 1); }").get(), fullScreenQuad());
+    const float green[4] = {0, 1, 0, 1};
+    context->ClearRenderTargetView(foreignTarget.get(), green);
+    context->Flush();
+
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* rawStaging = nullptr;
+    ASSERT_EQ(other->CreateTexture2D(&desc, nullptr, &rawStaging), S_OK);
+    const ComRef<ID3D11Texture2D> staging = ComRef<ID3D11Texture2D>::adopt(rawStaging);
+    otherContext->CopyResource(staging.get(), foreign.get());
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    ASSERT_EQ(otherContext->Map(staging.get(), 0, D3D11_MAP_READ, 0, &mapped), S_OK);
+    for (UINT y = 0; y < 4; ++y) {
+        for (UINT x = 0; x < 4; ++x) {
+            const auto* texel = static_cast<const std::uint8_t*>(mapped.pData) + y * mapped.RowPitch + x * 4;
+            EXPECT_EQ((Rgba8{texel[0], texel[1], texel[2], texel[3]}), blue[0]) << x << "," << y;
+        }
+    }
+    otherContext->Unmap(staging.get(), 0);
+}
+
 }  // namespace
 }  // namespace d3d11_test
