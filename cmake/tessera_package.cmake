@@ -13,7 +13,8 @@ set(tessera_archives
   platform_hlsl d3dcompiler
   platform_d3d11 d3d11
   platform_textures textures
-  platform_texture_loaders texture-loaders)
+  platform_texture_loaders texture-loaders
+  platform_modules modules)
 list(LENGTH tessera_archives count)
 math(EXPR last "${count} - 1")
 foreach(index RANGE 0 ${last} 2)
@@ -29,7 +30,7 @@ endforeach()
 # its CMake package promises; only the Windows API is exported (tessera_exports.map), and
 # nothing of the static libraries it is linked with.
 set(tessera_shared_parts platform_common platform_win32 platform_hlsl platform_d3d11 platform_textures
-                         platform_texture_loaders)
+                         platform_texture_loaders platform_modules)
 string(REGEX MATCH "^[0-9]+\\.[0-9]+" tessera_soversion ${TESSERA_VERSION})
 add_library(tessera_shared SHARED)
 foreach(part ${tessera_shared_parts})
@@ -58,13 +59,14 @@ set(tessera_libraries
   platform_hlsl D3DCompiler
   platform_d3d11 D3D11
   platform_textures Textures
-  platform_texture_loaders TextureLoaders)
+  platform_texture_loaders TextureLoaders
+  platform_modules Modules)
 
 # Direct3D 11, DXGI, D3DCompiler, the DDS and WIC texture loaders, Win32 windowing and the
 # process entry that calls WinMain, wWinMain or main.
 add_library(tessera INTERFACE)
 target_link_libraries(tessera INTERFACE platform_headers platform_d3d11 platform_hlsl platform_win32
-                                        platform_texture_loaders platform_entry)
+                                        platform_texture_loaders platform_modules platform_entry)
 list(APPEND tessera_libraries tessera Tessera)
 
 # The same through libtessera.so.

@@ -1,5 +1,6 @@
-// Kernel services: the high-resolution performance counter, module handles, the calling
-// thread's last-error code, memory helpers and the program entry point.
+// Kernel services: the high-resolution performance counter, the calling thread's last-error
+// code, memory helpers and the program entry point, and the headers of files, handles, modules,
+// threads and synchronisation.
 #pragma once
 
 #include <cstring>
@@ -9,12 +10,11 @@
 #include "fileapi.h"
 #include "handleapi.h"
 #include "interlockedapi.h"
+#include "libloaderapi.h"
 #include "minwinbase.h"
 #include "processenv.h"
 #include "processthreadsapi.h"
 #include "synchapi.h"
-
-typedef INT_PTR(WINAPI* FARPROC)();
 
 #define ZeroMemory(destination, length) std::memset((destination), 0, (length))
 #define FillMemory(destination, length, fill) std::memset((destination), (fill), (length))
@@ -27,16 +27,6 @@ BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 DWORD WINAPI GetLastError();
 void WINAPI SetLastError(DWORD errorCode);
 
-// The process itself is the only module: a null name gives its handle, any other name fails.
-HMODULE WINAPI GetModuleHandleW(LPCWSTR moduleName);
-HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
-// No Windows libraries exist here, so loading one fails with ERROR_MOD_NOT_FOUND and callers
-// take their documented fallback path.
-HMODULE WINAPI LoadLibraryW(LPCWSTR fileName);
-HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
-FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
-BOOL WINAPI FreeLibrary(HMODULE module);
-
 // Milliseconds since the system started; the 32-bit count wraps after about 49.7 days.
 DWORD WINAPI GetTickCount();
 ULONGLONG WINAPI GetTickCount64();
@@ -46,9 +36,7 @@ void WINAPI Sleep(DWORD milliseconds);
 void WINAPI OutputDebugStringA(LPCSTR text);
 void WINAPI OutputDebugStringW(LPCWSTR text);
 
-#define GetModuleHandle GetModuleHandleW
 #define OutputDebugString OutputDebugStringW
-#define LoadLibrary LoadLibraryW
 
 // A program defines one of WinMain, wWinMain or its own main; the layer's main calls
 // whichever of the first two the program has.

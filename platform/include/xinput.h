@@ -1,5 +1,6 @@
-// XInput controller records and constants. No XInput library exists here: programs that load
-// it dynamically find it missing and run without a gamepad.
+// XInput: controller records, constants and calls. No controller is ever connected here, so
+// the calls answer ERROR_DEVICE_NOT_CONNECTED for every user index (ERROR_BAD_ARGUMENTS for an
+// index past XUSER_MAX_COUNT or a null record), and programs run without a gamepad.
 #pragma once
 
 #include "windef.h"
@@ -53,3 +54,8 @@ typedef struct _XINPUT_CAPABILITIES {
     XINPUT_GAMEPAD Gamepad;
     XINPUT_VIBRATION Vibration;
 } XINPUT_CAPABILITIES, *PXINPUT_CAPABILITIES;
+
+DWORD WINAPI XInputGetState(DWORD dwUserIndex, XINPUT_STATE* pState);
+DWORD WINAPI XInputSetState(DWORD dwUserIndex, XINPUT_VIBRATION* pVibration);
+DWORD WINAPI XInputGetCapabilities(DWORD dwUserIndex, DWORD dwFlags, XINPUT_CAPABILITIES* pCapabilities);
+void WINAPI XInputEnable(BOOL enable);

@@ -1,0 +1,111 @@
+// The Windows libraries the layer implements and the functions each exports, as GetProcAddress
+// finds them. Each library exports what its Windows namesake does, of what the layer has.
+#include <d3d11.h>
+#include <d3dcompiler.h>
+#include <dwmapi.h>
+#include <dxgi1_3.h>
+#include <windows.h>
+#include <xinput.h>
+
+#include <iterator>
+
+#include "win32/layer_modules.h"
+
+namespace {
+
+using platform::win32::LayerModule;
+using platform::win32::ModuleExport;
+
+// Function pointers pass through the generic function type on their way to FARPROC.
+template <typename Function>
+FARPROC procOf(Function* function) {
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
+}
+
+#define TESSERA_EXPORT(function) \
+    ModuleExport { #function, procOf(&function) }
+
+const ModuleExport d3d11Exports[] = {
+    TESSERA_EXPORT(D3D11CreateDevice),
+    TESSERA_EXPORT(D3D11CreateDeviceAndSwapChain),
+};
+
+const ModuleExport dxgiExports[] = {
+    TESSERA_EXPORT(CreateDXGIFactory),
+    TESSERA_EXPORT(CreateDXGIFactory1),
+    TESSERA_EXPORT(CreateDXGIFactory2),
+};
+
+// The June 2010 compiler predates the file and blob helpers.
+const ModuleExport d3dcompiler43Exports[] = {
+    TESSERA_EXPORT(D3DCompile),
+    TESSERA_EXPORT(D3DCreateBlob),
+};
+
+const ModuleExport d3dcompiler47Exports[] = {
+    TESSERA_EXPORT(D3DCompile),
+    TESSERA_EXPORT(D3DCompileFromFile),
+    TESSERA_EXPORT(D3DCreateBlob),
+    TESSERA_EXPORT(D3DReadFileToBlob),
+};
+
+const ModuleExport xinputExports[] = {
+    TESSERA_EXPORT(XInputGetState),
+    TESSERA_EXPORT(XInputSetState),
+    TESSERA_EXPORT(XInputGetCapabilities),
+    TESSERA_EXPORT(XInputEnable),
+};
+
+// XInput 9.1.0, the Windows Vista version, has no XInputEnable.
+const ModuleExport xinput910Exports[] = {
+    TESSERA_EXPORT(XInputGetState),
+    TESSERA_EXPORT(XInputSetState),
+    TESSERA_EXPORT(XInputGetCapabilities),
+};
+
+// The calls programs look up at run time to use them only where the system has them.
+const ModuleExport user32Exports[] = {
+    TESSERA_EXPORT(GetSystemMetrics),
+    TESSERA_EXPORT(MonitorFromWindow),
+    TESSERA_EXPORT(SetProcessDPIAware),
+};
+
+const ModuleExport dwmapiExports[] = {
+    TESSERA_EXPORT(DwmIsCompositionEnabled),
+};
+
+const ModuleExport kernel32Exports[] = {
+    TESSERA_EXPORT(CreateFile2),
+    TESSERA_EXPORT(GetTickCount64),
+    TESSERA_EXPORT(InitializeCriticalSectionEx),
+    TESSERA_EXPORT(InitOnceExecuteOnce),
+};
+
+#undef TESSERA_EXPORT
+
+template <std::size_t count>
+constexpr LayerModule moduleOf(const char* name, const ModuleExport (&exports)[count]) {
+    return LayerModule{name, exports, count};
+}
+
+const LayerModule layerModules[] = {
+    moduleOf("d3d11", d3d11Exports),
+    moduleOf("dxgi", dxgiExports),
+    moduleOf("d3dcompiler_43", d3dcompiler43Exports),
+    moduleOf("d3dcompiler_47", d3dcompiler47Exports),
+    moduleOf("xinput1_4", xinputExports),
+    moduleOf("xinput1_3", xinputExports),
+    moduleOf("xinput1_2", xinputExports),
+    moduleOf("xinput1_1", xinputExports),
+    moduleOf("xinput9_1_0", xinput910Exports),
+    moduleOf("user32", user32Exports),
+    moduleOf("dwmapi", dwmapiExports),
+    moduleOf("kernel32", kernel32Exports),
+};
+
+}  // namespace
+
+extern "C" const LayerModule* tessera_layer_modules(std::size_t* count) {
+    *count = std::size(layerModules);
+    return layerModules;
+}
