@@ -32,7 +32,10 @@ set(header_spellings
   "wingdi.h:WinGDI.h,WinGdi.h"
   "winnt.h:WinNT.h"
   "basetsd.h:BaseTsd.h,BaseTSD.h"
-  "sal.h:SAL.h,Sal.h")
+  "sal.h:SAL.h,Sal.h"
+  "commctrl.h:CommCtrl.h,Commctrl.h"
+  "commdlg.h:CommDlg.h,Commdlg.h"
+  "imm.h:Imm.h,IMM.h")
 
 # Each entry is the canonical name, a colon, and its other spellings separated by commas.
 # Writes the forwarding headers of every canonical header that exists in include_dir into

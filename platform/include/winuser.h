@@ -741,3 +741,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 #include "winuser_rectangles.h"
 #include "winuser_display.h"
+#include "winuser_system.h"
+#include "winuser_clipboard.h"
+#include "winuser_dialogs.h"
+#include "imm.h"

@@ -8,6 +8,7 @@
 
 #include "common/wide_string.h"
 #include "cursor_position.h"
+#include "keyboard_hooks.h"
 #include "message_queue.h"
 #include "mouse_capture.h"
 #include "virtual_keys.h"
@@ -99,6 +100,11 @@ void translateKey(const SDL_KeyboardEvent& key) {
     if (!down) lParam |= transitionBit;
 
     const UINT message = systemKey ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    const DWORD hookFlags = (identity->extended ? LLKHF_EXTENDED : 0u) | (altHeld ? LLKHF_ALTDOWN : 0u) |
+                            (down ? 0u : LLKHF_UP);
+    if (keyboardHooksConsume(message, KBDLLHOOKSTRUCT{identity->virtualKey, identity->scanCode, hookFlags,
+                                                      key.timestamp, 0}))
+        return;
     post(window, message, identity->virtualKey, lParam, currentCursor());
     heldKeys[identity->virtualKey & 0xFF] = down ? std::optional<HeldKey>(HeldKey{window, lParam}) : std::nullopt;
 }
