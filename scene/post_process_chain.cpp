@@ -2,6 +2,7 @@
 
 #include "camera.h"
 #include "edge_detection_shader.h"
+#include "glow_reduce_shader.h"
 #include "glow_shader.h"
 #include "glowmap_shader.h"
 #include "horizontal_blur_shader.h"
@@ -30,6 +31,8 @@ PostProcessChain::PostProcessChain(RenderDevice* renderer, HWND hwnd, int screen
     glowMapTarget = new RenderTarget(device, screenWidth, screenHeight, screenNear, screenDepth);
     glowTarget = new RenderTarget(device, screenWidth, screenHeight, screenNear, screenDepth);
     edgeTarget = new RenderTarget(device, screenWidth, screenHeight, screenNear, screenDepth);
+    eighthTarget = new RenderTarget(device, (screenWidth / 2 + 3) / 4, (screenHeight / 2 + 3) / 4, screenNear,
+                                    screenDepth);
 
     horizontalBlurShader = new HorizontalBlurShader(device, hwnd);
     verticalBlurShader = new VerticalBlurShader(device, hwnd);
@@ -37,15 +40,18 @@ PostProcessChain::PostProcessChain(RenderDevice* renderer, HWND hwnd, int screen
     glowShader = new GlowShader(device, hwnd);
     textureShader = new TextureShader(device, hwnd);
     edgeDetectionShader = new EdgeDetectionShader(device, hwnd);
+    glowReduceShader = new GlowReduceShader(device, hwnd);
 }
 
 PostProcessChain::~PostProcessChain() {
+    delete glowReduceShader;
     delete edgeDetectionShader;
     delete textureShader;
     delete glowShader;
     delete glowMapShader;
     delete verticalBlurShader;
     delete horizontalBlurShader;
+    delete eighthTarget;
     delete edgeTarget;
     delete glowTarget;
     delete glowMapTarget;
@@ -88,11 +94,16 @@ RenderTarget* PostProcessChain::applyGlow(RenderTarget* source, Camera* camera, 
                 textureShader->setParameters(context, world, view, projection, glowMapTarget->shaderResource());
                 textureShader->draw(context, quadIndices);
             });
-    // The horizontal blur reads the half-size image and writes full size again.
+    // The coarse image the blur enlarges again.
+    runPass(renderer, camera, eighthTarget, renderer->orthoMatrix(),
+            [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
+                glowReduceShader->setParameters(context, world, view, projection, downSampleTarget->shaderResource());
+                glowReduceShader->draw(context, quadIndices);
+            });
+    // The horizontal blur reads the eighth-size image and writes full size again.
     runPass(renderer, camera, horizontalBlurTarget, horizontalBlurTarget->orthoMatrix(),
             [&](ID3D11DeviceContext* context, const XMMATRIX& world, const XMMATRIX& view, const XMMATRIX& projection) {
-                horizontalBlurShader->setParameters(context, world, view, projection,
-                                                    downSampleTarget->shaderResource(),
+                horizontalBlurShader->setParameters(context, world, view, projection, eighthTarget->shaderResource(),
                                                     static_cast<float>(horizontalBlurTarget->textureWidth()));
                 horizontalBlurShader->draw(context, quadIndices);
             });

@@ -1,6 +1,6 @@
 // The scene's two screen-space effects, each a function from one render target to another so
-// they chain: a glow (glow map, half-size down-sampling, horizontal and vertical blur, combination
-// with the scene) and an edge detection.
+// they chain: a glow (glow map, half-size down-sampling, reduction to an eighth of the size,
+// horizontal and vertical blur, combination with the scene) and an edge detection.
 #pragma once
 
 #include <DirectXMath.h>
@@ -8,6 +8,7 @@
 
 class Camera;
 class EdgeDetectionShader;
+class GlowReduceShader;
 class GlowShader;
 class GlowmapShader;
 class HorizontalBlurShader;
@@ -46,6 +47,9 @@ private:
     RenderTarget* glowMapTarget;
     RenderTarget* glowTarget;
     RenderTarget* edgeTarget;
+    // The glow map at an eighth of the full size (rounded up), which the blur reads: see
+    // glow_blur.hlsli.
+    RenderTarget* eighthTarget;
     OrthoMesh* quad;
     HorizontalBlurShader* horizontalBlurShader;
     VerticalBlurShader* verticalBlurShader;
@@ -53,4 +57,5 @@ private:
     GlowmapShader* glowMapShader;
     GlowShader* glowShader;
     EdgeDetectionShader* edgeDetectionShader;
+    GlowReduceShader* glowReduceShader;
 };

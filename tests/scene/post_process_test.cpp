@@ -3,6 +3,7 @@
 #include <DirectXMath.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -104,6 +105,67 @@ TEST_F(PostProcessTest, EffectsWriteEveryPixelOfTheirTargets) {
     ASSERT_GT(countUnwritten(edges), 0u);
     ASSERT_EQ(replayEdgeDetection(inspector.sceneTarget(), true), edges);
     EXPECT_EQ(countUnwritten(edges), 0u);
+}
+
+// A bright pixel on black spreads into one soft patch: along the row and the column through the
+// patch's brightest pixel the glow never rises again on the way out, so no copy of the pixel shows
+// beside it. The pixel sits at each place against the blocks the coarse images average.
+TEST_F(PostProcessTest, GlowOfABrightPixelFallsSteadilyFromItsMiddle) {
+    scene.runFrames(1);
+    RenderTarget* source = inspector.sceneTarget();
+    ID3D11DeviceContext* context = inspector.renderer()->deviceContext();
+    const int width = source->textureWidth();
+    const int height = source->textureHeight();
+    ID3D11Resource* texture = nullptr;
+    source->shaderResource()->GetResource(&texture);
+    ASSERT_NE(texture, nullptr);
+    // Bright enough for the whole glow, dim enough that the combination does not clamp it.
+    const float bright[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+    constexpr float kRounding = 1e-5f;
+
+    for (const int offset : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const int x = width / 2 + offset;
+        const int y = height / 2 + offset;
+        SCOPED_TRACE(testing::Message() << "pixel (" << x << ", " << y << ")");
+        source->clearTarget(context, 0.0f, 0.0f, 0.0f, 1.0f);
+        const D3D11_BOX pixel = {UINT(x), UINT(y), 0, UINT(x + 1), UINT(y + 1), 1};
+        context->UpdateSubresource(texture, 0, &pixel, bright, sizeof(bright), sizeof(bright));
+        const std::vector<float> output = floatPixelsOf(replayGlow(true));
+        ASSERT_EQ(output.size(), std::size_t(width) * height * 4);
+        // What the glow added, in the red channel (the glow colour is grey).
+        const auto glow = [&](int column, int row) {
+            const float scene = column == x && row == y ? bright[0] : 0.0f;
+            return output[(std::size_t(row) * width + column) * 4] - scene;
+        };
+
+        int peakX = x;
+        int peakY = y;
+        for (int row = y - 12; row <= y + 12; ++row) {
+            for (int column = x - 12; column <= x + 12; ++column) {
+                if (glow(column, row) > glow(peakX, peakY)) {
+                    peakX = column;
+                    peakY = row;
+                }
+            }
+        }
+        EXPECT_LE(std::abs(peakX - x), 4);
+        EXPECT_LE(std::abs(peakY - y), 4);
+        EXPECT_GT(glow(peakX, peakY), 0.001f);
+        for (const int direction : {-1, 1}) {
+            for (int step = 1; step <= 40; ++step) {
+                const int column = peakX + direction * step;
+                const int row = peakY + direction * step;
+                EXPECT_LE(glow(column, peakY), glow(column - direction, peakY) + kRounding) << "column " << column;
+                EXPECT_LE(glow(peakX, row), glow(peakX, row - direction) + kRounding) << "row " << row;
+            }
+            // The patch is wide, and it ends.
+            EXPECT_GT(glow(peakX + direction * 8, peakY), glow(peakX, peakY) / 4);
+            EXPECT_GT(glow(peakX, peakY + direction * 8), glow(peakX, peakY) / 4);
+            EXPECT_LT(glow(peakX + direction * 40, peakY), kRounding);
+            EXPECT_LT(glow(peakX, peakY + direction * 40), kRounding);
+        }
+    }
+    texture->Release();
 }
 
 class EffectTargetsTest : public PostProcessTest, public testing::WithParamInterface<Effects> {};

@@ -31,6 +31,7 @@ const char* const compiledPrograms[] = {
     "GlowCalc_ps.cso",
     "Glow_vs.cso",
     "Glow_ps.cso",
+    "GlowReduce_ps.cso",
 };
 }  // namespace
 

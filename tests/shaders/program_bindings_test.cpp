@@ -92,11 +92,13 @@ std::vector<ProgramBindings> scenePrograms() {
         {"VerticleBlur_vs", ShaderStage::Vertex, {matrices(0)}, {}},
         {"EdgeDetection_vs", ShaderStage::Vertex, {matrices(0)}, {}},
         {"Glow_vs", ShaderStage::Vertex, {matrices(0)}, {}},
-        {"HorizontalBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenWidth", 0}})}, imageAtT0},
+        // The horizontal blur also reads its source's size.
+        {"HorizontalBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenWidth", 0}})}, {{0, 0}, {0, direct}}},
         {"VerticleBlur_ps", ShaderStage::Pixel, {scalars(0, {{"screenHeight", 0}})}, {{0, direct}}},
         {"EdgeDetection_ps", ShaderStage::Pixel, {scalars(0, {{"screenSize", 0}})}, {{0, direct}}},
         {"GlowCalc_ps", ShaderStage::Pixel, {scalars(0, {{"glowColour", 0}})}, {{0, direct}}},
         {"Glow_ps", ShaderStage::Pixel, {scalars(0, {{"glowValue", 0}})}, {{0, direct}, {1, direct}}},
+        {"GlowReduce_ps", ShaderStage::Pixel, {}, {{0, 0}, {0, direct}}},
     };
 }
 

@@ -42,6 +42,7 @@ std::vector<Pipeline> wrapperPipelines() {
         {{"VerticleBlur_vs", "VerticleBlur_ps"}, true},
         {{"EdgeDetection_vs", "EdgeDetection_ps"}, true},
         {{"Glow_vs", "Glow_ps"}, true},
+        {{"Glow_vs", "GlowReduce_ps"}, true},
     };
 }
 
