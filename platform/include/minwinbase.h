@@ -8,6 +8,7 @@
 #endif
 
 typedef LONG* LPLONG;
+typedef DWORD* PDWORD;
 
 // A time in 100-nanosecond intervals since the start of 1601 (UTC).
 typedef struct _FILETIME {

@@ -1,6 +1,7 @@
 // Processes and threads: the current ones, and threads the program starts.
 #pragma once
 
+#include "basetsd.h"
 #include "minwinbase.h"
 #include "windef.h"
 
@@ -24,3 +25,18 @@ HANDLE WINAPI GetCurrentThread();
 HANDLE WINAPI GetCurrentProcess();
 DWORD WINAPI GetCurrentThreadId();
 DWORD WINAPI GetCurrentProcessId();
+
+// The processors this process may run on and the processors the system has, one bit each, for
+// the first 64.
+BOOL WINAPI GetProcessAffinityMask(HANDLE process, PDWORD_PTR processAffinityMask, PDWORD_PTR systemAffinityMask);
+
+typedef DWORD EXECUTION_STATE;
+#define ES_SYSTEM_REQUIRED ((DWORD)0x00000001)
+#define ES_DISPLAY_REQUIRED ((DWORD)0x00000002)
+#define ES_USER_PRESENT ((DWORD)0x00000004)
+#define ES_AWAYMODE_REQUIRED ((DWORD)0x00000040)
+#define ES_CONTINUOUS ((DWORD)0x80000000)
+// Keeps the display on (no screen saver, no blanking) while any thread asks for
+// ES_DISPLAY_REQUIRED continuously. Returns the thread's previous state, or 0 for flags that are
+// not allowed.
+EXECUTION_STATE WINAPI SetThreadExecutionState(EXECUTION_STATE flags);

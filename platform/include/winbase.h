@@ -15,6 +15,7 @@
 #include "processenv.h"
 #include "processthreadsapi.h"
 #include "synchapi.h"
+#include "sysinfoapi.h"
 
 #define ZeroMemory(destination, length) std::memset((destination), 0, (length))
 #define FillMemory(destination, length, fill) std::memset((destination), (fill), (length))

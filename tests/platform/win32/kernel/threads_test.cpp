@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,66 @@ TEST(ThreadsTest, TheCurrentThreadAndProcess) {
     EXPECT_EQ(WaitForSingleObject(GetCurrentThread(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
     EXPECT_TRUE(CloseHandle(GetCurrentThread()));
     EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(_getpid()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SystemInfoTest, ProcessorsCoresAndCachesAgree) {
+    SYSTEM_INFO info{};
+    GetSystemInfo(&info);
+    ASSERT_GE(info.dwNumberOfProcessors, 1u);
+    EXPECT_EQ(info.dwAllocationGranularity, 65536u);
+    EXPECT_GE(info.dwPageSize, 4096u);
+    EXPECT_EQ(info.dwActiveProcessorMask, info.dwNumberOfProcessors >= 64 ? ~DWORD_PTR{0}
+                                                                         : (DWORD_PTR{1} << info.dwNumberOfProcessors) - 1);
+
+    DWORD length = 0;
+    EXPECT_FALSE(GetLogicalProcessorInformation(nullptr, &length));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    ASSERT_EQ(length % sizeof(SYSTEM_LOGICAL_PROCESSOR_INFORMATION), 0u);
+    std::vector<SYSTEM_LOGICAL_PROCESSOR_INFORMATION> records(length / sizeof(SYSTEM_LOGICAL_PROCESSOR_INFORMATION));
+    DWORD tooShort = length - 1;
+    EXPECT_FALSE(GetLogicalProcessorInformation(records.data(), &tooShort));
+    EXPECT_EQ(tooShort, length);
+    ASSERT_TRUE(GetLogicalProcessorInformation(records.data(), &length));
+    // Every processor belongs to exactly one core and one package.
+    DWORD_PTR cores = 0;
+    DWORD_PTR packages = 0;
+    for (const auto& record : records) {
+        if (record.Relationship == RelationProcessorCore) {
+            EXPECT_EQ(cores & record.ProcessorMask, 0u);
+            cores |= record.ProcessorMask;
+        } else if (record.Relationship == RelationProcessorPackage) {
+            EXPECT_EQ(packages & record.ProcessorMask, 0u);
+            packages |= record.ProcessorMask;
+        } else if (record.Relationship == RelationCache) {
+            EXPECT_GE(record.Cache.Level, 1);
+            EXPECT_NE(record.ProcessorMask, 0u);
+        }
+    }
+    EXPECT_EQ(cores, info.dwActiveProcessorMask);
+    EXPECT_EQ(packages, info.dwActiveProcessorMask);
+
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &process, &system));
+    EXPECT_EQ(system, info.dwActiveProcessorMask);
+    EXPECT_NE(process, 0u);
+    EXPECT_EQ(process & ~system, 0u);
+    EXPECT_FALSE(GetProcessAffinityMask(reinterpret_cast<HANDLE>(std::uintptr_t{0x1000}), &process, &system));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+TEST(SystemInfoTest, ExecutionStatesReturnTheThreadsPreviousOne) {
+    EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED), ES_CONTINUOUS);
+    EXPECT_EQ(SetThreadExecutionState(ES_DISPLAY_REQUIRED), ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED)
+        << "a single reset keeps the lasting state";
+    EXPECT_EQ(SetThreadExecutionState(ES_USER_PRESENT), 0u);
+    EXPECT_EQ(SetThreadExecutionState(ES_AWAYMODE_REQUIRED), 0u);
+    EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS), ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
+    EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS), ES_CONTINUOUS);
 }
 
 }  // namespace
