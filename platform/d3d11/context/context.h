@@ -15,7 +15,7 @@
 #include "common/private_data.h"
 #include "d3d11/context/clamped_samplers.h"
 #include "d3d11/context/context_state.h"
-#include "d3d11/context/stage_calls.h"
+#include "d3d11/context/context_calls.h"
 #include "d3d11/context/state_binder.h"
 #include "d3d11/gl/blend_cache.h"
 #include "d3d11/gl/fbo_cache.h"

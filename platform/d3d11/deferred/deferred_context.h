@@ -15,7 +15,7 @@
 
 #include "d3d11/deferred/command_list.h"
 #include "d3d11/context/context_state.h"
-#include "d3d11/context/stage_calls.h"
+#include "d3d11/context/context_calls.h"
 #include "d3d11/context/state_binder.h"
 #include "d3d11/device/device_child.h"
 
