@@ -55,10 +55,6 @@ void STDMETHODCALLTYPE ImmediateContext::SOSetTargets(UINT NumBuffers, ID3D11Buf
     }
 }
 
-void STDMETHODCALLTYPE ImmediateContext::SOGetTargets(UINT NumBuffers, ID3D11Buffer** ppSOTargets) {
-    binder.getStreamOutputTargets(NumBuffers, ppSOTargets);
-}
-
 void STDMETHODCALLTYPE ImmediateContext::DrawAuto() {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
     const VertexBufferBinding& binding = state.vertexBuffers[0];
@@ -75,10 +71,6 @@ void STDMETHODCALLTYPE ImmediateContext::DrawAuto() {
 
 void STDMETHODCALLTYPE ImmediateContext::SetPredication(ID3D11Predicate* pPredicate, BOOL PredicateValue) {
     binder.setPredication(pPredicate, PredicateValue);
-}
-
-void STDMETHODCALLTYPE ImmediateContext::GetPredication(ID3D11Predicate** ppPredicate, BOOL* pPredicateValue) {
-    binder.getPredication(ppPredicate, pPredicateValue);
 }
 
 void ImmediateContext::trackStreamOutputQuery(Query& query, bool open) {

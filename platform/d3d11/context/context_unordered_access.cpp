@@ -188,11 +188,6 @@ void STDMETHODCALLTYPE ImmediateContext::CSSetUnorderedAccessViews(UINT StartSlo
     setCounters(ppUnorderedAccessViews, NumUAVs, pUAVInitialCounts);
 }
 
-void STDMETHODCALLTYPE ImmediateContext::CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
-                                                                   ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    binder.getComputeUnorderedAccessViews(StartSlot, NumUAVs, ppUnorderedAccessViews);
-}
-
 void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargetsAndUnorderedAccessViews(
     UINT NumRTVs, ID3D11RenderTargetView* const* ppRenderTargetViews, ID3D11DepthStencilView* pDepthStencilView,
     UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView* const* ppUnorderedAccessViews,
@@ -202,13 +197,6 @@ void STDMETHODCALLTYPE ImmediateContext::OMSetRenderTargetsAndUnorderedAccessVie
         return;
     }
     if (NumUAVs != D3D11_KEEP_UNORDERED_ACCESS_VIEWS) setCounters(ppUnorderedAccessViews, NumUAVs, pUAVInitialCounts);
-}
-
-void STDMETHODCALLTYPE ImmediateContext::OMGetRenderTargetsAndUnorderedAccessViews(
-    UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
-    UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    binder.getRenderTargets(ppRenderTargetViews ? NumRTVs : 0, ppRenderTargetViews, ppDepthStencilView);
-    binder.getPixelUnorderedAccessViews(UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::ClearUnorderedAccessViewUint(ID3D11UnorderedAccessView* pUnorderedAccessView,

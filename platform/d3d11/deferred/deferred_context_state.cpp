@@ -73,16 +73,13 @@ void DeferredContext::setSamplers(ShaderStage stage, UINT start, UINT count, ID3
 }
 
 PLATFORM_D3D11_DEFINE_STAGE_CALLS(DeferredContext)
+PLATFORM_D3D11_DEFINE_FIXED_STAGE_GET_CALLS(DeferredContext)
 
 // Input assembler.
 
 void STDMETHODCALLTYPE DeferredContext::IASetInputLayout(ID3D11InputLayout* pInputLayout) {
     binder.setInputLayout(pInputLayout);
     record([held = hold(pInputLayout)](Context& context) { context.IASetInputLayout(held.get()); });
-}
-
-void STDMETHODCALLTYPE DeferredContext::IAGetInputLayout(ID3D11InputLayout** ppInputLayout) {
-    binder.getInputLayout(ppInputLayout);
 }
 
 void STDMETHODCALLTYPE DeferredContext::IASetVertexBuffers(UINT StartSlot, UINT NumBuffers,
@@ -104,30 +101,15 @@ void STDMETHODCALLTYPE DeferredContext::IASetVertexBuffers(UINT StartSlot, UINT 
     });
 }
 
-void STDMETHODCALLTYPE DeferredContext::IAGetVertexBuffers(UINT StartSlot, UINT NumBuffers,
-                                                           ID3D11Buffer** ppVertexBuffers, UINT* pStrides,
-                                                           UINT* pOffsets) {
-    binder.getVertexBuffers(StartSlot, NumBuffers, ppVertexBuffers, pStrides, pOffsets);
-}
-
 void STDMETHODCALLTYPE DeferredContext::IASetIndexBuffer(ID3D11Buffer* pIndexBuffer, DXGI_FORMAT Format, UINT Offset) {
     if (!binder.setIndexBuffer(pIndexBuffer, Format, Offset)) return;
     record([held = hold<ID3D11Buffer>(state.indexBuffer.get()), format = state.indexFormat,
             offset = state.indexOffset](Context& context) { context.IASetIndexBuffer(held.get(), format, offset); });
 }
 
-void STDMETHODCALLTYPE DeferredContext::IAGetIndexBuffer(ID3D11Buffer** pIndexBuffer, DXGI_FORMAT* Format,
-                                                         UINT* Offset) {
-    binder.getIndexBuffer(pIndexBuffer, Format, Offset);
-}
-
 void STDMETHODCALLTYPE DeferredContext::IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY Topology) {
     if (!binder.setPrimitiveTopology(Topology)) return;
     record([Topology](Context& context) { context.IASetPrimitiveTopology(Topology); });
-}
-
-void STDMETHODCALLTYPE DeferredContext::IAGetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY* pTopology) {
-    binder.getPrimitiveTopology(pTopology);
 }
 
 // Rasterizer.
@@ -137,10 +119,6 @@ void STDMETHODCALLTYPE DeferredContext::RSSetState(ID3D11RasterizerState* pRaste
     record([held = hold(pRasterizerState)](Context& context) { context.RSSetState(held.get()); });
 }
 
-void STDMETHODCALLTYPE DeferredContext::RSGetState(ID3D11RasterizerState** ppRasterizerState) {
-    binder.getRasterizerState(ppRasterizerState);
-}
-
 void STDMETHODCALLTYPE DeferredContext::RSSetViewports(UINT NumViewports, const D3D11_VIEWPORT* pViewports) {
     if (!binder.setViewports(NumViewports, pViewports)) return;
     record([NumViewports, viewports = state.viewports](Context& context) {
@@ -148,17 +126,9 @@ void STDMETHODCALLTYPE DeferredContext::RSSetViewports(UINT NumViewports, const 
     });
 }
 
-void STDMETHODCALLTYPE DeferredContext::RSGetViewports(UINT* pNumViewports, D3D11_VIEWPORT* pViewports) {
-    binder.getViewports(pNumViewports, pViewports);
-}
-
 void STDMETHODCALLTYPE DeferredContext::RSSetScissorRects(UINT NumRects, const D3D11_RECT* pRects) {
     if (!binder.setScissorRects(NumRects, pRects)) return;
     record([NumRects, rects = state.scissorRects](Context& context) { context.RSSetScissorRects(NumRects, rects.data()); });
-}
-
-void STDMETHODCALLTYPE DeferredContext::RSGetScissorRects(UINT* pNumRects, D3D11_RECT* pRects) {
-    binder.getScissorRects(pNumRects, pRects);
 }
 
 // Output merger.
@@ -170,11 +140,6 @@ void STDMETHODCALLTYPE DeferredContext::OMSetRenderTargets(UINT NumViews,
     record([held = holdAll(ppRenderTargetViews, NumViews), depth = hold(pDepthStencilView)](Context& context) {
         context.OMSetRenderTargets(held.count(), held.get(), depth.get());
     });
-}
-
-void STDMETHODCALLTYPE DeferredContext::OMGetRenderTargets(UINT NumViews, ID3D11RenderTargetView** ppRenderTargetViews,
-                                                           ID3D11DepthStencilView** ppDepthStencilView) {
-    binder.getRenderTargets(NumViews, ppRenderTargetViews, ppDepthStencilView);
 }
 
 void STDMETHODCALLTYPE DeferredContext::OMSetRenderTargetsAndUnorderedAccessViews(
@@ -195,13 +160,6 @@ void STDMETHODCALLTYPE DeferredContext::OMSetRenderTargetsAndUnorderedAccessView
     });
 }
 
-void STDMETHODCALLTYPE DeferredContext::OMGetRenderTargetsAndUnorderedAccessViews(
-    UINT NumRTVs, ID3D11RenderTargetView** ppRenderTargetViews, ID3D11DepthStencilView** ppDepthStencilView,
-    UINT UAVStartSlot, UINT NumUAVs, ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    binder.getRenderTargets(ppRenderTargetViews ? NumRTVs : 0, ppRenderTargetViews, ppDepthStencilView);
-    binder.getPixelUnorderedAccessViews(UAVStartSlot, NumUAVs, ppUnorderedAccessViews);
-}
-
 void STDMETHODCALLTYPE DeferredContext::OMSetBlendState(ID3D11BlendState* pBlendState, const FLOAT BlendFactor[4],
                                                         UINT SampleMask) {
     binder.setBlendState(pBlendState, BlendFactor, SampleMask);
@@ -210,22 +168,12 @@ void STDMETHODCALLTYPE DeferredContext::OMSetBlendState(ID3D11BlendState* pBlend
     });
 }
 
-void STDMETHODCALLTYPE DeferredContext::OMGetBlendState(ID3D11BlendState** ppBlendState, FLOAT BlendFactor[4],
-                                                        UINT* pSampleMask) {
-    binder.getBlendState(ppBlendState, BlendFactor, pSampleMask);
-}
-
 void STDMETHODCALLTYPE DeferredContext::OMSetDepthStencilState(ID3D11DepthStencilState* pDepthStencilState,
                                                                UINT StencilRef) {
     binder.setDepthStencilState(pDepthStencilState, StencilRef);
     record([held = hold(pDepthStencilState), StencilRef](Context& context) {
         context.OMSetDepthStencilState(held.get(), StencilRef);
     });
-}
-
-void STDMETHODCALLTYPE DeferredContext::OMGetDepthStencilState(ID3D11DepthStencilState** ppDepthStencilState,
-                                                               UINT* pStencilRef) {
-    binder.getDepthStencilState(ppDepthStencilState, pStencilRef);
 }
 
 // Compute views, stream output and predication.
@@ -240,11 +188,6 @@ void STDMETHODCALLTYPE DeferredContext::CSSetUnorderedAccessViews(UINT StartSlot
     });
 }
 
-void STDMETHODCALLTYPE DeferredContext::CSGetUnorderedAccessViews(UINT StartSlot, UINT NumUAVs,
-                                                                  ID3D11UnorderedAccessView** ppUnorderedAccessViews) {
-    binder.getComputeUnorderedAccessViews(StartSlot, NumUAVs, ppUnorderedAccessViews);
-}
-
 void STDMETHODCALLTYPE DeferredContext::SOSetTargets(UINT NumBuffers, ID3D11Buffer* const* ppSOTargets,
                                                      const UINT* pOffsets) {
     if (!binder.setStreamOutputTargets(NumBuffers, ppSOTargets)) return;
@@ -254,19 +197,11 @@ void STDMETHODCALLTYPE DeferredContext::SOSetTargets(UINT NumBuffers, ID3D11Buff
     });
 }
 
-void STDMETHODCALLTYPE DeferredContext::SOGetTargets(UINT NumBuffers, ID3D11Buffer** ppSOTargets) {
-    binder.getStreamOutputTargets(NumBuffers, ppSOTargets);
-}
-
 void STDMETHODCALLTYPE DeferredContext::SetPredication(ID3D11Predicate* pPredicate, BOOL PredicateValue) {
     binder.setPredication(pPredicate, PredicateValue);
     record([held = hold(pPredicate), PredicateValue](Context& context) {
         context.SetPredication(held.get(), PredicateValue);
     });
-}
-
-void STDMETHODCALLTYPE DeferredContext::GetPredication(ID3D11Predicate** ppPredicate, BOOL* pPredicateValue) {
-    binder.getPredication(ppPredicate, pPredicateValue);
 }
 
 void STDMETHODCALLTYPE DeferredContext::ClearState() {
