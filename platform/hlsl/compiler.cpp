@@ -8,8 +8,10 @@
 #include "hlsl/glsl_back_end.h"
 #include "hlsl/hlsl_front_end.h"
 #include "hlsl/include_limits.h"
+#include "hlsl/legacy_position.h"
 #include "hlsl/shader_model_rules.h"
 #include "hlsl/source_file.h"
+#include "hlsl/source_rewrites.h"
 #include "hlsl/spirv_module.h"
 
 namespace platform::hlsl {
@@ -120,7 +122,9 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
         result.messages = request.sourceName + ": error X3523: invalid target '" + request.profile + "'\n";
         return result;
     }
-    FrontEndResult spirv = frontEnd(request);
+    CompileRequest rewritten = request;
+    rewritten.source = rewriteForFrontEnd(request.source);
+    FrontEndResult spirv = frontEnd(rewritten);
     result.messages = formatMessages(spirv.log);
     if (!spirv.succeeded) {
         // glslang only warns when it links a stage without its entry point; fxc calls it an error.
@@ -134,6 +138,11 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
         return result;
     }
     if (!matchAtomicValueTypes(spirv.spirv)) {
+        result.messages += request.sourceName + ": error: the front end wrote SPIR-V that cannot be parsed\n";
+        return result;
+    }
+    if (request.stage == ShaderStage::Vertex && (profile->level9 || request.backwardsCompatible) &&
+        !positionFromLegacySemantic(spirv.spirv)) {
         result.messages += request.sourceName + ": error: the front end wrote SPIR-V that cannot be parsed\n";
         return result;
     }

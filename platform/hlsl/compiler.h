@@ -47,6 +47,7 @@ struct CompileRequest {
     std::string entryPoint = "main";
     ShaderStage stage = ShaderStage::Vertex;
     std::string profile;  // "ps_4_0", "vs_4_0_level_9_1"...; empty: the stage's 5_0 profile
+    bool backwardsCompatible = false;  // D3DCOMPILE_ENABLE_BACKWARDS_COMPATIBILITY
     std::vector<std::pair<std::string, std::string>> defines;
     IncludeHandler* includes = nullptr;  // null: #include is an error
 };

@@ -1,5 +1,7 @@
 #include "hlsl/include_limits.h"
 
+#include "hlsl/source_rewrites.h"
+
 namespace platform::hlsl {
 
 IncludeAnswer LimitedIncludeResolver::resolve(const IncludeQuery& query) {
@@ -24,7 +26,7 @@ IncludeAnswer LimitedIncludeResolver::resolve(const IncludeQuery& query) {
     includedBytes += text->size();
     answer.found = true;
     answer.includedName = handler->includedName(query.name, query.includingSource, query.systemInclude);
-    answer.text = std::move(*text);
+    answer.text = rewriteForFrontEnd(*text);
     return answer;
 }
 

@@ -111,7 +111,10 @@ std::unique_ptr<FrontEndProcess> startFrontEnd(std::string& error) {
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attributes);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // What the front end prints (the optimizer's complaints, a crash report) is not the
+    // program's output; the compile's messages carry what went wrong.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], kChildSocket);
     posix_spawn_file_actions_addclosefrom_np(&actions, kChildSocket + 1);
     // The program's signal mask and handlers are its own business, not the front end's.
