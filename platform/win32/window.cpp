@@ -9,6 +9,7 @@
 #include "message_queue.h"
 #include "mouse_capture.h"
 #include "video.h"
+#include "window_cascade.h"
 #include "window_class.h"
 #include "window_focus.h"
 #include "window_frame.h"
@@ -96,8 +97,14 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     height = std::min(height, GetSystemMetrics(SM_CYMAXTRACK));
     const int clientWidth = std::max(1, width - insets.left - insets.right);
     const int clientHeight = std::max(1, height - insets.top - insets.bottom);
-    const int clientX = x == CW_USEDEFAULT ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : x + insets.left;
-    const int clientY = x == CW_USEDEFAULT ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : y + insets.top;
+    // With x CW_USEDEFAULT the layer picks the place and ignores y, as Windows does.
+    if (x == CW_USEDEFAULT) {
+        const POINT place = nextCascadePosition(width, height);
+        x = place.x;
+        y = place.y;
+    }
+    const int clientX = x + insets.left;
+    const int clientY = y + insets.top;
 
     requestGlContextAttributes();
     const std::string title = windowName ? platform::utf8FromWide(windowName) : std::string();

@@ -149,6 +149,35 @@ TEST_F(MonitorsTest, PlacementFollowsShowStatesAndRemembersTheNormalRectangle) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
 }
 
+TEST_F(MonitorsTest, DefaultPlacedWindowsCascadeFromTheTopLeftOfTheWorkArea) {
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const auto defaultPlaced = [&] {
+        return CreateWindowExW(0, className, L"Default", style, CW_USEDEFAULT, 12345, 200, 150, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    const HWND first = defaultPlaced();
+    const HWND second = defaultPlaced();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    RECT a, b;
+    ASSERT_TRUE(GetWindowRect(first, &a));
+    ASSERT_TRUE(GetWindowRect(second, &b));
+    for (const RECT& placed : {a, b}) {
+        EXPECT_EQ(placed.right - placed.left, 200);
+        EXPECT_EQ(placed.bottom - placed.top, 150);
+        RECT inside;
+        EXPECT_TRUE(IntersectRect(&inside, &placed, &work) && EqualRect(&inside, &placed)) << "within the work area";
+    }
+    EXPECT_LT(a.left - work.left, (work.right - work.left) / 2) << "from the top left, not centred";
+    EXPECT_LT(a.top - work.top, (work.bottom - work.top) / 2);
+    const int step = b.left - a.left;
+    EXPECT_GT(step, 0) << "each window further down and to the right";
+    EXPECT_EQ(b.top - a.top, step);
+    DestroyWindow(second);
+    DestroyWindow(first);
+}
+
 TEST_F(MonitorsTest, CursorClipIsReportedAndFreed) {
     RECT screen;
     ASSERT_TRUE(GetClipCursor(&screen));
