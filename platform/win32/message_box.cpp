@@ -1,9 +1,15 @@
 // Message boxes: an SDL message box when there is a desktop to show it on, otherwise the text
 // on standard error and the default button's answer, so a program without a display still
-// reports what it had to say.
+// reports what it had to say. While a box waits for its answer the calling thread runs a modal
+// loop, as Windows does: the thread's other windows keep receiving their messages, and the
+// owner is disabled until the box closes.
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "common/wide_string.h"
@@ -64,6 +70,45 @@ std::optional<int> showSdlMessageBox(HWND owner, const std::string& text, const 
     return chosen;
 }
 
+// Gets the answer on a thread of its own (the box waits for its user there) while this thread
+// dispatches its messages. A WM_QUIT that arrives meanwhile is posted again once the box has
+// closed, so the program's own loop still sees it.
+int answerModally(HWND owner, const std::function<int()>& answer) {
+    struct Exchange {
+        std::mutex mutex;
+        std::condition_variable answered;
+        std::optional<int> result;
+    } exchange;
+    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
+    if (disableOwner) EnableWindow(owner, FALSE);
+
+    std::thread asker([&] {
+        const int result = answer();
+        std::lock_guard<std::mutex> lock(exchange.mutex);
+        exchange.result = result;
+        exchange.answered.notify_all();
+    });
+    std::optional<int> quitCode;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                quitCode = static_cast<int>(message.wParam);
+                continue;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        std::unique_lock<std::mutex> lock(exchange.mutex);
+        if (exchange.answered.wait_for(lock, std::chrono::milliseconds(5), [&] { return exchange.result.has_value(); }))
+            break;
+    }
+    asker.join();
+    if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (quitCode) PostQuitMessage(*quitCode);
+    return *exchange.result;
+}
+
 }  // namespace
 
 namespace platform::win32 {
@@ -78,13 +123,21 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     const std::wstring wideText = text ? text : L"";
     // A null caption means "Error", as on Windows.
     const std::wstring wideCaption = caption ? caption : L"Error";
-    if (interceptor) return interceptor(platform::win32::MessageBoxCall{owner, wideText, wideCaption, type});
+    if (interceptor) {
+        const platform::win32::MessageBoxCall call{owner, wideText, wideCaption, type};
+        const auto answerer = interceptor;
+        return answerModally(owner, [&] { return answerer(call); });
+    }
 
     const std::string utf8Text = platform::utf8FromWide(wideText.c_str());
     const std::string utf8Caption = platform::utf8FromWide(wideCaption.c_str());
     const std::vector<Button> buttons = buttonsOf(type);
     if (platform::win32::desktopAvailable()) {
-        if (const auto chosen = showSdlMessageBox(owner, utf8Text, utf8Caption, type, buttons)) return *chosen;
+        const int noAnswer = -1;
+        const int chosen = answerModally(owner, [&] {
+            return showSdlMessageBox(owner, utf8Text, utf8Caption, type, buttons).value_or(noAnswer);
+        });
+        if (chosen != noAnswer) return chosen;
     }
     std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
     std::fflush(stderr);

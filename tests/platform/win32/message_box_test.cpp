@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "win32/test_hooks.h"
 #include "win32/window_registry.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -46,6 +50,56 @@ TEST_F(MessageBoxTest, WithoutADesktopTheTextGoesToStandardErrorAndTheDefaultBut
     EXPECT_EQ(secondDefault, IDCANCEL);
     EXPECT_NE(written.find("Error: Could not initialize DirectX 11."), std::string::npos) << written;
     EXPECT_NE(written.find("Question: Retry?"), std::string::npos) << written;
+}
+
+// While a box is up its thread keeps dispatching: a message posted to another window of the
+// thread reaches that window's procedure before the box is answered, the owner is disabled
+// until then, and a WM_QUIT that arrived meanwhile is still there for the program's own loop.
+std::atomic<bool> appMessageArrived{false};
+
+LRESULT CALLBACK noticingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_APP + 7) appMessageArrived = true;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class ModalMessageBoxTest : public win32_test::WindowTest {
+protected:
+    void TearDown() override {
+        platform::win32::setMessageBoxInterceptor(nullptr);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(ModalMessageBoxTest, TheThreadsWindowsKeepTheirMessagesWhileTheBoxIsUp) {
+    const HWND other = createWindow(300, 200);
+    ASSERT_NE(other, nullptr);
+    SetWindowLongPtrW(other, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(noticingProcedure));
+    appMessageArrived = false;
+    std::atomic<bool> ownerWasDisabled{false};
+    std::atomic<bool> dispatchedDuringBox{false};
+    const HWND owner = window;
+    platform::win32::setMessageBoxInterceptor([&](const MessageBoxCall&) {
+        ownerWasDisabled = !IsWindowEnabled(owner);
+        // The box's user answers only once the other window has had its message.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!appMessageArrived && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        dispatchedDuringBox = appMessageArrived.load();
+        return IDRETRY;
+    });
+    ASSERT_TRUE(PostMessageW(other, WM_APP + 7, 1, 2));
+    PostQuitMessage(42);
+    EXPECT_EQ(MessageBoxW(window, L"Device lost", L"Error", MB_RETRYCANCEL), IDRETRY);
+    EXPECT_TRUE(dispatchedDuringBox);
+    EXPECT_TRUE(ownerWasDisabled);
+    EXPECT_TRUE(IsWindowEnabled(window)) << "enabled again once the box closed";
+
+    MSG message;
+    bool quitSeen = false;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        if (message.message == WM_QUIT) quitSeen = message.wParam == 42;
+    EXPECT_TRUE(quitSeen);
+    DestroyWindow(other);
 }
 
 }  // namespace
