@@ -103,10 +103,14 @@ bool fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-std::vector<std::uint8_t> writeContainer(const CompiledShader& shader) {
+std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const ContainerOptions& options) {
     const ShaderReflection& r = shader.reflection;
     const TessellationDomain domain = r.tessellation.domain;
     std::vector<dxbc::OwnedPart> parts;
+    if (!options.stripReflection) {
+        parts.push_back({dxbc::fourCc("RDEF"),
+                         writeRdefPart(describeResources(shader, options.model, options.compileFlags))});
+    }
     parts.push_back({dxbc::fourCc("ISGN"), writeSignaturePart(signatureParameters(r.inputs, shader.stage, true,
                                                                                    false, domain))});
     parts.push_back({dxbc::fourCc("OSGN"), writeSignaturePart(signatureParameters(r.outputs, shader.stage, false,
@@ -117,7 +121,7 @@ std::vector<std::uint8_t> writeContainer(const CompiledShader& shader) {
                                                    patch, shader.stage, shader.stage == ShaderStage::Domain, true,
                                                    domain))});
     }
-    parts.push_back({dxbc::fourCc("STAT"), writeStatPart(statistics(shader))});
+    if (!options.stripReflection) parts.push_back({dxbc::fourCc("STAT"), writeStatPart(statistics(shader))});
     parts.push_back({kSpirvPart, spirvPart(shader)});
     return dxbc::build(parts);
 }

@@ -1,5 +1,5 @@
 // Compiled shaders as DXBC containers (see dxbc_container.h): the parts Windows' compiler
-// writes to describe a shader (ISGN/OSGN/PCSG signatures, STAT) and the shader's code as
+// writes to describe a shader (RDEF resources, ISGN/OSGN/PCSG signatures, STAT) and the shader's code as
 // SPIR-V in a part of the layer's own, SPRV (a format version, the stage, the module's words).
 // Reading validates the container and the SPIR-V and translates the SPIR-V to GLSL, so the
 // driver's compiler only ever sees GLSL the back end wrote, and every binding the runtime reads
@@ -13,12 +13,19 @@
 #include <vector>
 
 #include "hlsl/reflection.h"
+#include "hlsl/resource_description.h"
 
 namespace platform::hlsl {
 
 constexpr std::uint32_t kSpirvPartVersion = 1;
 
-std::vector<std::uint8_t> writeContainer(const CompiledShader& shader);
+struct ContainerOptions {
+    ShaderModel model;                 // from the profile compiled for
+    std::uint32_t compileFlags = 0;    // D3DCOMPILE_*, recorded in RDEF
+    bool stripReflection = false;      // leave out RDEF and STAT, as fxc's /Qstrip_reflect does
+};
+
+std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const ContainerOptions& options = {});
 
 // Nothing when the bytes are not a complete, valid container with a SPIR-V part the back end
 // can translate; `error` then says why.

@@ -121,7 +121,10 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
         if (errors && !compiled.messages.empty()) *errors = platform::hlsl::createTextBlob(compiled.messages);
         return E_FAIL;
     }
-    const CachedCompile result{platform::hlsl::writeContainer(*compiled.shader), std::move(compiled.messages)};
+    platform::hlsl::ContainerOptions options;
+    options.model = platform::hlsl::shaderModelFromProfile(target);
+    options.compileFlags = flags1;
+    const CachedCompile result{platform::hlsl::writeContainer(*compiled.shader, options), std::move(compiled.messages)};
     if (cache) {
         cache->store(request, settings, recorder ? recorder->records() : std::vector<platform::hlsl::IncludeRecord>{},
                      result);
@@ -182,4 +185,20 @@ HRESULT WINAPI D3DReadFileToBlob(LPCWSTR pFileName, ID3DBlob** ppContents) {
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
+}
+
+HRESULT WINAPI D3DCompile2(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceName, const D3D_SHADER_MACRO* pDefines,
+                           ID3DInclude* pInclude, LPCSTR pEntrypoint, LPCSTR pTarget, UINT Flags1, UINT Flags2,
+                           UINT SecondaryDataFlags, LPCVOID pSecondaryData, SIZE_T SecondaryDataSize,
+                           ID3DBlob** ppCode, ID3DBlob** ppErrorMsgs) {
+    // Secondary data serves effect-group merging and the D3DCOMPILE_SECDATA_* modes, which only
+    // apply to effects; a shader compile ignores it, but a size without data is an error.
+    (void)SecondaryDataFlags;
+    if (SecondaryDataSize > 0 && !pSecondaryData) {
+        if (ppCode) *ppCode = nullptr;
+        if (ppErrorMsgs) *ppErrorMsgs = nullptr;
+        return E_INVALIDARG;
+    }
+    return D3DCompile(pSrcData, SrcDataSize, pSourceName, pDefines, pInclude, pEntrypoint, pTarget, Flags1, Flags2,
+                      ppCode, ppErrorMsgs);
 }

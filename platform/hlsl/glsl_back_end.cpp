@@ -333,6 +333,19 @@ private:
         element.systemValue = systemValue;
         element.perPatch = glsl.has_decoration(id, spv::DecorationPatch);
         const SPIRType* type = &declaredType;
+        while (type->pointer) type = &glsl.get_type(type->parent_type);
+        const bool edgeFactors = semantic.name == "SV_TESSFACTOR", insideFactors = semantic.name == "SV_INSIDETESSFACTOR";
+        if (systemValue && (edgeFactors || insideFactors)) {
+            // GL's tessellation levels are arrays of 4 and 2 whatever the domain; the signature
+            // has the factors the domain uses, one component each.
+            element.perPatch = true;
+            element.componentCount = 1;
+            element.componentType = ComponentType::Float;
+            const spirv_cross::Bitset& modes = glsl.get_execution_mode_bitset();
+            const bool quad = modes.get(spv::ExecutionModeQuads), lines = modes.get(spv::ExecutionModeIsolines);
+            element.locationCount = edgeFactors ? (quad ? 4 : lines ? 2 : 3) : (quad ? 2 : 1);
+            return element;
+        }
         if (arrayedPerVertex(input, element.perPatch) && !type->array.empty()) type = &glsl.get_type(type->parent_type);
         element.locationCount = 1;
         while (!type->array.empty()) {
@@ -348,7 +361,7 @@ private:
     std::vector<SignatureElement> signature(const spirv_cross::SmallVector<spirv_cross::Resource>& variables,
                                             const spirv_cross::SmallVector<spirv_cross::BuiltInResource>& builtins,
                                             bool input) {
-        std::vector<SignatureElement> elements;
+        std::vector<std::pair<spirv_cross::ID, SignatureElement>> elements;
         for (const spirv_cross::Resource& variable : variables) {
             SignatureElement element = describe(variable.id, glsl.get_type(variable.type_id), input, false);
             if (!input) {
@@ -364,19 +377,27 @@ private:
                 placeholders[placeholder] = locationMacro(element.semanticName, element.semanticIndex);
                 glsl.set_decoration(variable.id, spv::DecorationLocation, placeholder);
             }
-            elements.push_back(std::move(element));
+            elements.emplace_back(variable.id, std::move(element));
         }
         for (const spirv_cross::BuiltInResource& builtin : builtins) {
             if (!glsl.has_decoration(builtin.resource.id, spv::DecorationUserSemantic)) continue;
             SignatureElement element = describe(builtin.resource.id, glsl.get_type(builtin.resource.type_id), input, true);
             if (builtin.builtin == spv::BuiltInPosition) element.variableName = "gl_Position";
-            elements.push_back(std::move(element));
+            elements.emplace_back(builtin.resource.id, std::move(element));
         }
-        if (stage == ShaderStage::Vertex && input) {
-            std::stable_sort(elements.begin(), elements.end(),
-                             [](const SignatureElement& a, const SignatureElement& b) { return a.location < b.location; });
-        }
-        return elements;
+        // In the order the HLSL declares them, which the entry point's interface keeps, as
+        // Windows' compiler lists signatures.
+        const auto& interface = glsl.get_entry_point(glsl.get_entry_points_and_stages()[0].name,
+                                                     glsl.get_entry_points_and_stages()[0].execution_model)
+                                    .interface_variables;
+        const auto position = [&](spirv_cross::ID id) {
+            return std::find(interface.begin(), interface.end(), spirv_cross::VariableID(id)) - interface.begin();
+        };
+        std::stable_sort(elements.begin(), elements.end(),
+                         [&](const auto& a, const auto& b) { return position(a.first) < position(b.first); });
+        std::vector<SignatureElement> ordered;
+        for (auto& [id, element] : elements) ordered.push_back(std::move(element));
+        return ordered;
     }
 
     TessellationModes tessellationModes() const {

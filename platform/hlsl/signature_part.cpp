@@ -69,13 +69,13 @@ std::vector<SignatureParameter> signatureParameters(const std::vector<SignatureE
                                                     bool input, bool patchConstants, TessellationDomain domain) {
     std::vector<SignatureParameter> parameters;
     std::uint32_t nextRegister = 0;
-    const bool keepsLocation = (input && stage == ShaderStage::Vertex) || (!input && stage == ShaderStage::Pixel);
+    const bool renderTargets = !input && stage == ShaderStage::Pixel;
     for (const SignatureElement& element : elements) {
         if (element.perPatch != patchConstants) continue;
         const bool depth = element.semanticName.rfind("SV_DEPTH", 0) == 0;
         const std::uint8_t mask = std::uint8_t((1u << element.componentCount) - 1);
-        std::uint32_t base = keepsLocation && !element.systemValue ? element.location : nextRegister;
-        if (keepsLocation && element.semanticName == "SV_TARGET") base = element.semanticIndex;
+        const std::uint32_t base = renderTargets && element.semanticName == "SV_TARGET" ? element.semanticIndex
+                                                                                     : nextRegister;
         for (std::uint32_t row = 0; row < element.locationCount; ++row) {
             SignatureParameter p;
             p.semanticName = element.semanticName;

@@ -32,8 +32,8 @@ struct SignatureParameter {
 };
 
 // The registers of a stage's interface: one per location an element takes, numbered in
-// order from 0, except a vertex shader's inputs and a pixel shader's render targets, which keep
-// their locations, and the depth output, which has no register.
+// declaration order from 0, except a pixel shader's render targets, which are their targets'
+// numbers, and the depth output, which has no register.
 std::vector<SignatureParameter> signatureParameters(const std::vector<SignatureElement>& elements, ShaderStage stage,
                                                     bool input, bool patchConstants, TessellationDomain domain);
 
