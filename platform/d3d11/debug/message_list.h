@@ -174,11 +174,9 @@
     X(CreateSamplerStateMinMaxUnsupported, LAYER, STATE_CREATION, ERROR, "%s: Filter 0x%X takes the minimum or maximum of its texels, which the driver cannot filter (D3D11_FEATURE_D3D11_OPTIONS1 reports no MinMaxFiltering)") \
     X(CreateStateOutOfMemory, LAYER, STATE_CREATION, ERROR, "%s: no memory is left for the state object") \
     X(CreateBlendStateNullDesc, D3D11_MESSAGE_ID_CREATEBLENDSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pBlendStateDesc is null") \
-    X(CreateBlendState1NullDesc, D3D11_MESSAGE_ID_CREATEBLENDSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pBlendStateDesc is null") \
     X(CreateBlendState1LogicOp, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%zu].LogicOpEnable is set; logic operations are not offered") \
     X(CreateDepthStencilStateNullDesc, D3D11_MESSAGE_ID_CREATEDEPTHSTENCILSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pDepthStencilDesc is null") \
     X(CreateRasterizerStateNullDesc, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pRasterizerDesc is null") \
-    X(CreateRasterizerState1NullDesc, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pRasterizerDesc is null") \
     X(CreateRasterizerState1ForcedSampleCount, LAYER, STATE_CREATION, ERROR, "%s: ForcedSampleCount %u is not 0; forced sample counts are not offered") \
     X(CreateSamplerStateNullDesc, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_NULLDESC, STATE_CREATION, ERROR, "%s: pSamplerDesc is null") \
     X(StreamOutputEntryCount, LAYER, STATE_CREATION, ERROR, "%s: NumEntries %u is more than %u") \

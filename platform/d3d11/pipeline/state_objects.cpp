@@ -454,7 +454,7 @@ HRESULT StateObjectCache::createBlendState1(const D3D11_BLEND_DESC1* desc, ID3D1
     if (state) *state = nullptr;
     constexpr const char* kCreateBlend1 = "ID3D11Device1::CreateBlendState1";
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateBlendState1NullDesc, kCreateBlend1);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateBlendStateNullDesc, kCreateBlend1);
     D3D11_BLEND_DESC plain{desc->AlphaToCoverageEnable, desc->IndependentBlendEnable, {}};
     for (size_t i = 0; i < std::size(plain.RenderTarget); ++i) {
         const D3D11_RENDER_TARGET_BLEND_DESC1& target = desc->RenderTarget[i];
@@ -515,7 +515,7 @@ HRESULT StateObjectCache::createRasterizerState1(const D3D11_RASTERIZER_DESC1* d
     if (state) *state = nullptr;
     constexpr const char* kCreateRasterizer1 = "ID3D11Device1::CreateRasterizerState1";
     DebugLayer& debug = device.debugLayer();
-    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateRasterizerState1NullDesc, kCreateRasterizer1);
+    if (!desc) return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateNullDesc, kCreateRasterizer1);
     if (desc->ForcedSampleCount != 0) {
         return debug.fail(E_INVALIDARG, msg::CreateRasterizerState1ForcedSampleCount, kCreateRasterizer1,
                           desc->ForcedSampleCount);

@@ -1,13 +1,24 @@
-// The fixture and check builders of the misuse table: a device with one valid object of each
-// kind to misuse, and functions that turn a call into a check of its documented result.
+// The misuse table: invalid calls of every kind a client program can make, one row each, with
+// the documented result the call must have (its return code, or the state Get* calls read back)
+// and the catalogue row of the message a debug device reports for it. The rows are built in
+// several files by area and instantiated into one parameterised suite, so each row runs alone
+// (--gtest_filter='*MisuseTable*<row name>'); a second instantiation runs every row on a device
+// without the debug flag, where the result must be the same and nothing is printed.
+//
+// This header holds the fixture (a device with one valid object of each kind to misuse) and
+// the functions that turn a call into a check of its documented result.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "d3d11/debug/message_catalogue.h"
 #include "d3d11_fixture.h"
 
 namespace d3d11_test::misuse {
@@ -23,8 +34,13 @@ const Rgba8 kBlue{0, 0, 255, 255};
 class MisuseTest;
 using Check = std::function<AssertionResult(MisuseTest&)>;
 
+using platform::d3d11::Message;
+
+// A row: its name, the catalogue rows of the messages a debug device reports for it, in order
+// (none for a valid call), and the check of its documented result.
 struct Misuse {
     const char* name;
+    std::vector<Message> messages;
     Check check;
 };
 
@@ -85,8 +101,10 @@ class MisuseTest : public D3D11Test {
 public:
     using D3D11Test::compile;
     using D3D11Test::context;
+    using D3D11Test::createBuffer;
     using D3D11Test::createTexture;
     using D3D11Test::device;
+    using D3D11Test::textureDesc;
 
     void SetUp() override {
         D3D11Test::SetUp();
@@ -442,4 +460,20 @@ inline Check bufferUnchanged(std::function<void(MisuseTest&)> call, std::functio
 inline ID3D11Buffer* theVertexBuffer(MisuseTest& t) { return t.vertexBuffer.get(); }
 inline ID3D11Buffer* theImmutableBuffer(MisuseTest& t) { return t.immutableBuffer.get(); }
 
+// One row of the table on a debug device, and on a device created without the debug flag.
+class MisuseTable : public MisuseTest, public ::testing::WithParamInterface<Misuse> {};
+class SilentMisuseTable : public MisuseTable {
+protected:
+    UINT deviceCreationFlags() const override { return 0; }
+};
+
+// The row's name as a test name: letters and digits, the rest as underscores.
+std::string rowName(const ::testing::TestParamInfo<Misuse>& row);
+inline void PrintTo(const Misuse& row, std::ostream* out) { *out << row.name; }
+
 }  // namespace d3d11_test::misuse
+
+// Instantiates the rows of one area into the table, on both devices.
+#define INSTANTIATE_MISUSE_ROWS(area, rows)                                          \
+    INSTANTIATE_TEST_SUITE_P(area, MisuseTable, ::testing::ValuesIn(rows), rowName); \
+    INSTANTIATE_TEST_SUITE_P(area, SilentMisuseTable, ::testing::ValuesIn(rows), rowName)

@@ -1,8 +1,9 @@
-// The misuse table: invalid calls of every kind a client program can make. Each case checks the
-// documented return code (and that a creation call nulled its out-pointer) or, for a call that
-// returns nothing, the state the Get* calls read back afterwards. The suite runs under
-// AddressSanitizer and UndefinedBehaviorSanitizer as well, so no case may touch memory it does
-// not own or load an enumeration outside its range.
+// Rows of the misuse table (see misuse_checks.h): invalid calls of every kind a client program
+// can make. Each row checks the documented return code (and that a creation call nulled its
+// out-pointer) or, for a call that returns nothing, the state the Get* calls read back
+// afterwards, and names the message a debug device reports. The table runs under
+// AddressSanitizer and UndefinedBehaviorSanitizer as well, so no row may touch memory it does not
+// own or load an enumeration outside its range.
 #include <d3d11_1.h>
 #include <gtest/gtest.h>
 
@@ -17,50 +18,50 @@ namespace {
 const std::vector<Misuse>& misuses() {
     static const std::vector<Misuse> table = {
         // CreateBuffer.
-        {"buffer: null description",
+        {"buffer: null description", {Message::CreateBufferNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateBuffer(nullptr, nullptr, reinterpret_cast<ID3D11Buffer**>(out));
              });
          }},
-        {"buffer: zero size", createBuffer(bufferDesc(0, D3D11_BIND_VERTEX_BUFFER))},
-        {"buffer: 0xFFFFFFFF bytes", createBuffer(bufferDesc(0xFFFFFFFFu, D3D11_BIND_VERTEX_BUFFER))},
-        {"buffer: one byte past the largest resource", createBuffer(bufferDesc(0x80000001u, D3D11_BIND_VERTEX_BUFFER))},
-        {"buffer: unknown bind flag", createBuffer(bufferDesc(16, 0x10000))},
-        {"buffer: depth-stencil binding", createBuffer(bufferDesc(16, D3D11_BIND_DEPTH_STENCIL))},
-        {"buffer: constant buffer of 20 bytes", createBuffer(bufferDesc(20, D3D11_BIND_CONSTANT_BUFFER))},
-        {"buffer: constant buffer over 64 KiB", createBuffer(bufferDesc(65536 + 16, D3D11_BIND_CONSTANT_BUFFER))},
-        {"buffer: constant buffer also a vertex buffer",
+        {"buffer: zero size", {Message::CreateBufferZeroWidth}, createBuffer(bufferDesc(0, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: 0xFFFFFFFF bytes", {Message::CreateBufferTooLarge}, createBuffer(bufferDesc(0xFFFFFFFFu, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: one byte past the largest resource", {Message::CreateBufferTooLarge}, createBuffer(bufferDesc(0x80000001u, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: unknown bind flag", {Message::CreateBufferUnknownBindFlags}, createBuffer(bufferDesc(16, 0x10000))},
+        {"buffer: depth-stencil binding", {Message::CreateBufferUnknownBindFlags}, createBuffer(bufferDesc(16, D3D11_BIND_DEPTH_STENCIL))},
+        {"buffer: constant buffer of 20 bytes", {Message::CreateBufferConstantWidth}, createBuffer(bufferDesc(20, D3D11_BIND_CONSTANT_BUFFER))},
+        {"buffer: constant buffer over 64 KiB", {Message::CreateBufferConstantWidth}, createBuffer(bufferDesc(65536 + 16, D3D11_BIND_CONSTANT_BUFFER))},
+        {"buffer: constant buffer also a vertex buffer", {Message::CreateBufferConstantBindingCombined},
          createBuffer(bufferDesc(16, D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_VERTEX_BUFFER))},
-        {"buffer: immutable without data",
+        {"buffer: immutable without data", {Message::CreateResourceImmutableWithoutData},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_IMMUTABLE))},
-        {"buffer: immutable with CPU access",
+        {"buffer: immutable with CPU access", {Message::CreateResourceImmutableWithCpuAccess},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_IMMUTABLE, D3D11_CPU_ACCESS_WRITE), true)},
-        {"buffer: dynamic without CPU write", createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC))},
-        {"buffer: dynamic with CPU read",
+        {"buffer: dynamic without CPU write", {Message::CreateResourceDynamicCpuAccess}, createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC))},
+        {"buffer: dynamic with CPU read", {Message::CreateResourceDynamicCpuAccess},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_READ))},
-        {"buffer: staging with a binding",
+        {"buffer: staging with a binding", {Message::CreateResourceStagingBound},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_STAGING, D3D11_CPU_ACCESS_READ))},
-        {"buffer: staging without CPU access", createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING))},
-        {"buffer: default with CPU access",
+        {"buffer: staging without CPU access", {Message::CreateResourceStagingWithoutCpuAccess}, createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING))},
+        {"buffer: default with CPU access", {Message::CreateResourceDefaultWithCpuAccess},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DEFAULT, D3D11_CPU_ACCESS_WRITE))},
-        {"buffer: usage 999", createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE(999)))},
-        {"buffer: unknown CPU access bits",
+        {"buffer: usage 999", {Message::CreateResourceUnknownUsage}, createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE(999)))},
+        {"buffer: unknown CPU access bits", {Message::CreateResourceUnknownCpuAccess},
          createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING, D3D11_CPU_ACCESS_READ | 0x1))},
-        {"buffer: structured with stride 0",
+        {"buffer: structured with stride 0", {Message::CreateBufferStructureStride},
          [](MisuseTest& t) {
              D3D11_BUFFER_DESC desc = bufferDesc(64, D3D11_BIND_SHADER_RESOURCE);
              desc.MiscFlags = D3D11_RESOURCE_MISC_BUFFER_STRUCTURED;
              return createBuffer(desc)(t);
          }},
-        {"buffer: structured stride not dividing the size",
+        {"buffer: structured stride not dividing the size", {Message::CreateBufferStructureStride},
          [](MisuseTest& t) {
              D3D11_BUFFER_DESC desc = bufferDesc(64, D3D11_BIND_SHADER_RESOURCE);
              desc.MiscFlags = D3D11_RESOURCE_MISC_BUFFER_STRUCTURED;
              desc.StructureByteStride = 12;
              return createBuffer(desc)(t);
          }},
-        {"buffer: initial data without memory",
+        {"buffer: initial data without memory", {Message::CreateBufferNullInitialMemory},
          [](MisuseTest& t) {
              const D3D11_BUFFER_DESC desc = bufferDesc(16, D3D11_BIND_VERTEX_BUFFER);
              const D3D11_SUBRESOURCE_DATA data{nullptr, 0, 0};
@@ -70,70 +71,70 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // CreateTexture2D.
-        {"texture: null description",
+        {"texture: null description", {Message::CreateTexture2DNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateTexture2D(nullptr, nullptr, reinterpret_cast<ID3D11Texture2D**>(out));
              });
          }},
-        {"texture: zero width", createTexture(texture2D(0, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: zero height", createTexture(texture2D(4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: width 16385",
+        {"texture: zero width", {Message::CreateTexture2DDimensions}, createTexture(texture2D(0, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: zero height", {Message::CreateTexture2DDimensions}, createTexture(texture2D(4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: width 16385", {Message::CreateTexture2DDimensions},
          createTexture(texture2D(16385, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: height 0xFFFFFFFF",
+        {"texture: height 0xFFFFFFFF", {Message::CreateTexture2DDimensions},
          createTexture(texture2D(4, 0xFFFFFFFFu, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: 16384 x 16384 of 16-byte texels, past the largest resource",
+        {"texture: 16384 x 16384 of 16-byte texels, past the largest resource", {Message::CreateTextureTooLarge},
          createTexture(texture2D(16384, 16384, DXGI_FORMAT_R32G32B32A32_FLOAT, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: array size 0",
+        {"texture: array size 0", {Message::CreateTexture2DArraySize},
          [](MisuseTest& t) {
              D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              desc.ArraySize = 0;
              return createTexture(desc)(t);
          }},
-        {"texture: more levels than the chain",
+        {"texture: more levels than the chain", {Message::CreateTextureMipLevels},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_DEFAULT, 0, 4))},
-        {"texture: sample count 0",
+        {"texture: sample count 0", {Message::CreateTexture2DSampleCount},
          [](MisuseTest& t) {
              D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              desc.SampleDesc.Count = 0;
              return createTexture(desc)(t);
          }},
-        {"texture: one sample of quality 1",
+        {"texture: one sample of quality 1", {Message::CreateTexture2DSampleQuality},
          [](MisuseTest& t) {
              D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              desc.SampleDesc.Quality = 1;
              return createTexture(desc)(t);
          }},
-        {"texture: unknown format", createTexture(texture2D(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: format 999", createTexture(texture2D(4, 4, DXGI_FORMAT(999), D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: block-compressed width 6",
+        {"texture: unknown format", {Message::CreateTexture2DUnsupportedFormat}, createTexture(texture2D(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: format 999", {Message::CreateTexture2DUnsupportedFormat}, createTexture(texture2D(4, 4, DXGI_FORMAT(999), D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: block-compressed width 6", {Message::CreateTextureBlockAlignment},
          createTexture(texture2D(6, 8, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: depth and render target at once",
+        {"texture: depth and render target at once", {Message::CreateTextureDepthWithRenderTarget},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_RENDER_TARGET))},
-        {"texture: colour format bound as depth",
+        {"texture: colour format bound as depth", {Message::CreateTextureDepthFormat},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_DEPTH_STENCIL))},
-        {"texture: block-compressed render target",
+        {"texture: block-compressed render target", {Message::CreateTextureRenderTargetFormat},
          createTexture(texture2D(4, 4, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_RENDER_TARGET))},
-        {"texture: constant-buffer binding",
+        {"texture: constant-buffer binding", {Message::CreateTextureUnknownBindFlags},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_CONSTANT_BUFFER))},
-        {"texture: mip generation without render target",
+        {"texture: mip generation without render target", {Message::CreateTextureGenerateMipsBindings},
          [](MisuseTest& t) {
              D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              desc.MipLevels = 0;
              desc.MiscFlags = D3D11_RESOURCE_MISC_GENERATE_MIPS;
              return createTexture(desc)(t);
          }},
-        {"texture: usage 999",
+        {"texture: usage 999", {Message::CreateResourceUnknownUsage},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE(999)))},
-        {"texture: dynamic with two levels",
+        {"texture: dynamic with two levels", {Message::CreateTextureDynamicMipLevels},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_DYNAMIC,
                                  D3D11_CPU_ACCESS_WRITE, 2))},
-        {"texture: staging with a binding",
+        {"texture: staging with a binding", {Message::CreateResourceStagingBound},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_STAGING,
                                  D3D11_CPU_ACCESS_READ))},
-        {"texture: immutable without data",
+        {"texture: immutable without data", {Message::CreateResourceImmutableWithoutData},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_IMMUTABLE))},
-        {"texture: initial data without memory",
+        {"texture: initial data without memory", {Message::CreateTextureNullInitialMemory},
          [](MisuseTest& t) {
              const D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              const D3D11_SUBRESOURCE_DATA data{nullptr, 16, 0};
@@ -141,7 +142,7 @@ const std::vector<Misuse>& misuses() {
                  return t.device->CreateTexture2D(&desc, &data, reinterpret_cast<ID3D11Texture2D**>(out));
              });
          }},
-        {"texture: initial rows shorter than the width",
+        {"texture: initial rows shorter than the width", {Message::CreateTextureInitialRowPitch},
          [](MisuseTest& t) {
              const D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              const D3D11_SUBRESOURCE_DATA data{kData.data(), 15, 0};
@@ -151,186 +152,186 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Views.
-        {"SRV: null resource", createSrv(kNoResource, nullptr)},
-        {"SRV: buffer without the shader-resource binding", createSrv(kVertexBuffer, nullptr)},
-        {"SRV: texture without the shader-resource binding", createSrv(kStagingTexture, nullptr)},
-        {"SRV: format of another family",
+        {"SRV: null resource", {Message::ViewNullResource}, createSrv(kNoResource, nullptr)},
+        {"SRV: buffer without the shader-resource binding", {Message::ViewResourceUnbound}, createSrv(kVertexBuffer, nullptr)},
+        {"SRV: texture without the shader-resource binding", {Message::ViewResourceUnbound}, createSrv(kStagingTexture, nullptr)},
+        {"SRV: format of another family", {Message::ViewFormatFamily},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R32_FLOAT);
              return createSrv(kTexture, &desc)(t);
          }},
-        {"SRV: typeless format",
+        {"SRV: typeless format", {Message::ViewTypelessFormat},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_TYPELESS);
              return createSrv(kTexture, &desc)(t);
          }},
-        {"SRV: depth texture read through a depth format",
+        {"SRV: depth texture read through a depth format", {Message::ViewFormatUse},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_D24_UNORM_S8_UINT);
              return createSrv(kDepthTexture, &desc)(t);
          }},
-        {"SRV: most detailed level past the chain",
+        {"SRV: most detailed level past the chain", {Message::ViewMostDetailedMipRange},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 3);
              return createSrv(kSampledOnly, &desc)(t);
          }},
-        {"SRV: zero levels",
+        {"SRV: zero levels", {Message::ViewMipLevelsRange},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 0, 0);
              return createSrv(kSampledOnly, &desc)(t);
          }},
-        {"SRV: levels one past the chain",
+        {"SRV: levels one past the chain", {Message::ViewMipLevelsRange},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 1, 3);
              return createSrv(kSampledOnly, &desc)(t);
          }},
-        {"SRV: level count that wraps",
+        {"SRV: level count that wraps", {Message::ViewMipLevelsRange},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 2, 0xFFFFFFFEu);
              return createSrv(kSampledOnly, &desc)(t);
          }},
-        {"SRV: 3D dimension on a 2D texture",
+        {"SRV: 3D dimension on a 2D texture", {Message::ViewDimensionMismatch},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 0, 1, D3D11_SRV_DIMENSION_TEXTURE3D);
              return createSrv(kTexture, &desc)(t);
          }},
-        {"RTV: null resource", createRtv(kNoResource, DXGI_FORMAT_R8G8B8A8_UNORM)},
-        {"RTV: texture without the render-target binding", createRtv(kSampledOnly, DXGI_FORMAT_R8G8B8A8_UNORM)},
-        {"RTV: buffer without the render-target binding", createRtv(kVertexBuffer, DXGI_FORMAT_R32_FLOAT, 0, false)},
-        {"RTV: format of another family", createRtv(kTexture, DXGI_FORMAT_R32_FLOAT)},
-        {"RTV: depth format", createRtv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
-        {"RTV: level past the chain", createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 1)},
-        {"RTV: level 0xFFFFFFFF", createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 0xFFFFFFFFu)},
-        {"DSV: null resource", createDsv(kNoResource, DXGI_FORMAT_D24_UNORM_S8_UINT)},
-        {"DSV: texture without the depth binding", createDsv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
-        {"DSV: buffer", createDsv(kVertexBuffer, DXGI_FORMAT_D32_FLOAT)},
-        {"DSV: colour format of the family", createDsv(kDepthTexture, DXGI_FORMAT_R24_UNORM_X8_TYPELESS)},
-        {"DSV: depth format of another family", createDsv(kDepthTexture, DXGI_FORMAT_D32_FLOAT)},
-        {"DSV: level past the chain", createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 1)},
-        {"DSV: unknown flags", createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0x4)},
+        {"RTV: null resource", {Message::ViewNullResource}, createRtv(kNoResource, DXGI_FORMAT_R8G8B8A8_UNORM)},
+        {"RTV: texture without the render-target binding", {Message::ViewResourceUnbound}, createRtv(kSampledOnly, DXGI_FORMAT_R8G8B8A8_UNORM)},
+        {"RTV: buffer without the render-target binding", {Message::ViewResourceUnbound}, createRtv(kVertexBuffer, DXGI_FORMAT_R32_FLOAT, 0, false)},
+        {"RTV: format of another family", {Message::ViewFormatFamily}, createRtv(kTexture, DXGI_FORMAT_R32_FLOAT)},
+        {"RTV: depth format", {Message::ViewFormatFamily}, createRtv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"RTV: level past the chain", {Message::ViewMipSliceRange}, createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 1)},
+        {"RTV: level 0xFFFFFFFF", {Message::ViewMipSliceRange}, createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 0xFFFFFFFFu)},
+        {"DSV: null resource", {Message::ViewNullResource}, createDsv(kNoResource, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"DSV: texture without the depth binding", {Message::ViewResourceUnbound}, createDsv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"DSV: buffer", {Message::ViewResourceUnbound}, createDsv(kVertexBuffer, DXGI_FORMAT_D32_FLOAT)},
+        {"DSV: colour format of the family", {Message::ViewFormatUse}, createDsv(kDepthTexture, DXGI_FORMAT_R24_UNORM_X8_TYPELESS)},
+        {"DSV: depth format of another family", {Message::ViewFormatFamily}, createDsv(kDepthTexture, DXGI_FORMAT_D32_FLOAT)},
+        {"DSV: level past the chain", {Message::ViewMipSliceRange}, createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 1)},
+        {"DSV: unknown flags", {Message::CreateDepthStencilViewUnknownFlags}, createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0x4)},
 
         // State objects.
-        {"sampler: null description",
+        {"sampler: null description", {Message::CreateSamplerStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateSamplerState(nullptr, reinterpret_cast<ID3D11SamplerState**>(out));
              });
          }},
-        {"sampler: filter 0x12345", createSampler([](D3D11_SAMPLER_DESC& d) { d.Filter = D3D11_FILTER(0x12345); })},
-        {"sampler: address mode 0",
+        {"sampler: filter 0x12345", {Message::CreateSamplerStateFilter}, createSampler([](D3D11_SAMPLER_DESC& d) { d.Filter = D3D11_FILTER(0x12345); })},
+        {"sampler: address mode 0", {Message::CreateSamplerStateAddress},
          createSampler([](D3D11_SAMPLER_DESC& d) { d.AddressU = D3D11_TEXTURE_ADDRESS_MODE(0); })},
-        {"sampler: address mode 999",
+        {"sampler: address mode 999", {Message::CreateSamplerStateAddress},
          createSampler([](D3D11_SAMPLER_DESC& d) { d.AddressW = D3D11_TEXTURE_ADDRESS_MODE(999); })},
-        {"sampler: anisotropy 17",
+        {"sampler: anisotropy 17", {Message::CreateSamplerStateMaxAnisotropy},
          createSampler([](D3D11_SAMPLER_DESC& d) {
              d.Filter = D3D11_FILTER_ANISOTROPIC;
              d.MaxAnisotropy = 17;
          })},
-        {"sampler: comparison function 999", createSampler([](D3D11_SAMPLER_DESC& d) {
+        {"sampler: comparison function 999", {Message::CreateSamplerStateComparisonFunc}, createSampler([](D3D11_SAMPLER_DESC& d) {
              d.Filter = D3D11_FILTER_COMPARISON_MIN_MAG_MIP_LINEAR;
              d.ComparisonFunc = D3D11_COMPARISON_FUNC(999);
          })},
-        {"sampler: level-of-detail bias 16", createSampler([](D3D11_SAMPLER_DESC& d) { d.MipLODBias = 16.0f; })},
-        {"rasterizer: null description",
+        {"sampler: level-of-detail bias 16", {Message::CreateSamplerStateMipLodBias}, createSampler([](D3D11_SAMPLER_DESC& d) { d.MipLODBias = 16.0f; })},
+        {"rasterizer: null description", {Message::CreateRasterizerStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateRasterizerState(nullptr, reinterpret_cast<ID3D11RasterizerState**>(out));
              });
          }},
-        {"rasterizer: fill mode 999", createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.FillMode = D3D11_FILL_MODE(999); })},
-        {"rasterizer: cull mode 0", createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.CullMode = D3D11_CULL_MODE(0); })},
-        {"blend: null description",
+        {"rasterizer: fill mode 999", {Message::CreateRasterizerStateFillMode}, createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.FillMode = D3D11_FILL_MODE(999); })},
+        {"rasterizer: cull mode 0", {Message::CreateRasterizerStateCullMode}, createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.CullMode = D3D11_CULL_MODE(0); })},
+        {"blend: null description", {Message::CreateBlendStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateBlendState(nullptr, reinterpret_cast<ID3D11BlendState**>(out));
              });
          }},
-        {"blend: source blend 0", createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].SrcBlend = D3D11_BLEND(0); })},
-        {"blend: operation 999",
+        {"blend: source blend 0", {Message::CreateBlendStateInvalidMember}, createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].SrcBlend = D3D11_BLEND(0); })},
+        {"blend: operation 999", {Message::CreateBlendStateInvalidMember},
          createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].BlendOp = D3D11_BLEND_OP(999); })},
-        {"blend: write mask 0x10", createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].RenderTargetWriteMask = 0x10; })},
-        {"depth-stencil: null description",
+        {"blend: write mask 0x10", {Message::CreateBlendStateWriteMask}, createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].RenderTargetWriteMask = 0x10; })},
+        {"depth-stencil: null description", {Message::CreateDepthStencilStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateDepthStencilState(nullptr, reinterpret_cast<ID3D11DepthStencilState**>(out));
              });
          }},
-        {"depth-stencil: depth function 999",
+        {"depth-stencil: depth function 999", {Message::CreateDepthStencilStateDepthFunc},
          createDepthStencil([](D3D11_DEPTH_STENCIL_DESC& d) { d.DepthFunc = D3D11_COMPARISON_FUNC(999); })},
-        {"depth-stencil: write mask 2",
+        {"depth-stencil: write mask 2", {Message::CreateDepthStencilStateWriteMask},
          createDepthStencil([](D3D11_DEPTH_STENCIL_DESC& d) { d.DepthWriteMask = D3D11_DEPTH_WRITE_MASK(2); })},
 
         // Shaders and input layouts.
-        {"vertex shader: null bytecode",
+        {"vertex shader: null bytecode", {Message::CreateShaderNoBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateVertexShader(nullptr, 16, nullptr, reinterpret_cast<ID3D11VertexShader**>(out));
              });
          }},
-        {"vertex shader: zero length",
+        {"vertex shader: zero length", {Message::CreateShaderNoBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateVertexShader(t.vertexCode.data(), 0, nullptr,
                                                      reinterpret_cast<ID3D11VertexShader**>(out));
              });
          }},
-        {"vertex shader: truncated bytecode",
+        {"vertex shader: truncated bytecode", {Message::CreateShaderInvalidBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateVertexShader(t.vertexCode.data(), t.vertexCode.size() / 2, nullptr,
                                                      reinterpret_cast<ID3D11VertexShader**>(out));
              });
          }},
-        {"vertex shader: garbage bytes",
+        {"vertex shader: garbage bytes", {Message::CreateShaderInvalidBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateVertexShader(kData.data(), 256, nullptr,
                                                      reinterpret_cast<ID3D11VertexShader**>(out));
              });
          }},
-        {"vertex shader: pixel bytecode",
+        {"vertex shader: pixel bytecode", {Message::CreateShaderInvalidBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateVertexShader(t.pixelCode.data(), t.pixelCode.size(), nullptr,
                                                      reinterpret_cast<ID3D11VertexShader**>(out));
              });
          }},
-        {"pixel shader: vertex bytecode",
+        {"pixel shader: vertex bytecode", {Message::CreateShaderInvalidBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreatePixelShader(t.vertexCode.data(), t.vertexCode.size(), nullptr,
                                                     reinterpret_cast<ID3D11PixelShader**>(out));
              });
          }},
-        {"input layout: null elements", createInputLayout({kPosition, kTexcoord}, true)},
-        {"input layout: 33 elements", createInputLayout(std::vector<D3D11_INPUT_ELEMENT_DESC>(33, kPosition))},
-        {"input layout: unknown format", createInputLayout({kPosition, texcoordAt(12, DXGI_FORMAT(999))})},
-        {"input layout: misaligned offset", createInputLayout({kPosition, texcoordAt(13)})},
-        {"input layout: offset past the vertex", createInputLayout({kPosition, texcoordAt(2044)})},
-        {"input layout: offset that wraps", createInputLayout({kPosition, texcoordAt(0xFFFFFFF8u)})},
-        {"input layout: input slot 32",
+        {"input layout: null elements", {Message::CreateInputLayoutElementCount}, createInputLayout({kPosition, kTexcoord}, true)},
+        {"input layout: 33 elements", {Message::CreateInputLayoutElementCount}, createInputLayout(std::vector<D3D11_INPUT_ELEMENT_DESC>(33, kPosition))},
+        {"input layout: unknown format", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(12, DXGI_FORMAT(999))})},
+        {"input layout: misaligned offset", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(13)})},
+        {"input layout: offset past the vertex", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(2044)})},
+        {"input layout: offset that wraps", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(0xFFFFFFF8u)})},
+        {"input layout: input slot 32", {Message::CreateInputLayoutInvalidElement},
          [](MisuseTest& t) {
              D3D11_INPUT_ELEMENT_DESC texcoord = kTexcoord;
              texcoord.InputSlot = 32;
              return createInputLayout({kPosition, texcoord})(t);
          }},
-        {"input layout: shader input without an element", createInputLayout({kPosition})},
-        {"input layout: null semantic name",
+        {"input layout: shader input without an element", {Message::CreateInputLayoutSignatureMismatch}, createInputLayout({kPosition})},
+        {"input layout: null semantic name", {Message::CreateInputLayoutInvalidElement},
          [](MisuseTest& t) {
              D3D11_INPUT_ELEMENT_DESC texcoord = kTexcoord;
              texcoord.SemanticName = nullptr;
              return createInputLayout({kPosition, texcoord})(t);
          }},
-        {"input layout: repeated semantic", createInputLayout({kPosition, kTexcoord, texcoordAt(20)})},
+        {"input layout: repeated semantic", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, kTexcoord, texcoordAt(20)})},
 
         // Queries.
-        {"query: null description",
+        {"query: null description", {Message::CreateQueryNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateQuery(nullptr, reinterpret_cast<ID3D11Query**>(out));
              });
          }},
-        {"query: kind 999",
+        {"query: kind 999", {Message::CreateQueryUnknownQuery},
          [](MisuseTest& t) {
              const D3D11_QUERY_DESC desc{D3D11_QUERY(999), 0};
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -339,16 +340,16 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Map.
-        {"map: null resource", map(kNoResource, 0, D3D11_MAP_READ)},
-        {"map: null out-pointer", map(kStagingBuffer, 0, D3D11_MAP_READ, 0, true)},
-        {"map: immutable buffer", map(kImmutableBuffer, 0, D3D11_MAP_READ)},
-        {"map: default buffer", map(kVertexBuffer, 0, D3D11_MAP_WRITE_DISCARD)},
-        {"map: write to a read-only staging buffer", map(kReadOnlyStaging, 0, D3D11_MAP_WRITE)},
-        {"map: buffer subresource 1", map(kStagingBuffer, 1, D3D11_MAP_READ)},
-        {"map: texture subresource past the chain", map(kStagingTexture, 1, D3D11_MAP_READ)},
-        {"map: unknown flags", map(kStagingBuffer, 0, D3D11_MAP_READ, 0x1)},
-        {"map: map type 999", map(kStagingBuffer, 0, D3D11_MAP(999))},
-        {"map: twice",
+        {"map: null resource", {Message::MapNullResource}, map(kNoResource, 0, D3D11_MAP_READ)},
+        {"map: null out-pointer", {Message::MapNullOut}, map(kStagingBuffer, 0, D3D11_MAP_READ, 0, true)},
+        {"map: immutable buffer", {Message::MapTypeNotAllowed}, map(kImmutableBuffer, 0, D3D11_MAP_READ)},
+        {"map: default buffer", {Message::MapTypeNotAllowed}, map(kVertexBuffer, 0, D3D11_MAP_WRITE_DISCARD)},
+        {"map: write to a read-only staging buffer", {Message::MapTypeNotAllowed}, map(kReadOnlyStaging, 0, D3D11_MAP_WRITE)},
+        {"map: buffer subresource 1", {Message::MapBufferSubresource}, map(kStagingBuffer, 1, D3D11_MAP_READ)},
+        {"map: texture subresource past the chain", {Message::MapTextureSubresourceRange}, map(kStagingTexture, 1, D3D11_MAP_READ)},
+        {"map: unknown flags", {Message::MapUnknownFlags}, map(kStagingBuffer, 0, D3D11_MAP_READ, 0x1)},
+        {"map: map type 999", {Message::MapTypeNotAllowed}, map(kStagingBuffer, 0, D3D11_MAP(999))},
+        {"map: twice", {Message::MapBufferAlreadyMapped},
          [](MisuseTest& t) {
              D3D11_MAPPED_SUBRESOURCE mapped{};
              EXPECT_EQ(t.context->Map(t.stagingBuffer.get(), 0, D3D11_MAP_READ, 0, &mapped), S_OK);
@@ -358,23 +359,23 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Input-assembler bindings.
-        {"vertex buffers: index-only buffer",
+        {"vertex buffers: index-only buffer", {Message::SetVertexBuffersUnbound},
          vertexBufferDropped([](MisuseTest& t) { setVertexBuffer(t, 0, t.indexBuffer.get()); })},
-        {"vertex buffers: constant buffer",
+        {"vertex buffers: constant buffer", {Message::SetVertexBuffersUnbound},
          vertexBufferDropped([](MisuseTest& t) { setVertexBuffer(t, 3, t.constantBuffer.get()); }, 3)},
-        {"vertex buffers: stride over 2048",
+        {"vertex buffers: stride over 2048", {Message::SetVertexBuffersStride},
          vertexBufferDropped([](MisuseTest& t) { setVertexBuffer(t, 0, t.vertexBuffer.get(), 2052); })},
-        {"vertex buffers: start slot 32",
+        {"vertex buffers: start slot 32", {Message::SetVertexBuffersSlots},
          vertexBufferKept([](MisuseTest& t) { setVertexBuffer(t, 32, t.indexBuffer.get()); })},
-        {"vertex buffers: range past the last slot",
+        {"vertex buffers: range past the last slot", {Message::SetVertexBuffersSlots},
          vertexBufferKept([](MisuseTest& t) { setVertexBuffer(t, 0, t.indexBuffer.get(), 4, 33); })},
-        {"vertex buffers: count that wraps",
+        {"vertex buffers: count that wraps", {Message::SetVertexBuffersSlots},
          vertexBufferKept([](MisuseTest& t) {
              ID3D11Buffer* buffers[] = {t.indexBuffer.get()};
              const UINT stride = 4, offset = 0;
              t.context->IASetVertexBuffers(1, 0xFFFFFFFFu, buffers, &stride, &offset);
          })},
-        {"index buffer: vertex-only buffer",
+        {"index buffer: vertex-only buffer", {Message::SetIndexBufferUnbound},
          [](MisuseTest& t) {
              t.context->IASetIndexBuffer(t.vertexBuffer.get(), DXGI_FORMAT_R16_UINT, 0);
              ID3D11Buffer* bound = nullptr;
@@ -383,7 +384,7 @@ const std::vector<Misuse>& misuses() {
              t.context->IAGetIndexBuffer(&bound, &format, &offset);
              return isNull(bound);
          }},
-        {"index buffer: 8-bit indices",
+        {"index buffer: 8-bit indices", {Message::SetIndexBufferFormat},
          [](MisuseTest& t) {
              t.context->IASetIndexBuffer(t.indexBuffer.get(), DXGI_FORMAT_R16_UINT, 0);
              t.context->IASetIndexBuffer(t.indexBuffer.get(), DXGI_FORMAT_R8_UINT, 0);
@@ -393,25 +394,25 @@ const std::vector<Misuse>& misuses() {
              if (format != DXGI_FORMAT_R16_UINT) return AssertionFailure() << "the format became " << format;
              return is(bound, t.indexBuffer.get());
          }},
-        {"topology: 999", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(999))},
-        {"topology: -1", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(-1))},
-        {"topology: 6, between the strips and the adjacency lists", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(6))},
-        {"topology: 65, past the patch lists", topologyKept(D3D11_PRIMITIVE_TOPOLOGY(65))},
+        {"topology: 999", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(999))},
+        {"topology: -1", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(-1))},
+        {"topology: 6, between the strips and the adjacency lists", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(6))},
+        {"topology: 65, past the patch lists", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(65))},
 
         // Shader-stage bindings.
-        {"constant buffers: vertex buffer",
+        {"constant buffers: vertex buffer", {Message::SetConstantBuffersUnbound},
          constantBufferDropped([](MisuseTest& t) {
              ID3D11Buffer* buffers[] = {t.vertexBuffer.get()};
              t.context->VSSetConstantBuffers(0, 1, buffers);
          })},
-        {"constant buffers: index buffer in the pixel stage",
+        {"constant buffers: index buffer in the pixel stage", {Message::SetConstantBuffersUnbound},
          constantBufferDropped(
              [](MisuseTest& t) {
                  ID3D11Buffer* buffers[] = {t.indexBuffer.get()};
                  t.context->PSSetConstantBuffers(5, 1, buffers);
              },
              5)},
-        {"constant buffers: start slot 14",
+        {"constant buffers: start slot 14", {Message::SetConstantBuffersSlots},
          [](MisuseTest& t) {
              ID3D11Buffer* buffers[] = {t.constantBuffer.get()};
              t.context->PSSetConstantBuffers(14, 1, buffers);
@@ -419,7 +420,7 @@ const std::vector<Misuse>& misuses() {
              t.context->PSGetConstantBuffers(13, 1, &bound);
              return isNull(bound);
          }},
-        {"constant buffers: range past the last slot",
+        {"constant buffers: range past the last slot", {Message::SetConstantBuffersSlots},
          [](MisuseTest& t) {
              std::vector<ID3D11Buffer*> buffers(3, t.constantBuffer.get());
              t.context->VSSetConstantBuffers(12, 3, buffers.data());
@@ -427,17 +428,17 @@ const std::vector<Misuse>& misuses() {
              t.context->VSGetConstantBuffers(12, 1, &bound);
              return isNull(bound);
          }},
-        {"shader resources: start slot 128",
+        {"shader resources: start slot 128", {Message::SetShaderResourcesSlots},
          resourceKept([](MisuseTest& t) {
              ID3D11ShaderResourceView* views[] = {nullptr};
              t.context->PSSetShaderResources(128, 1, views);
          })},
-        {"shader resources: range past the last slot",
+        {"shader resources: range past the last slot", {Message::SetShaderResourcesSlots},
          resourceKept([](MisuseTest& t) {
              std::vector<ID3D11ShaderResourceView*> views(129, nullptr);
              t.context->PSSetShaderResources(0, 129, views.data());
          })},
-        {"shader resources: a view of the bound render target",
+        {"shader resources: a view of the bound render target", {Message::SetShaderResourcesBoundAsOutput},
          [](MisuseTest& t) {
              ID3D11RenderTargetView* targets[] = {t.target.get()};
              t.context->OMSetRenderTargets(1, targets, nullptr);
@@ -447,7 +448,7 @@ const std::vector<Misuse>& misuses() {
              t.context->PSGetShaderResources(0, 1, &bound);
              return isNull(bound);
          }},
-        {"samplers: start slot 16",
+        {"samplers: start slot 16", {Message::SetSamplersSlots},
          [](MisuseTest& t) {
              ID3D11SamplerState* samplers[] = {t.sampler.get()};
              t.context->PSSetSamplers(0, 1, samplers);
@@ -458,7 +459,7 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Rasterizer and output-merger bindings.
-        {"viewports: 17",
+        {"viewports: 17", {Message::SetViewportsCount},
          [](MisuseTest& t) {
              std::vector<D3D11_VIEWPORT> viewports(17, D3D11_VIEWPORT{0, 0, 4, 4, 0, 1});
              t.context->RSSetViewports(17, viewports.data());
@@ -466,14 +467,14 @@ const std::vector<Misuse>& misuses() {
              t.context->RSGetViewports(&count, nullptr);
              return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " viewports set";
          }},
-        {"viewports: one without memory",
+        {"viewports: one without memory", {Message::SetViewportsCount},
          [](MisuseTest& t) {
              t.context->RSSetViewports(1, nullptr);
              UINT count = 16;
              t.context->RSGetViewports(&count, nullptr);
              return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " viewports set";
          }},
-        {"scissor rectangles: 17",
+        {"scissor rectangles: 17", {Message::SetScissorRectsCount},
          [](MisuseTest& t) {
              std::vector<D3D11_RECT> rects(17, D3D11_RECT{0, 0, 4, 4});
              t.context->RSSetScissorRects(17, rects.data());
@@ -481,7 +482,7 @@ const std::vector<Misuse>& misuses() {
              t.context->RSGetScissorRects(&count, nullptr);
              return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " rectangles set";
          }},
-        {"render targets: 9 views",
+        {"render targets: 9 views", {Message::SetRenderTargetsCount},
          [](MisuseTest& t) {
              std::vector<ID3D11RenderTargetView*> targets(9, t.target.get());
              t.context->OMSetRenderTargets(9, targets.data(), nullptr);
@@ -491,26 +492,26 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Draws.
-        {"draw: nothing bound", drawDropped(nothing, [](MisuseTest& t) { t.context->Draw(3, 0); })},
-        {"draw: no vertex shader",
+        {"draw: nothing bound", {Message::DrawWithoutProgram}, drawDropped(nothing, [](MisuseTest& t) { t.context->Draw(3, 0); })},
+        {"draw: no vertex shader", {Message::DrawWithoutProgram},
          drawDropped([](MisuseTest& t) {
              t.bindDrawPipeline();
              t.context->VSSetShader(nullptr, nullptr, 0);
          },
                      [](MisuseTest& t) { t.context->Draw(6, 0); })},
-        {"draw: no topology",
+        {"draw: no topology", {Message::DrawWithoutTopology},
          drawDropped([](MisuseTest& t) {
              t.bindDrawPipeline();
              t.context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_UNDEFINED);
          },
                      [](MisuseTest& t) { t.context->Draw(6, 0); })},
-        {"draw: indexed without an index buffer",
+        {"draw: indexed without an index buffer", {Message::DrawIndexedWithoutIndexBuffer},
          drawDropped(drawPipeline, [](MisuseTest& t) { t.context->DrawIndexed(6, 0, 0); })},
-        {"draw: first vertex that wraps",
+        {"draw: first vertex that wraps", {Message::DrawRangeTooLarge},
          drawDropped(drawPipeline, [](MisuseTest& t) { t.context->Draw(6, 0xFFFFFFFEu); })},
-        {"draw: instance count past what GL can count",
+        {"draw: instance count past what GL can count", {Message::DrawRangeTooLarge},
          drawDropped(drawPipeline, [](MisuseTest& t) { t.context->DrawInstanced(6, 0x80000000u, 0, 0); })},
-        {"draw: index count past what GL can count",
+        {"draw: index count past what GL can count", {Message::DrawRangeTooLarge},
          drawDropped(
              [](MisuseTest& t) {
                  t.bindDrawPipeline();
@@ -519,24 +520,24 @@ const std::vector<Misuse>& misuses() {
              [](MisuseTest& t) { t.context->DrawIndexed(0x80000000u, 0, 0); })},
 
         // Updates and copies.
-        {"update: immutable buffer",
+        {"update: immutable buffer", {Message::UpdateBufferNotDefaultUsage},
          bufferUnchanged(
              [](MisuseTest& t) {
                  const std::vector<std::uint8_t> zeros(kBytes, 0);
                  t.context->UpdateSubresource(t.immutableBuffer.get(), 0, nullptr, zeros.data(), 0, 0);
              },
              theImmutableBuffer)},
-        {"update: buffer subresource 1",
+        {"update: buffer subresource 1", {Message::UpdateSubresourceBufferSubresource},
          bufferUnchanged(
              [](MisuseTest& t) {
                  const std::vector<std::uint8_t> zeros(kBytes, 0);
                  t.context->UpdateSubresource(t.vertexBuffer.get(), 1, nullptr, zeros.data(), 0, 0);
              },
              theVertexBuffer)},
-        {"update: null data",
+        {"update: null data", {Message::UpdateSubresourceNullSource},
          bufferUnchanged([](MisuseTest& t) { t.context->UpdateSubresource(t.vertexBuffer.get(), 0, nullptr, nullptr, 0, 0); },
                          theVertexBuffer)},
-        {"update: box one byte past the end",
+        {"update: box one byte past the end", {Message::UpdateBufferBoxPastEnd},
          bufferUnchanged(
              [](MisuseTest& t) {
                  const std::vector<std::uint8_t> zeros(kBytes + 1, 0);
@@ -544,19 +545,19 @@ const std::vector<Misuse>& misuses() {
                  t.context->UpdateSubresource(t.vertexBuffer.get(), 0, &box, zeros.data(), 0, 0);
              },
              theVertexBuffer)},
-        {"copy: into an immutable buffer",
+        {"copy: into an immutable buffer", {Message::CopyResourceImmutableDestination},
          bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.immutableBuffer.get(), t.indexBuffer.get()); },
                          theImmutableBuffer)},
-        {"copy: buffers of different sizes",
+        {"copy: buffers of different sizes", {Message::CopyResourceBufferSizes},
          bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.vertexBuffer.get(), t.constantBuffer.get()); },
                          theVertexBuffer)},
-        {"copy: a buffer onto itself",
+        {"copy: a buffer onto itself", {Message::CopyResourceSameResource},
          bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.vertexBuffer.get(), t.vertexBuffer.get()); },
                          theVertexBuffer)},
-        {"copy: a texture into a buffer",
+        {"copy: a texture into a buffer", {Message::CopyResourceBufferAndTexture},
          bufferUnchanged([](MisuseTest& t) { t.context->CopyResource(t.vertexBuffer.get(), t.texture.get()); },
                          theVertexBuffer)},
-        {"copy region: destination offset that wraps",
+        {"copy region: destination offset that wraps", {Message::CopyRegionBufferRange},
          bufferUnchanged(
              [](MisuseTest& t) {
                  const D3D11_BOX box{0, 0, 0, 16, 1, 1};
@@ -564,14 +565,14 @@ const std::vector<Misuse>& misuses() {
                                                   &box);
              },
              theVertexBuffer)},
-        {"copy region: source box one past the end",
+        {"copy region: source box one past the end", {Message::CopyRegionBufferRange},
          bufferUnchanged(
              [](MisuseTest& t) {
                  const D3D11_BOX box{0, 0, 0, 17, 1, 1};
                  t.context->CopySubresourceRegion(t.vertexBuffer.get(), 0, 0, 0, 0, t.constantBuffer.get(), 0, &box);
              },
              theVertexBuffer)},
-        {"copy region: texture level past the chain",
+        {"copy region: texture level past the chain", {Message::CopyRegionSourceSubresourceRange},
          [](MisuseTest& t) {
              t.blueTarget();
              t.context->CopySubresourceRegion(t.texture.get(), 0, 0, 0, 0, t.sampledOnly.get(), 3, nullptr);
@@ -579,7 +580,7 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Stream output, predicates, counters and class linkage.
-        {"stream output: declaration naming an output the shader lacks",
+        {"stream output: declaration naming an output the shader lacks", {Message::StreamOutputNotAnOutput},
          [](MisuseTest& t) {
              const D3D11_SO_DECLARATION_ENTRY entry{0, "NORMAL", 0, 0, 3, 0};
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -588,7 +589,7 @@ const std::vector<Misuse>& misuses() {
                      reinterpret_cast<ID3D11GeometryShader**>(out));
              });
          }},
-        {"stream output: null bytecode",
+        {"stream output: null bytecode", {Message::CreateStreamOutputShaderNoBytecode},
          [](MisuseTest& t) {
              const D3D11_SO_DECLARATION_ENTRY entry{0, "TEXCOORD", 0, 0, 2, 0};
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -596,7 +597,7 @@ const std::vector<Misuse>& misuses() {
                      nullptr, 0, &entry, 1, nullptr, 0, 0, nullptr, reinterpret_cast<ID3D11GeometryShader**>(out));
              });
          }},
-        {"stream output: pixel-shader bytecode",
+        {"stream output: pixel-shader bytecode", {Message::CreateStreamOutputShaderBytecode},
          [](MisuseTest& t) {
              const D3D11_SO_DECLARATION_ENTRY entry{0, "SV_TARGET", 0, 0, 4, 0};
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -605,7 +606,7 @@ const std::vector<Misuse>& misuses() {
                      reinterpret_cast<ID3D11GeometryShader**>(out));
              });
          }},
-        {"stream output: target without the stream-output binding",
+        {"stream output: target without the stream-output binding", {Message::SetStreamOutputTargetsUnbound},
          [](MisuseTest& t) {
              ID3D11Buffer* buffers[] = {t.vertexBuffer.get()};
              const UINT offset = 0;
@@ -614,7 +615,7 @@ const std::vector<Misuse>& misuses() {
              t.context->SOGetTargets(1, &bound);
              return isNull(bound);
          }},
-        {"stream output: five targets",
+        {"stream output: five targets", {Message::SetStreamOutputTargetsCount},
          [](MisuseTest& t) {
              ComRef<ID3D11Buffer> output = t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT));
              ID3D11Buffer* buffers[] = {output.get(), nullptr, nullptr, nullptr, nullptr};
@@ -624,7 +625,7 @@ const std::vector<Misuse>& misuses() {
              t.context->SOGetTargets(1, &bound);
              return isNull(bound);
          }},
-        {"stream output: one buffer in two slots",
+        {"stream output: one buffer in two slots", {Message::SetStreamOutputTargetsRepeated},
          [](MisuseTest& t) {
              ComRef<ID3D11Buffer> output = t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT));
              ID3D11Buffer* buffers[] = {output.get(), output.get()};
@@ -635,7 +636,7 @@ const std::vector<Misuse>& misuses() {
              const AssertionResult first = is(bound[0], output.get());
              return first ? isNull(bound[1]) : first;
          }},
-        {"stream output: a target bound as a vertex buffer is left unbound there",
+        {"stream output: a target bound as a vertex buffer is left unbound there", {Message::SetVertexBuffersBoundForStreamOutput},
          [](MisuseTest& t) {
              ComRef<ID3D11Buffer> output =
                  t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT | D3D11_BIND_VERTEX_BUFFER));
@@ -645,7 +646,7 @@ const std::vector<Misuse>& misuses() {
              t.context->IASetVertexBuffers(0, 1, buffers, &stride, &offset);
              return isNull(t.boundVertexBuffer(0).detach());
          }},
-        {"stream output: binding a vertex buffer as target unbinds it from the input assembler",
+        {"stream output: binding a vertex buffer as target unbinds it from the input assembler", {},
          [](MisuseTest& t) {
              ComRef<ID3D11Buffer> output =
                  t.buffer(bufferDesc(kBytes, D3D11_BIND_STREAM_OUTPUT | D3D11_BIND_VERTEX_BUFFER));
@@ -655,34 +656,34 @@ const std::vector<Misuse>& misuses() {
              t.context->SOSetTargets(1, buffers, &offset);
              return isNull(t.boundVertexBuffer(0).detach());
          }},
-        {"stream output: DrawAuto from a buffer stream output never wrote",
+        {"stream output: DrawAuto from a buffer stream output never wrote", {Message::DrawAutoWithoutStreamOutput},
          [](MisuseTest& t) {
              t.blueTarget();
              t.bindDrawPipeline();
              t.context->DrawAuto();
              return t.targetStaysBlue();
          }},
-        {"predicate: an occlusion query",
+        {"predicate: an occlusion query", {Message::CreatePredicateNotPredicate},
          [](MisuseTest& t) {
              const D3D11_QUERY_DESC desc{D3D11_QUERY_OCCLUSION, 0};
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreatePredicate(&desc, reinterpret_cast<ID3D11Predicate**>(out));
              });
          }},
-        {"predicate: null description",
+        {"predicate: null description", {Message::CreateQueryNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreatePredicate(nullptr, reinterpret_cast<ID3D11Predicate**>(out));
              });
          }},
-        {"counter: device-dependent counter 0",
+        {"counter: device-dependent counter 0", {Message::CreateCounterOutOfRange},
          [](MisuseTest& t) {
              const D3D11_COUNTER_DESC desc{D3D11_COUNTER_DEVICE_DEPENDENT_0, 0};
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateCounter(&desc, reinterpret_cast<ID3D11Counter**>(out));
              });
          }},
-        {"counter: CheckCounter of device-dependent counter 0",
+        {"counter: CheckCounter of device-dependent counter 0", {Message::CheckCounterOutOfRange},
          [](MisuseTest& t) {
              const D3D11_COUNTER_DESC desc{D3D11_COUNTER_DEVICE_DEPENDENT_0, 0};
              D3D11_COUNTER_TYPE type{};
@@ -691,7 +692,7 @@ const std::vector<Misuse>& misuses() {
                                                   nullptr),
                            E_INVALIDARG);
          }},
-        {"class linkage: an instance no shader declares",
+        {"class linkage: an instance no shader declares", {Message::GetClassInstanceUnknown},
          [](MisuseTest& t) {
              ID3D11ClassLinkage* raw = nullptr;
              if (t.device->CreateClassLinkage(&raw) != S_OK) return AssertionFailure() << "no linkage";
@@ -700,7 +701,7 @@ const std::vector<Misuse>& misuses() {
                  return linkage->GetClassInstance("light", 0, reinterpret_cast<ID3D11ClassInstance**>(out));
              });
          }},
-        {"class linkage: a class instance of no type",
+        {"class linkage: a class instance of no type", {Message::CreateClassInstanceNullArgument},
          [](MisuseTest& t) {
              ID3D11ClassLinkage* raw = nullptr;
              if (t.device->CreateClassLinkage(&raw) != S_OK) return AssertionFailure() << "no linkage";
@@ -810,6 +811,7 @@ const std::vector<Misuse>& computeMisuses() {
     static const std::vector<Misuse> table = {
         // CreateUnorderedAccessView.
         {"UAV: null resource",
+         {Message::CreateUnorderedAccessViewNullResource},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateUnorderedAccessView(nullptr, nullptr,
@@ -817,74 +819,122 @@ const std::vector<Misuse>& computeMisuses() {
              });
          }},
         {"UAV: texture without the unordered-access binding",
+         {Message::CreateUnorderedAccessViewUnbound},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateUnorderedAccessView(t.texture.get(), nullptr,
                                                             reinterpret_cast<ID3D11UnorderedAccessView**>(out));
              });
          }},
-        {"UAV: buffer without the binding", createUavOf(computeBufferDesc(kSrv, kStructured, 4), false, {})},
-        {"UAV: null description of an unstructured buffer", createUavOf(computeBufferDesc(kUav, 0), false, {})},
+        {"UAV: buffer without the binding",
+         {Message::CreateUnorderedAccessViewUnbound},
+         createUavOf(computeBufferDesc(kSrv, kStructured, 4), false, {})},
+        {"UAV: null description of an unstructured buffer",
+         {Message::CreateUnorderedAccessViewBufferWithoutDesc},
+         createUavOf(computeBufferDesc(kUav, 0), false, {})},
         {"UAV: texture dimension of a buffer",
-         createUavOf(computeBufferDesc(kUav, 0), true, textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R32_UINT, 0))},
-        {"UAV: typed view without a format", createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4))},
+         {Message::CreateUnorderedAccessViewBufferDimension},
+         createUavOf(computeBufferDesc(kUav, 0), true,
+                     textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R32_UINT, 0))},
+        {"UAV: typed view without a format",
+         {Message::BufferViewElementFormat},
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4))},
         {"UAV: typed view in an sRGB format",
+         {Message::BufferViewElementFormat},
          createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 4))},
-        {"UAV: zero elements", createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 0))},
+        {"UAV: zero elements",
+         {Message::BufferViewElementRange},
+         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 0))},
         {"UAV: elements past the end",
+         {Message::BufferViewElementRange},
          createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 1, kBytes / 4))},
         {"UAV: first element that wraps",
+         {Message::BufferViewElementRange},
          createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0xFFFFFFFFu, 2))},
         {"UAV: structured view with a format",
+         {Message::BufferViewStructuredFormat},
          createUavOf(computeBufferDesc(kUav, kStructured, 4), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 4))},
         {"UAV: raw view of a buffer that forbids it",
-         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW))},
+         {Message::BufferViewRawNotAllowed},
+         createUavOf(computeBufferDesc(kUav, 0), true,
+                     bufferUav(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW))},
         {"UAV: raw view not R32_TYPELESS",
-         createUavOf(computeBufferDesc(kUav, kRawAllowed), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW))},
+         {Message::BufferViewRawFormat},
+         createUavOf(computeBufferDesc(kUav, kRawAllowed), true,
+                     bufferUav(DXGI_FORMAT_R32_UINT, 0, 4, D3D11_BUFFER_UAV_FLAG_RAW))},
         {"UAV: append view of an unstructured buffer",
-         createUavOf(computeBufferDesc(kUav, 0), true, bufferUav(DXGI_FORMAT_R32_UINT, 0, 4, D3D11_BUFFER_UAV_FLAG_APPEND))},
+         {Message::CreateUnorderedAccessViewCounterNotStructured},
+         createUavOf(computeBufferDesc(kUav, 0), true,
+                     bufferUav(DXGI_FORMAT_R32_UINT, 0, 4, D3D11_BUFFER_UAV_FLAG_APPEND))},
         {"UAV: append and counter together",
-         createUavOf(computeBufferDesc(kUav, kStructured, 4), true,
-                     bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4, D3D11_BUFFER_UAV_FLAG_APPEND | D3D11_BUFFER_UAV_FLAG_COUNTER))},
+         {Message::CreateUnorderedAccessViewAppendAndCounter},
+         createUavOf(
+             computeBufferDesc(kUav, kStructured, 4), true,
+             bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4, D3D11_BUFFER_UAV_FLAG_APPEND | D3D11_BUFFER_UAV_FLAG_COUNTER))},
         {"UAV: unknown buffer flag",
+         {Message::CreateUnorderedAccessViewBufferFlags},
          createUavOf(computeBufferDesc(kUav, kStructured, 4), true, bufferUav(DXGI_FORMAT_UNKNOWN, 0, 4, 0x8))},
         {"UAV: mip past the chain",
-         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R32_FLOAT, 1))},
+         {Message::ViewMipSliceRange},
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1,
+                          textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R32_FLOAT, 1))},
         {"UAV: slices past the array",
+         {Message::ViewSliceCountRange},
          createTextureUav(DXGI_FORMAT_R32_FLOAT, 2,
                           textureUav(D3D11_UAV_DIMENSION_TEXTURE2DARRAY, DXGI_FORMAT_R32_FLOAT, 0, 1, 2))},
         {"UAV: format of another family",
-         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R16G16_FLOAT, 0))},
+         {Message::CreateUnorderedAccessViewFormat},
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1,
+                          textureUav(D3D11_UAV_DIMENSION_TEXTURE2D, DXGI_FORMAT_R16G16_FLOAT, 0))},
         {"UAV: 3D dimension of a 2D texture",
-         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION_TEXTURE3D, DXGI_FORMAT_R32_FLOAT, 0))},
+         {Message::ViewDimensionMismatch},
+         createTextureUav(DXGI_FORMAT_R32_FLOAT, 1,
+                          textureUav(D3D11_UAV_DIMENSION_TEXTURE3D, DXGI_FORMAT_R32_FLOAT, 0))},
         {"UAV: unknown dimension",
+         {Message::CreateUnorderedAccessViewTextureDimension},
          createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION(99), DXGI_FORMAT_R32_FLOAT, 0))},
         {"texture: unordered access to a depth format",
+         {Message::CreateTextureUnorderedAccessFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_D32_FLOAT, D3D11_BIND_UNORDERED_ACCESS))},
         {"texture: unordered access to an sRGB format",
+         {Message::CreateTextureUnorderedAccessFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D11_BIND_UNORDERED_ACCESS))},
 
         // CreateShaderResourceView of buffers.
-        {"buffer SRV: null description of an unstructured buffer", createBufferSrvOf(computeBufferDesc(kSrv, 0), false, {})},
+        {"buffer SRV: null description of an unstructured buffer",
+         {Message::CreateShaderResourceViewBufferWithoutDesc},
+         createBufferSrvOf(computeBufferDesc(kSrv, 0), false, {})},
         {"buffer SRV: texture dimension",
+         {Message::CreateShaderResourceViewBufferDimension},
          [](MisuseTest& t) {
              D3D11_SHADER_RESOURCE_VIEW_DESC desc = bufferSrv(DXGI_FORMAT_R32_UINT, 0, 4);
              desc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
              return createBufferSrvOf(computeBufferDesc(kSrv, 0), true, desc)(t);
          }},
-        {"buffer SRV: elements past the end", createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_UINT, 60, 5))},
+        {"buffer SRV: elements past the end",
+         {Message::BufferViewElementRange},
+         createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_UINT, 60, 5))},
         {"buffer SRV: element count that wraps",
+         {Message::BufferViewElementRange},
          createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_UINT, 4, 0xFFFFFFFEu))},
         {"buffer SRV: raw view of a buffer that forbids it",
-         createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFEREX_SRV_FLAG_RAW))},
+         {Message::BufferViewRawNotAllowed},
+         createBufferSrvOf(computeBufferDesc(kSrv, 0), true,
+                           bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4, D3D11_BUFFEREX_SRV_FLAG_RAW))},
         {"buffer SRV: structured view with a format",
-         createBufferSrvOf(computeBufferDesc(kSrv, kStructured, 16), true, bufferSrv(DXGI_FORMAT_R32G32B32A32_FLOAT, 0, 4))},
-        {"buffer SRV: typeless typed view", createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4))},
+         {Message::BufferViewStructuredFormat},
+         createBufferSrvOf(computeBufferDesc(kSrv, kStructured, 16), true,
+                           bufferSrv(DXGI_FORMAT_R32G32B32A32_FLOAT, 0, 4))},
+        {"buffer SRV: typeless typed view",
+         {Message::BufferViewElementFormat},
+         createBufferSrvOf(computeBufferDesc(kSrv, 0), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4))},
         {"buffer SRV: unknown BufferEx flag",
+         {Message::CreateShaderResourceViewBufferExFlags},
          createBufferSrvOf(computeBufferDesc(kSrv, kRawAllowed), true, bufferSrv(DXGI_FORMAT_R32_TYPELESS, 0, 4, 0x2))},
 
         // Context calls.
         {"CS UAVs: slot range past u7",
+         {Message::SetComputeUnorderedAccessViewsSlots},
          [](MisuseTest& t) {
              ComputeBindings bindings = appendBuffer(t);
              ID3D11UnorderedAccessView* views[] = {bindings.view.get(), bindings.view.get()};
@@ -894,6 +944,7 @@ const std::vector<Misuse>& computeMisuses() {
              return isNull(bound);
          }},
         {"CS UAVs: get past the 64 slots leaves the array alone",
+         {},
          [](MisuseTest& t) {
              ID3D11UnorderedAccessView* sentinel = reinterpret_cast<ID3D11UnorderedAccessView*>(0x1);
              ID3D11UnorderedAccessView* bound[2] = {sentinel, sentinel};
@@ -906,6 +957,7 @@ const std::vector<Misuse>& computeMisuses() {
              return AssertionSuccess();
          }},
         {"OM UAVs: start below the render targets",
+         {Message::SetRenderTargetsAndUnorderedAccessViewsOverlap},
          [](MisuseTest& t) {
              ComputeBindings bindings = appendBuffer(t);
              ID3D11RenderTargetView* targets[] = {t.target.get()};
@@ -920,6 +972,7 @@ const std::vector<Misuse>& computeMisuses() {
              return !noView ? noView : noTarget;
          }},
         {"OM UAVs: range past the slots",
+         {Message::SetRenderTargetsAndUnorderedAccessViewsSlots},
          [](MisuseTest& t) {
              ComputeBindings bindings = appendBuffer(t);
              ID3D11UnorderedAccessView* views[] = {bindings.view.get()};
@@ -929,6 +982,8 @@ const std::vector<Misuse>& computeMisuses() {
              return isNull(bound);
          }},
         {"clear UAV: null view and null values",
+         {Message::ClearUnorderedAccessViewUintNullArgument, Message::ClearUnorderedAccessViewFloatNullArgument,
+          Message::ClearUnorderedAccessViewUintNullArgument, Message::ClearUnorderedAccessViewFloatNullArgument},
          [](MisuseTest& t) {
              const UINT values[4] = {};
              const FLOAT floats[4] = {};
@@ -940,6 +995,9 @@ const std::vector<Misuse>& computeMisuses() {
              return AssertionSuccess();
          }},
         {"copy structure count: misaligned, past the end, or from a view without a counter",
+         {Message::CopyStructureCountOffset, Message::CopyStructureCountOffset, Message::CopyStructureCountOffset,
+          Message::CopyStructureCountArguments, Message::CopyStructureCountArguments,
+          Message::CopyStructureCountArguments},
          [](MisuseTest& t) {
              ComputeBindings bindings = appendBuffer(t);
              const UINT five = 5;
@@ -961,6 +1019,8 @@ const std::vector<Misuse>& computeMisuses() {
                                                               : AssertionFailure() << "the buffer changed";
          }},
         {"dispatch indirect: no buffer, no argument flag, misaligned or past the end",
+         {Message::DispatchIndirectArguments, Message::DispatchIndirectArguments, Message::DispatchIndirectArguments,
+          Message::DispatchIndirectArguments, Message::DispatchIndirectArguments},
          [](MisuseTest& t) {
              ComputeBindings bindings = appendBuffer(t);
              const std::vector<std::uint8_t> before = t.bytesOf(bindings.buffer.get());
@@ -993,6 +1053,7 @@ const std::vector<Misuse>& computeMisuses() {
                                                                : AssertionFailure() << "a dispatch ran";
          }},
         {"compute shader: code of another stage",
+         {Message::CreateShaderInvalidBytecode},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateComputeShader(t.vertexCode.data(), t.vertexCode.size(), nullptr,
@@ -1003,13 +1064,7 @@ const std::vector<Misuse>& computeMisuses() {
     return table;
 }
 
-TEST_F(MisuseTest, EveryInvalidComputeCallGetsItsDocumentedResult) {
-    for (const Misuse& misuse : computeMisuses()) {
-        SCOPED_TRACE(misuse.name);
-        context->ClearState();
-        EXPECT_TRUE(misuse.check(*this));
-    }
-}
+INSTANTIATE_MISUSE_ROWS(Compute, computeMisuses());
 
 // Formats: textures and views in formats, kinds and families the device refuses.
 std::vector<Misuse> formatMisuses() {
@@ -1039,40 +1094,53 @@ std::vector<Misuse> formatMisuses() {
     const D3D11_SHADER_RESOURCE_VIEW_DESC depthFormatView = srvDesc(DXGI_FORMAT_D24_UNORM_S8_UINT);
     return {
         {"format: packed 4:2:2 texture",
+         {Message::CreateTexture2DUnsupportedFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8_B8G8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"format: one-bit texture", createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R1_UNORM, 0))},
-        {"format: BC1 rows not in whole blocks", createTexture(texture2D(kSize, 6, DXGI_FORMAT_BC1_UNORM, 0))},
+        {"format: one-bit texture",
+         {Message::CreateTexture2DUnsupportedFormat},
+         createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R1_UNORM, 0))},
+        {"format: BC1 rows not in whole blocks",
+         {Message::CreateTextureBlockAlignment},
+         createTexture(texture2D(kSize, 6, DXGI_FORMAT_BC1_UNORM, 0))},
         {"format: BC7 render target",
+         {Message::CreateTextureRenderTargetFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_BC7_UNORM, D3D11_BIND_RENDER_TARGET))},
         {"format: BC6H depth target",
+         {Message::CreateTextureDepthFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_BC6H_TYPELESS, D3D11_BIND_DEPTH_STENCIL))},
         {"format: shared-exponent render target",
+         {Message::CreateTextureRenderTargetFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R9G9B9E5_SHAREDEXP, D3D11_BIND_RENDER_TARGET))},
         {"format: sRGB depth target",
+         {Message::CreateTextureDepthFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D11_BIND_DEPTH_STENCIL))},
-        {"format: generated mips of integers", createTexture(mipsOfIntegers)},
-        {"format: one-dimensional blocks", texture1D(DXGI_FORMAT_BC1_UNORM)},
-        {"format: volume of BC3 blocks", texture3D(DXGI_FORMAT_BC3_UNORM)},
-        {"format: volume of depth", texture3D(DXGI_FORMAT_D32_FLOAT)},
-        {"format: sRGB view of a typed texture", createSrv(kTexture, &srgbOfTypedTexture)},
-        {"format: typeless view", createSrv(kTexture, &typelessView)},
-        {"format: view from another family", createSrv(kTexture, &otherFamily)},
-        {"format: shader view in a depth format", createSrv(kDepthTexture, &depthFormatView)},
+        {"format: generated mips of integers",
+         {Message::CreateTextureGenerateMipsFormat},
+         createTexture(mipsOfIntegers)},
+        {"format: one-dimensional blocks", {Message::CreateTexture1DBlockCompressed}, texture1D(DXGI_FORMAT_BC1_UNORM)},
+        {"format: volume of BC3 blocks", {Message::CreateTexture3DFormat}, texture3D(DXGI_FORMAT_BC3_UNORM)},
+        {"format: volume of depth", {Message::CreateTexture3DFormat}, texture3D(DXGI_FORMAT_D32_FLOAT)},
+        {"format: sRGB view of a typed texture",
+         {Message::ViewFormatDiffersFromTyped},
+         createSrv(kTexture, &srgbOfTypedTexture)},
+        {"format: typeless view", {Message::ViewTypelessFormat}, createSrv(kTexture, &typelessView)},
+        {"format: view from another family", {Message::ViewFormatFamily}, createSrv(kTexture, &otherFamily)},
+        {"format: shader view in a depth format", {Message::ViewFormatUse}, createSrv(kDepthTexture, &depthFormatView)},
         {"format: render target of a stencil view format",
+         {Message::ViewResourceUnbound},
          createRtv(kDepthTexture, DXGI_FORMAT_X24_TYPELESS_G8_UINT)},
-        {"format: render target in a signed-normalized format", createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_SNORM)},
+        {"format: render target in a signed-normalized format",
+         {Message::ViewFormatDiffersFromTyped},
+         createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_SNORM)},
         {"format support: null out-pointer",
-         [](MisuseTest& t) { return codeIs(t.device->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG); }},
+         {},
+         [](MisuseTest& t) {
+             return codeIs(t.device->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG);
+         }},
     };
 }
 
-TEST_F(MisuseTest, EveryInvalidCallGetsItsDocumentedResult) {
-    for (const Misuse& misuse : misuses()) {
-        SCOPED_TRACE(misuse.name);
-        context->ClearState();
-        EXPECT_TRUE(misuse.check(*this));
-    }
-}
+INSTANTIATE_MISUSE_ROWS(Calls, misuses());
 
 // Deferred contexts and command lists.
 ComRef<ID3D11DeviceContext> deferredContextOf(MisuseTest& t) {
@@ -1100,12 +1168,14 @@ ComRef<ID3D11Buffer> dynamicBuffer(MisuseTest& t) {
 const std::vector<Misuse>& commandListMisuses() {
     static const std::vector<Misuse> table = {
         {"deferred context: ContextFlags 1",
+         {Message::CreateDeferredContextFlags},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateDeferredContext(1, reinterpret_cast<ID3D11DeviceContext**>(out));
              });
          }},
         {"deferred context 1: ContextFlags 1",
+         {Message::CreateDeferredContextFlags},
          [](MisuseTest& t) {
              ID3D11Device1* device1 = nullptr;
              t.device->QueryInterface(__uuidof(ID3D11Device1), reinterpret_cast<void**>(&device1));
@@ -1115,14 +1185,17 @@ const std::vector<Misuse>& commandListMisuses() {
              });
          }},
         {"deferred context: no out-pointer only validates",
+         {},
          [](MisuseTest& t) { return codeIs(t.device->CreateDeferredContext(0, nullptr), S_FALSE); }},
         {"finish: on the immediate context",
+         {Message::FinishCommandListOnImmediate},
          [](MisuseTest& t) {
              return rejects(DXGI_ERROR_INVALID_CALL, [&](void** out) {
                  return t.context->FinishCommandList(FALSE, reinterpret_cast<ID3D11CommandList**>(out));
              });
          }},
         {"execute: a null command list leaves the state",
+         {Message::ExecuteCommandListNull},
          [](MisuseTest& t) {
              t.blueTarget();
              t.context->ExecuteCommandList(nullptr, FALSE);
@@ -1131,6 +1204,7 @@ const std::vector<Misuse>& commandListMisuses() {
              return is(bound, t.target.get());
          }},
         {"execute: a null command list on a deferred context records nothing",
+         {Message::ExecuteCommandListNull},
          [](MisuseTest& t) {
              const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
              t.blueTarget();
@@ -1144,6 +1218,7 @@ const std::vector<Misuse>& commandListMisuses() {
              return is(bound, t.target.get());
          }},
         {"get data: on a deferred context",
+         {Message::DeferredGetData},
          [](MisuseTest& t) {
              const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
              const D3D11_QUERY_DESC desc{D3D11_QUERY_EVENT, 0};
@@ -1153,26 +1228,32 @@ const std::vector<Misuse>& commandListMisuses() {
              BOOL done = FALSE;
              return codeIs(deferred->GetData(query, &done, sizeof(done), 0), DXGI_ERROR_INVALID_CALL);
          }},
-        {"map on a deferred context: READ", deferredMapRefused([](MisuseTest& t) { return t.stagingBuffer.get(); }, 0,
-                                                               D3D11_MAP_READ, E_INVALIDARG)},
+        {"map on a deferred context: READ",
+         {Message::DeferredMapType},
+         deferredMapRefused([](MisuseTest& t) { return t.stagingBuffer.get(); }, 0, D3D11_MAP_READ, E_INVALIDARG)},
         {"map on a deferred context: WRITE",
+         {Message::DeferredMapType},
          deferredMapRefused([](MisuseTest& t) { return t.stagingBuffer.get(); }, 0, D3D11_MAP_WRITE, E_INVALIDARG)},
         {"map on a deferred context: a default buffer",
+         {Message::DeferredMapNotDynamic},
          deferredMapRefused([](MisuseTest& t) { return t.vertexBuffer.get(); }, 0, D3D11_MAP_WRITE_DISCARD,
                             E_INVALIDARG)},
         {"map on a deferred context: buffer subresource 1",
+         {Message::DeferredMapSubresource},
          [](MisuseTest& t) {
              const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);
              return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 1, D3D11_MAP_WRITE_DISCARD,
                                        E_INVALIDARG)(t);
          }},
         {"map on a deferred context: WRITE_NO_OVERWRITE before any discard",
+         {Message::DeferredMapWithoutInitialDiscard},
          [](MisuseTest& t) {
              const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);
              return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 0, D3D11_MAP_WRITE_NO_OVERWRITE,
                                        D3D11_ERROR_DEFERRED_CONTEXT_MAP_WITHOUT_INITIAL_DISCARD)(t);
          }},
         {"map on a deferred context: WRITE_NO_OVERWRITE of a constant buffer",
+         {Message::DeferredMapNoOverwriteResource},
          [](MisuseTest& t) {
              const ComRef<ID3D11Buffer> constants =
                  t.buffer(bufferDesc(16, D3D11_BIND_CONSTANT_BUFFER, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE));
@@ -1180,11 +1261,13 @@ const std::vector<Misuse>& commandListMisuses() {
                                        E_INVALIDARG)(t);
          }},
         {"map on a deferred context: map type 99",
+         {Message::DeferredMapType},
          [](MisuseTest& t) {
              const ComRef<ID3D11Buffer> dynamic = dynamicBuffer(t);
              return deferredMapRefused([&](MisuseTest&) { return dynamic.get(); }, 0, D3D11_MAP(99), E_INVALIDARG)(t);
          }},
         {"deferred vertex buffers: past the last slot",
+         {Message::SetVertexBuffersSlots},
          [](MisuseTest& t) {
              const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
              ID3D11Buffer* buffers[2] = {t.vertexBuffer.get(), t.vertexBuffer.get()};
@@ -1195,6 +1278,7 @@ const std::vector<Misuse>& commandListMisuses() {
              return isNull(bound);
          }},
         {"deferred compute views: slots past the eight bound read empty",
+         {},
          [](MisuseTest& t) {
              const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
              std::vector<ID3D11UnorderedAccessView*> views(D3D11_1_UAV_SLOT_COUNT,
@@ -1206,6 +1290,7 @@ const std::vector<Misuse>& commandListMisuses() {
              return AssertionSuccess();
          }},
         {"deferred viewports: 17",
+         {Message::SetViewportsCount},
          [](MisuseTest& t) {
              const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
              std::vector<D3D11_VIEWPORT> viewports(17, D3D11_VIEWPORT{0, 0, 4, 4, 0, 1});
@@ -1215,6 +1300,7 @@ const std::vector<Misuse>& commandListMisuses() {
              return count == 0 ? AssertionSuccess() : AssertionFailure() << count << " viewports set";
          }},
         {"deferred update: box one byte past the end",
+         {Message::DeferredUpdateBufferBox},
          bufferUnchanged(
              [](MisuseTest& t) {
                  const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
@@ -1231,21 +1317,9 @@ const std::vector<Misuse>& commandListMisuses() {
     return table;
 }
 
-TEST_F(MisuseTest, EveryInvalidDeferredContextCallGetsItsDocumentedResult) {
-    for (const Misuse& misuse : commandListMisuses()) {
-        SCOPED_TRACE(misuse.name);
-        context->ClearState();
-        EXPECT_TRUE(misuse.check(*this));
-    }
-}
+INSTANTIATE_MISUSE_ROWS(CommandLists, commandListMisuses());
 
-TEST_F(MisuseTest, EveryInvalidFormatUseGetsItsDocumentedResult) {
-    for (const Misuse& misuse : formatMisuses()) {
-        SCOPED_TRACE(misuse.name);
-        context->ClearState();
-        EXPECT_TRUE(misuse.check(*this));
-    }
-}
+INSTANTIATE_MISUSE_ROWS(Formats, formatMisuses());
 
 }  // namespace
 }  // namespace d3d11_test::misuse

@@ -1,20 +1,21 @@
-// Invalid arguments return the documented codes, null the out-pointer and crash nothing.
+// Rows of the misuse table: invalid creation arguments return the documented codes and null
+// the out-pointer; a valid description with no out-pointer returns S_FALSE; views must match
+// their resources' bindings and format families; Map checks usage and map type.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 
-#include "d3d11_fixture.h"
+#include "misuse_checks.h"
 
-namespace d3d11_test {
+namespace d3d11_test::misuse {
 namespace {
-
-class ValidationTest : public D3D11Test {};
 
 struct Case {
     const char* name;
     std::function<HRESULT(ID3D11Device*, void**)> create;
     HRESULT expected;
+    std::vector<Message> messages;
 };
 
 D3D11_BUFFER_DESC bufferDesc(UINT size, D3D11_USAGE usage, UINT bind, UINT cpu = 0) {
@@ -45,108 +46,143 @@ HRESULT texture2D(ID3D11Device* device, const D3D11_TEXTURE2D_DESC* desc, void**
     return device->CreateTexture2D(desc, nullptr, reinterpret_cast<ID3D11Texture2D**>(out));
 }
 
-TEST_F(ValidationTest, CreationCallsRejectWhatTheRuntimeRejects) {
+// A creation call given an out-pointer holding 1: the code, and for a failure a nulled out-pointer.
+Check creates(const Case& test) {
+    return [=](MisuseTest& t) {
+        void* out = reinterpret_cast<void*>(1);
+        const HRESULT actual = test.create(t.device.get(), &out);
+        if (actual != test.expected) return codeIs(actual, test.expected);
+        if (test.expected != S_FALSE && out) return AssertionFailure() << "the out-pointer was not nulled";
+        return AssertionSuccess();
+    };
+}
+
+std::vector<Misuse> creationCases() {
     static const std::uint8_t garbage[64] = {0x44, 0x58, 0x42, 0x43, 1, 2, 3};
-    const std::uint32_t word = 0;
+    static const std::uint32_t word = 0;
     const Case cases[] = {
-        {"buffer: null description", [](ID3D11Device* d, void** o) { return buffer(d, nullptr, o); }, E_INVALIDARG},
+        {"buffer: null description",
+         [](ID3D11Device* d, void** o) { return buffer(d, nullptr, o); },
+         E_INVALIDARG,
+         {Message::CreateBufferNullDesc}},
         {"buffer: zero size",
          [](ID3D11Device* d, void** o) {
              const auto desc = bufferDesc(0, D3D11_USAGE_DEFAULT, D3D11_BIND_VERTEX_BUFFER);
              return buffer(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateBufferZeroWidth}},
         {"buffer: constant buffer not a multiple of 16",
          [](ID3D11Device* d, void** o) {
              const auto desc = bufferDesc(20, D3D11_USAGE_DEFAULT, D3D11_BIND_CONSTANT_BUFFER);
              return buffer(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateBufferConstantWidth}},
         {"buffer: constant buffer with another binding",
          [](ID3D11Device* d, void** o) {
              const auto desc = bufferDesc(16, D3D11_USAGE_DEFAULT, D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_VERTEX_BUFFER);
              return buffer(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateBufferConstantBindingCombined}},
         {"buffer: immutable without data",
          [](ID3D11Device* d, void** o) {
              const auto desc = bufferDesc(16, D3D11_USAGE_IMMUTABLE, D3D11_BIND_VERTEX_BUFFER);
              return buffer(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateResourceImmutableWithoutData}},
         {"buffer: dynamic without CPU write",
          [](ID3D11Device* d, void** o) {
              const auto desc = bufferDesc(16, D3D11_USAGE_DYNAMIC, D3D11_BIND_VERTEX_BUFFER);
              return buffer(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateResourceDynamicCpuAccess}},
         {"buffer: staging with a binding",
          [](ID3D11Device* d, void** o) {
              const auto desc = bufferDesc(16, D3D11_USAGE_STAGING, D3D11_BIND_VERTEX_BUFFER, D3D11_CPU_ACCESS_READ);
              return buffer(d, &desc, o);
          },
-         E_INVALIDARG},
-        {"texture: null description", [](ID3D11Device* d, void** o) { return texture2D(d, nullptr, o); }, E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateResourceStagingBound}},
+        {"texture: null description",
+         [](ID3D11Device* d, void** o) { return texture2D(d, nullptr, o); },
+         E_INVALIDARG,
+         {Message::CreateTexture2DNullDesc}},
         {"texture: zero width",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(0, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTexture2DDimensions}},
         {"texture: unknown format",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTexture2DUnsupportedFormat}},
         {"texture: format out of range",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT(0x7777), D3D11_BIND_SHADER_RESOURCE);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTexture2DUnsupportedFormat}},
         {"texture: render target and depth stencil at once",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_R24G8_TYPELESS,
                                        D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STENCIL);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTextureDepthWithRenderTarget}},
         {"texture: typed depth format sampled",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_D24_UNORM_S8_UINT,
                                        D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTextureShaderResourceFormat}},
         {"texture: more mip levels than the chain has",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE,
                                        D3D11_USAGE_DEFAULT, 0, 4);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTextureMipLevels}},
         {"texture: vertex-buffer binding",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_VERTEX_BUFFER);
              return texture2D(d, &desc, o);
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateTextureUnknownBindFlags}},
         {"view: null resource",
          [](ID3D11Device* d, void** o) {
              return d->CreateShaderResourceView(nullptr, nullptr, reinterpret_cast<ID3D11ShaderResourceView**>(o));
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::ViewNullResource}},
         {"state: null blend description",
-         [](ID3D11Device* d, void** o) { return d->CreateBlendState(nullptr, reinterpret_cast<ID3D11BlendState**>(o)); },
-         E_INVALIDARG},
+         [](ID3D11Device* d, void** o) {
+             return d->CreateBlendState(nullptr, reinterpret_cast<ID3D11BlendState**>(o));
+         },
+         E_INVALIDARG,
+         {Message::CreateBlendStateNullDesc}},
         {"state: unknown fill mode",
          [](ID3D11Device* d, void** o) {
              const D3D11_RASTERIZER_DESC desc{D3D11_FILL_MODE(1), D3D11_CULL_BACK, FALSE, 0, 0, 0, TRUE, FALSE, FALSE,
                                               FALSE};
              return d->CreateRasterizerState(&desc, reinterpret_cast<ID3D11RasterizerState**>(o));
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateRasterizerStateFillMode}},
         {"state: colour factor for alpha",
          [](ID3D11Device* d, void** o) {
              D3D11_BLEND_DESC desc{};
@@ -154,7 +190,8 @@ TEST_F(ValidationTest, CreationCallsRejectWhatTheRuntimeRejects) {
                                      D3D11_BLEND_SRC_COLOR, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, 0xF};
              return d->CreateBlendState(&desc, reinterpret_cast<ID3D11BlendState**>(o));
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateBlendStateInvalidMember}},
         {"state: unknown address mode",
          [](ID3D11Device* d, void** o) {
              D3D11_SAMPLER_DESC desc{};
@@ -162,75 +199,133 @@ TEST_F(ValidationTest, CreationCallsRejectWhatTheRuntimeRejects) {
              desc.AddressU = desc.AddressV = desc.AddressW = D3D11_TEXTURE_ADDRESS_MODE(9);
              return d->CreateSamplerState(&desc, reinterpret_cast<ID3D11SamplerState**>(o));
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateSamplerStateAddress}},
         {"shader: bytes that are not a container",
          [](ID3D11Device* d, void** o) {
              return d->CreatePixelShader(garbage, sizeof(garbage), nullptr, reinterpret_cast<ID3D11PixelShader**>(o));
          },
-         E_INVALIDARG},
+         E_INVALIDARG,
+         {Message::CreateShaderInvalidBytecode}},
         {"buffer: valid description, no out-pointer",
-         [&word](ID3D11Device* d, void**) {
+         [](ID3D11Device* d, void**) {
              const auto desc = bufferDesc(4, D3D11_USAGE_IMMUTABLE, D3D11_BIND_VERTEX_BUFFER);
              return buffer(d, &desc, nullptr, &word);
          },
-         S_FALSE},
+         S_FALSE,
+         {}},
         {"texture: valid description, no out-pointer",
          [](ID3D11Device* d, void**) {
              const auto desc = texture(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              return d->CreateTexture2D(&desc, nullptr, nullptr);
          },
-         S_FALSE},
+         S_FALSE,
+         {}},
     };
-    for (const Case& test : cases) {
-        void* out = reinterpret_cast<void*>(1);
-        EXPECT_EQ(test.create(device.get(), &out), test.expected) << test.name;
-        if (test.expected != S_FALSE) {
-            EXPECT_EQ(out, nullptr) << test.name;
-        }
-    }
+    std::vector<Misuse> rows;
+    for (const Case& test : cases) rows.push_back(Misuse{test.name, test.messages, creates(test)});
+    return rows;
 }
 
-TEST_F(ValidationTest, ViewsMustMatchTheirResourcesBindingsAndFormatFamily) {
-    ComRef<ID3D11Texture2D> sampledOnly =
-        createTexture(textureDesc(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE));
-    ID3D11RenderTargetView* target = reinterpret_cast<ID3D11RenderTargetView*>(1);
-    EXPECT_EQ(device->CreateRenderTargetView(sampledOnly.get(), nullptr, &target), E_INVALIDARG);
-    EXPECT_EQ(target, nullptr);
-
-    D3D11_SHADER_RESOURCE_VIEW_DESC otherFamily{};
-    otherFamily.Format = DXGI_FORMAT_R32_FLOAT;
-    otherFamily.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
-    otherFamily.Texture2D.MipLevels = 1;
-    ID3D11ShaderResourceView* view = nullptr;
-    EXPECT_EQ(device->CreateShaderResourceView(sampledOnly.get(), &otherFamily, &view), E_INVALIDARG);
-
-    D3D11_SHADER_RESOURCE_VIEW_DESC tooManyLevels = otherFamily;
-    tooManyLevels.Format = DXGI_FORMAT_R8G8B8A8_UNORM_SRGB;
-    tooManyLevels.Texture2D.MipLevels = 2;
-    EXPECT_EQ(device->CreateShaderResourceView(sampledOnly.get(), &tooManyLevels, &view), E_INVALIDARG);
-    EXPECT_EQ(view, nullptr);
-
-    ComRef<ID3D11Texture2D> typeless = createTexture(
-        textureDesc(4, 4, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE));
-    // A typeless resource needs a typed format in the view.
-    EXPECT_EQ(device->CreateShaderResourceView(typeless.get(), nullptr, &view), E_INVALIDARG);
-    ID3D11DepthStencilView* depth = nullptr;
-    EXPECT_EQ(device->CreateDepthStencilView(typeless.get(), nullptr, &depth), E_INVALIDARG);
+ComRef<ID3D11Texture2D> sampledOnlyTexture(MisuseTest& t) {
+    return t.createTexture(t.textureDesc(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE));
 }
 
-TEST_F(ValidationTest, MapChecksUsageAndMapType) {
-    ComRef<ID3D11Buffer> immutable = createBuffer(D3D11_BIND_VERTEX_BUFFER, 16, "0123456789abcdef",
-                                                  D3D11_USAGE_IMMUTABLE);
-    ComRef<ID3D11Buffer> dynamic = createBuffer(D3D11_BIND_VERTEX_BUFFER, 16, nullptr, D3D11_USAGE_DYNAMIC);
-    D3D11_MAPPED_SUBRESOURCE mapped{};
-    EXPECT_EQ(context->Map(immutable.get(), 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), E_INVALIDARG);
-    EXPECT_EQ(mapped.pData, nullptr);
-    EXPECT_EQ(context->Map(dynamic.get(), 0, D3D11_MAP_READ, 0, &mapped), E_INVALIDARG);
-    EXPECT_EQ(context->Map(dynamic.get(), 1, D3D11_MAP_WRITE_DISCARD, 0, &mapped), E_INVALIDARG);
-    EXPECT_EQ(context->Map(nullptr, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), E_INVALIDARG);
-    EXPECT_EQ(context->Map(dynamic.get(), 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), S_OK);
-    context->Unmap(dynamic.get(), 0);
+ComRef<ID3D11Texture2D> typelessDepthTexture(MisuseTest& t) {
+    return t.createTexture(
+        t.textureDesc(4, 4, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE));
+}
+
+D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc(DXGI_FORMAT format, UINT levels) {
+    D3D11_SHADER_RESOURCE_VIEW_DESC desc{};
+    desc.Format = format;
+    desc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
+    desc.Texture2D.MipLevels = levels;
+    return desc;
+}
+
+Check mapsTo(HRESULT expected, D3D11_USAGE usage, UINT subresource, D3D11_MAP type, bool nullResource = false) {
+    return [=](MisuseTest& t) {
+        const ComRef<ID3D11Buffer> buffer = t.createBuffer(
+            D3D11_BIND_VERTEX_BUFFER, 16, usage == D3D11_USAGE_IMMUTABLE ? "0123456789abcdef" : nullptr, usage);
+        D3D11_MAPPED_SUBRESOURCE mapped{};
+        const HRESULT actual = t.context->Map(nullResource ? nullptr : buffer.get(), subresource, type, 0, &mapped);
+        if (SUCCEEDED(actual)) t.context->Unmap(buffer.get(), subresource);
+        if (actual != expected) return codeIs(actual, expected);
+        if (FAILED(actual) && mapped.pData) return AssertionFailure() << "a failed Map handed out memory";
+        return AssertionSuccess();
+    };
+}
+
+std::vector<Misuse> viewAndMapCases() {
+    return {
+        {"view: render target of a texture without the binding",
+         {Message::ViewResourceUnbound},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> texture = sampledOnlyTexture(t);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateRenderTargetView(texture.get(), nullptr,
+                                                         reinterpret_cast<ID3D11RenderTargetView**>(out));
+             });
+         }},
+        {"view: shader view in another format family",
+         {Message::ViewFormatFamily},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> texture = sampledOnlyTexture(t);
+             const D3D11_SHADER_RESOURCE_VIEW_DESC desc = viewDesc(DXGI_FORMAT_R32_FLOAT, 1);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateShaderResourceView(texture.get(), &desc,
+                                                           reinterpret_cast<ID3D11ShaderResourceView**>(out));
+             });
+         }},
+        {"view: shader view of more levels than the texture",
+         {Message::ViewFormatDiffersFromTyped},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> texture = sampledOnlyTexture(t);
+             const D3D11_SHADER_RESOURCE_VIEW_DESC desc = viewDesc(DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 2);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateShaderResourceView(texture.get(), &desc,
+                                                           reinterpret_cast<ID3D11ShaderResourceView**>(out));
+             });
+         }},
+        // A typeless resource needs a typed format in the view.
+        {"view: shader view of a typeless texture without a format",
+         {Message::ViewTypelessFormat},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> texture = typelessDepthTexture(t);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateShaderResourceView(texture.get(), nullptr,
+                                                           reinterpret_cast<ID3D11ShaderResourceView**>(out));
+             });
+         }},
+        {"view: depth view of a typeless texture without a format",
+         {Message::ViewTypelessFormat},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11Texture2D> texture = typelessDepthTexture(t);
+             return rejects(E_INVALIDARG, [&](void** out) {
+                 return t.device->CreateDepthStencilView(texture.get(), nullptr,
+                                                         reinterpret_cast<ID3D11DepthStencilView**>(out));
+             });
+         }},
+        {"map: immutable buffer for writing",
+         {Message::MapTypeNotAllowed},
+         mapsTo(E_INVALIDARG, D3D11_USAGE_IMMUTABLE, 0, D3D11_MAP_WRITE_DISCARD)},
+        {"map: dynamic buffer for reading",
+         {Message::MapTypeNotAllowed},
+         mapsTo(E_INVALIDARG, D3D11_USAGE_DYNAMIC, 0, D3D11_MAP_READ)},
+        {"map: subresource 1 of a buffer",
+         {Message::MapBufferSubresource},
+         mapsTo(E_INVALIDARG, D3D11_USAGE_DYNAMIC, 1, D3D11_MAP_WRITE_DISCARD)},
+        {"map: null resource",
+         {Message::MapNullResource},
+         mapsTo(E_INVALIDARG, D3D11_USAGE_DYNAMIC, 0, D3D11_MAP_WRITE_DISCARD, true)},
+        {"map: dynamic buffer written with discard", {}, mapsTo(S_OK, D3D11_USAGE_DYNAMIC, 0, D3D11_MAP_WRITE_DISCARD)},
+    };
 }
 
 }  // namespace
-}  // namespace d3d11_test
+
+INSTANTIATE_MISUSE_ROWS(Validation, creationCases());
+INSTANTIATE_MISUSE_ROWS(ViewsAndMaps, viewAndMapCases());
+
+}  // namespace d3d11_test::misuse
