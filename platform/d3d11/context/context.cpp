@@ -9,14 +9,15 @@
 #include "d3d11/pipeline/state_objects.h"
 #include "d3d11/views/unordered_access_view.h"
 #include "d3d11/views/views.h"
+#include "d3d11/gl/window_orientation.h"
 
 namespace platform::d3d11 {
 
 ImmediateContext::ImmediateContext(Device& device)
     : device(device), binder(&device, device.debugLayer(), state, dirty) {
-    // D3D conventions for everything drawn: clip depth [0, 1] and window row 0 at the top, so
-    // texture rows, viewports and scissor rectangles carry over unchanged.
-    glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+    // D3D conventions for everything drawn: clip depth [0, 1], and window row 0 at the top with
+    // D3D's edge rule (window_orientation.h).
+    glClipControl(kClipOrigin, kClipDepth);
     glEnable(GL_FRAMEBUFFER_SRGB);
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     glEnable(GL_PRIMITIVE_RESTART_FIXED_INDEX);

@@ -146,7 +146,7 @@ void ImmediateContext::applyRasterizer() {
 }
 
 void ImmediateContext::applyViewportsAndScissors() {
-    // Under the upper-left clip origin GL window rows match D3D's, so rectangles pass unchanged.
+    // GL window rows match D3D's (window_orientation.h), so rectangles pass unchanged.
     if (dirty.flags & DirtyState::kViewports) {
         for (UINT i = 0; i < state.viewportCount; ++i) {
             const D3D11_VIEWPORT& viewport = state.viewports[i];

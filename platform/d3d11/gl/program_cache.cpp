@@ -4,6 +4,7 @@
 #include <string>
 
 #include "d3d11/gl/program_binary_cache.h"
+#include "d3d11/gl/window_orientation.h"
 #include "d3d11/pipeline/shader.h"
 #include "hlsl/semantic.h"
 
@@ -172,6 +173,7 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
                 linked->streamOutputPrimitive = tessellationOutputPrimitive(hull->code().reflection.tessellation);
             }
         }
+        if (code.stage == lastVertexStage) glsl = withClipSpaceYNegated(glsl, code.stage);
         kinds.push_back(code.stage);
         sources.push_back({glStage(code.stage), insertAfterDirectives(glsl, declarations)});
         linked->textureSamplerPairs[i] = code.reflection.textureSamplerPairs;

@@ -7,6 +7,7 @@
 #include "d3d11/context/context.h"
 #include "d3d11/device/device.h"
 #include "d3d11/gl/gl_context.h"
+#include "d3d11/gl/window_orientation.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -280,8 +281,8 @@ HRESULT translate(const D3D11_RASTERIZER_DESC& desc, GlRasterizer& gl, DebugLaye
     case D3D11_CULL_BACK: gl.cull = true; gl.cullFace = GL_BACK; break;
     default: return debug.fail(E_INVALIDARG, msg::CreateRasterizerStateCullMode, kCreateRasterizer, int(desc.CullMode));
     }
-    // Window rows run top-down under the upper-left clip origin, so D3D's winding carries over.
-    gl.frontFace = desc.FrontCounterClockwise ? GL_CCW : GL_CW;
+    // The mirrored clip-space y mirrors the winding GL sees (window_orientation.h).
+    gl.frontFace = glFrontFaceOf(desc.FrontCounterClockwise);
     gl.depthBias = float(desc.DepthBias);
     gl.slopeScaledDepthBias = desc.SlopeScaledDepthBias;
     gl.depthBiasClamp = desc.DepthBiasClamp;

@@ -175,7 +175,10 @@ std::optional<TransformFeedbackSource> transformFeedbackSource(const hlsl::Compi
                 entry.startComponent + entry.componentCount > output->componentCount) {
                 return std::nullopt;
             }
-            if (entry.startComponent == 0 && entry.componentCount == output->componentCount) {
+            // The position is captured through a copy made before the last stage mirrors its y
+            // (window_orientation.h), so the buffer receives it as the shader wrote it.
+            const bool mirroredLater = output->variableName == "gl_Position";
+            if (entry.startComponent == 0 && entry.componentCount == output->componentCount && !mirroredLater) {
                 varyings.push_back(output->variableName);
                 continue;
             }

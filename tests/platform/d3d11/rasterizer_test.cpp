@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "d3d11_fixture.h"
 
@@ -145,6 +147,139 @@ TEST_F(RasterizerTest, ClipDepthRunsFromZeroToOne) {
         context->ClearRenderTargetView(target.view.get(), black);
         drawTriangles(shader.get(), fullScreenQuad(test.z));
         EXPECT_EQ(readRgba8(target.texture.get())[5].r != 0, test.drawn) << "z " << test.z;
+    }
+}
+
+// A point of the target in pixels, y down from the top edge.
+struct PixelPoint {
+    float x, y;
+};
+
+// Whether Direct3D's top-left rule covers the centre of pixel (column, row): inside every edge,
+// or on an edge that is a top edge (exactly horizontal, above the others) or a left edge.
+// Coordinates are multiples of 1/2, so the arithmetic is exact.
+bool topLeftCovers(const PixelPoint (&triangle)[3], int column, int row) {
+    PixelPoint v[3] = {triangle[0], triangle[1], triangle[2]};
+    // Clockwise on the screen (y down): the interior is on the positive side of every edge.
+    const float area = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[1].y - v[0].y) * (v[2].x - v[0].x);
+    if (area < 0) std::swap(v[1], v[2]);
+    const float px = float(column) + 0.5f;
+    const float py = float(row) + 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        const PixelPoint a = v[i];
+        const PixelPoint b = v[(i + 1) % 3];
+        const float side = (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+        if (side > 0) continue;
+        if (side < 0) return false;
+        const bool topEdge = a.y == b.y && b.x > a.x;
+        const bool leftEdge = b.y < a.y;
+        if (!topEdge && !leftEdge) return false;
+    }
+    return true;
+}
+
+// A swap chain of size x size for a window of its own, made from the device the way Windows
+// programs make one (the factory found through IDXGIDevice).
+class WindowBackBuffer {
+public:
+    WindowBackBuffer(ID3D11Device* device, UINT size) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpszClassName = L"EdgeRuleWindow";
+        RegisterClassExW(&windowClass);
+        window = CreateWindowExW(0, L"EdgeRuleWindow", L"", WS_POPUP, 0, 0, int(size), int(size), nullptr, nullptr,
+                                 nullptr, nullptr);
+        IDXGIDevice* dxgiDevice = nullptr;
+        IDXGIAdapter* adapter = nullptr;
+        IDXGIFactory* factory = nullptr;
+        device->QueryInterface(__uuidof(IDXGIDevice), reinterpret_cast<void**>(&dxgiDevice));
+        if (dxgiDevice) dxgiDevice->GetAdapter(&adapter);
+        if (adapter) adapter->GetParent(__uuidof(IDXGIFactory), reinterpret_cast<void**>(&factory));
+        DXGI_SWAP_CHAIN_DESC desc{};
+        desc.BufferDesc = {size, size, {0, 1}, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_MODE_SCANLINE_ORDER_UNSPECIFIED,
+                           DXGI_MODE_SCALING_UNSPECIFIED};
+        desc.SampleDesc.Count = 1;
+        desc.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
+        desc.BufferCount = 1;
+        desc.OutputWindow = window;
+        desc.Windowed = TRUE;
+        if (factory && window) factory->CreateSwapChain(device, &desc, &swapChain);
+        if (swapChain) swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer));
+        if (buffer) device->CreateRenderTargetView(buffer, nullptr, &view);
+        for (IUnknown* object : {static_cast<IUnknown*>(factory), static_cast<IUnknown*>(adapter),
+                                 static_cast<IUnknown*>(dxgiDevice)}) {
+            if (object) object->Release();
+        }
+    }
+    ~WindowBackBuffer() {
+        for (IUnknown* object : {static_cast<IUnknown*>(view), static_cast<IUnknown*>(buffer),
+                                 static_cast<IUnknown*>(swapChain)}) {
+            if (object) object->Release();
+        }
+        if (window) DestroyWindow(window);
+        UnregisterClassW(L"EdgeRuleWindow", nullptr);
+    }
+
+    HWND window = nullptr;
+    IDXGISwapChain* swapChain = nullptr;
+    ID3D11Texture2D* buffer = nullptr;
+    ID3D11RenderTargetView* view = nullptr;
+};
+
+// Triangles whose edges run exactly through pixel centres, on every side, in an 8 x 8 texture
+// and in an 8 x 8 back buffer: each covers the centres Direct3D's top-left rule gives it, no
+// more and no fewer, whichever way round its vertices come.
+TEST_F(RasterizerTest, EdgesThroughPixelCentresFollowTheTopLeftRule) {
+    constexpr int kSize = 8;
+    Target texture = createTarget(kSize, kSize);
+    const WindowBackBuffer backBuffer(device.get(), kSize);
+    ASSERT_NE(backBuffer.view, nullptr);
+    setColour(1, 0, 0);
+    setRasterizer(D3D11_FILL_SOLID, D3D11_CULL_NONE);
+    const struct {
+        const char* what;
+        PixelPoint corners[3];
+    } cases[] = {
+        {"top and left edges", {{1.5f, 1.5f}, {6.5f, 1.5f}, {1.5f, 6.5f}}},
+        {"bottom and right edges", {{6.5f, 1.5f}, {6.5f, 6.5f}, {1.5f, 6.5f}}},
+        {"left edge and a right diagonal", {{2.5f, 1.5f}, {6.5f, 5.5f}, {2.5f, 5.5f}}},
+        {"top edge and a left diagonal", {{1.5f, 2.5f}, {5.5f, 2.5f}, {5.5f, 6.5f}}},
+        {"a flat top and a point below", {{0.5f, 3.5f}, {7.5f, 3.5f}, {4.0f, 7.5f}}},
+        {"a flat bottom and a point above", {{4.0f, 0.5f}, {7.5f, 4.5f}, {0.5f, 4.5f}}},
+    };
+    const struct {
+        const char* name;
+        ID3D11RenderTargetView* view;
+        ID3D11Texture2D* texture;
+    } targets[] = {{"texture", texture.view.get(), texture.texture.get()},
+                   {"back buffer", backBuffer.view, backBuffer.buffer}};
+    for (const auto& target : targets) {
+        context->OMSetRenderTargets(1, &target.view, nullptr);
+        for (const auto& c : cases) {
+            for (bool reversed : {false, true}) {
+                const float black[4] = {0, 0, 0, 0};
+                context->ClearRenderTargetView(target.view, black);
+                std::vector<Vertex> vertices;
+                for (const PixelPoint& corner : c.corners) {
+                    vertices.push_back({corner.x / kSize * 2 - 1, 1 - corner.y / kSize * 2, 0.5f, 0, 0});
+                }
+                if (reversed) std::swap(vertices[1], vertices[2]);
+                drawTriangles(shader.get(), vertices);
+                const std::vector<Rgba8> pixels = readRgba8(target.texture);
+                std::string drawn;
+                std::string expected;
+                for (int row = 0; row < kSize; ++row) {
+                    for (int column = 0; column < kSize; ++column) {
+                        drawn += pixels[size_t(row * kSize + column)].r ? '#' : '.';
+                        expected += topLeftCovers(c.corners, column, row) ? '#' : '.';
+                    }
+                    drawn += '\n';
+                    expected += '\n';
+                }
+                EXPECT_EQ(drawn, expected) << target.name << ": " << c.what << (reversed ? ", vertices reversed" : "");
+            }
+        }
     }
 }
 
