@@ -13,24 +13,24 @@ BlendCache::Setting settingOf(const GlBlendTarget& target, bool writesColour) {
     return setting;
 }
 
-bool operator==(const BlendCache::Setting& a, const BlendCache::Setting& b) {
-    return a.enabled == b.enabled && a.function == b.function && a.equation == b.equation && a.mask == b.mask;
+bool sameTarget(const GlBlendTarget& a, const GlBlendTarget& b) {
+    return a.enabled == b.enabled && a.sourceColour == b.sourceColour && a.destinationColour == b.destinationColour &&
+           a.colourEquation == b.colourEquation && a.sourceAlpha == b.sourceAlpha &&
+           a.destinationAlpha == b.destinationAlpha && a.alphaEquation == b.alphaEquation &&
+           a.writeRed == b.writeRed && a.writeGreen == b.writeGreen && a.writeBlue == b.writeBlue &&
+           a.writeAlpha == b.writeAlpha;
 }
 
 }  // namespace
 
 void BlendCache::apply(const GlBlend& blend, bool writesColour, const std::array<GLfloat, 4>& blendFactor) {
-    std::array<Setting, D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT> wanted;
     bool alike = true;
-    for (GLuint i = 0; i < wanted.size(); ++i) {
-        wanted[i] = settingOf(blend.targets[i], writesColour);
-        alike = alike && wanted[i] == wanted[0];
-    }
+    for (const GlBlendTarget& target : blend.targets) alike = alike && sameTarget(target, blend.targets[0]);
     // A state without independent blending sets all eight targets alike: one call each.
     if (alike) {
-        setAll(wanted[0]);
+        setAll(settingOf(blend.targets[0], writesColour));
     } else {
-        for (GLuint i = 0; i < wanted.size(); ++i) setOne(i, wanted[i]);
+        for (GLuint i = 0; i < targets.size(); ++i) setOne(i, settingOf(blend.targets[i], writesColour));
     }
     if (factor != blendFactor) {
         glBlendColor(blendFactor[0], blendFactor[1], blendFactor[2], blendFactor[3]);

@@ -142,6 +142,67 @@ TEST_F(BindingTest, OneInverseSourceAlphaBlendsPremultipliedColour) {
     }
 }
 
+// Blend states applied one after another, into two targets: each draw blends as its own state
+// says, whatever the states before it set, whether its targets blend alike or independently.
+TEST_F(BindingTest, EachBlendStateBlendsItsTargetsAsItSaysAfterAnyOther) {
+    using Blend = D3D11_RENDER_TARGET_BLEND_DESC;
+    const Blend add{TRUE, D3D11_BLEND_ONE, D3D11_BLEND_ONE, D3D11_BLEND_OP_ADD,
+                    D3D11_BLEND_ONE, D3D11_BLEND_ONE, D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
+    const Blend subtract{TRUE, D3D11_BLEND_ONE, D3D11_BLEND_ONE, D3D11_BLEND_OP_REV_SUBTRACT,
+                         D3D11_BLEND_ONE, D3D11_BLEND_ONE, D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
+    const Blend replace{FALSE, D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD,
+                        D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
+    Blend redOnly = replace;
+    redOnly.RenderTargetWriteMask = D3D11_COLOR_WRITE_ENABLE_RED;
+    // The targets hold (64, 64, 64, 64) before each draw; the shader writes (128, 32, 0, 128).
+    struct Step {
+        const char* name;
+        BOOL independent;
+        Blend first, second;
+        Rgba8 expectedFirst, expectedSecond;
+    };
+    const Step steps[] = {
+        {"first adds, second replaces", TRUE, add, replace, {192, 96, 64, 192}, {128, 32, 0, 128}},
+        {"both add (one setting)", FALSE, add, replace, {192, 96, 64, 192}, {192, 96, 64, 192}},
+        {"first subtracts from the target, second writes red only", TRUE, subtract, redOnly, {0, 32, 64, 192},
+         {128, 64, 64, 64}},
+        {"both replace (one setting)", FALSE, replace, add, {128, 32, 0, 128}, {128, 32, 0, 128}},
+        {"first writes red only, second adds", TRUE, redOnly, add, {128, 64, 64, 64}, {192, 96, 64, 192}},
+    };
+    const Target first = createTarget(2, 2);
+    const Target second = createTarget(2, 2);
+    ID3D11RenderTargetView* views[] = {first.view.get(), second.view.get()};
+    const ComRef<ID3D11PixelShader> shader = pixelShader(R"(
+struct Out { float4 first : SV_Target0; float4 second : SV_Target1; };
+Out main() { Out o; o.first = float4(128, 32, 0, 128) / 255; o.second = o.first; return o; }
+)");
+    const float held[4] = {64 / 255.0f, 64 / 255.0f, 64 / 255.0f, 64 / 255.0f};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        D3D11_BLEND_DESC desc{};
+        desc.IndependentBlendEnable = step.independent;
+        desc.RenderTarget[0] = step.first;
+        desc.RenderTarget[1] = step.second;
+        ID3D11BlendState* blend = nullptr;
+        ASSERT_EQ(device->CreateBlendState(&desc, &blend), S_OK);
+        context->OMSetBlendState(blend, nullptr, 0xFFFFFFFF);
+        blend->Release();
+        context->ClearRenderTargetView(first.view.get(), held);
+        context->ClearRenderTargetView(second.view.get(), held);
+        context->OMSetRenderTargets(2, views, nullptr);
+        drawTriangles(shader.get(), fullScreenQuad());
+        const Rgba8 firstPixel = readRgba8(first.texture.get())[0];
+        const Rgba8 secondPixel = readRgba8(second.texture.get())[0];
+        for (const auto& [actual, expected] : {std::pair{firstPixel, step.expectedFirst},
+                                                std::pair{secondPixel, step.expectedSecond}}) {
+            EXPECT_NEAR(actual.r, expected.r, 1);
+            EXPECT_NEAR(actual.g, expected.g, 1);
+            EXPECT_NEAR(actual.b, expected.b, 1);
+            EXPECT_NEAR(actual.a, expected.a, 1);
+        }
+    }
+}
+
 TEST_F(BindingTest, ATextureBoundAsTargetIsNotReadableByAnyStage) {
     Target target = createTarget(2, 2, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
     ComRef<ID3D11ShaderResourceView> view = createShaderResourceView(target.texture.get());
