@@ -7,6 +7,7 @@
 #include "dxgi/adapter.h"
 #include "dxgi/swap_chain.h"
 #include "dxgi/swap_chain_description.h"
+#include "dxgi/window_association.h"
 
 namespace platform::d3d11 {
 
@@ -44,10 +45,13 @@ HRESULT STDMETHODCALLTYPE Factory::EnumAdapters1(UINT index, IDXGIAdapter1** ppA
 // The one adapter never goes away and no other appears.
 BOOL STDMETHODCALLTYPE Factory::IsCurrent() { return TRUE; }
 
+Factory::~Factory() { forgetFactory(this); }
+
 HRESULT STDMETHODCALLTYPE Factory::MakeWindowAssociation(HWND WindowHandle, UINT Flags) {
     if ((Flags & ~UINT(DXGI_MWA_VALID)) != 0) return DXGI_ERROR_INVALID_CALL;
-    // Alt+Enter and Print Screen are not watched here, so every flag combination has the same effect.
+    // The flags govern the window's swap chains made by this factory; Print Screen is never watched.
     associatedWindow = WindowHandle;
+    associateWindow(this, WindowHandle, Flags);
     return S_OK;
 }
 

@@ -12,6 +12,7 @@ class Factory final : public DxgiObject<IDXGIFactory2, IDXGIFactory1, IDXGIFacto
 public:
     // CreateDXGIFactory, CreateDXGIFactory1 and CreateDXGIFactory2 share this.
     static HRESULT create(REFIID riid, void** ppFactory);
+    ~Factory() override;
 
     HRESULT STDMETHODCALLTYPE GetParent(REFIID riid, void** ppParent) override;
 

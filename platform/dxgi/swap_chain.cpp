@@ -10,6 +10,7 @@
 #include "dxgi/present_pacer.h"
 #include "d3d11/gl/gl_context.h"
 #include "dxgi/swap_chain_description.h"
+#include "dxgi/window_association.h"
 #include "d3d11/resources/texture.h"
 #include "win32/window_registry.h"
 
@@ -101,9 +102,11 @@ SwapChain::SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXG
       pacer(refreshRateOf(platform::win32::sdlWindowOf(hwnd))) {
     glCreateFramebuffers(1, &readFramebuffer);
     glCreateFramebuffers(1, &resolveFramebuffer);
+    watchSwapChain(this, factory, hwnd);
 }
 
 SwapChain::~SwapChain() {
+    unwatchSwapChain(this);
     glDeleteFramebuffers(1, &readFramebuffer);
     glDeleteFramebuffers(1, &resolveFramebuffer);
     if (resolveTexture) glDeleteTextures(1, &resolveTexture);
@@ -241,9 +244,22 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetBuffer(UINT Buffer, REFIID riid, void** 
 HRESULT STDMETHODCALLTYPE SwapChain::SetFullscreenState(BOOL Fullscreen, IDXGIOutput*) {
     SDL_Window* window = liveWindow();
     if (!window) return DXGI_ERROR_INVALID_CALL;
+    const bool wasWindowed = fullscreenDescription.Windowed != FALSE;
+    if (Fullscreen && wasWindowed) {
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &width, &height);
+        windowedClient = RECT{x, y, x + width, y + height};
+    }
     const Uint32 mode = Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (SDL_SetWindowFullscreen(window, mode) != 0) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
     fullscreenDescription.Windowed = Fullscreen ? FALSE : TRUE;
+    // Back in a window, the window gets the place and size it had before, as DXGI restores it.
+    if (!Fullscreen && !wasWindowed && windowedClient.right > windowedClient.left) {
+        SDL_SetWindowSize(window, windowedClient.right - windowedClient.left,
+                          windowedClient.bottom - windowedClient.top);
+        SDL_SetWindowPosition(window, windowedClient.left, windowedClient.top);
+    }
     return S_OK;
 }
 

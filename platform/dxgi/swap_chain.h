@@ -76,6 +76,7 @@ private:
     HWND hwnd;
     DXGI_SWAP_CHAIN_DESC1 description;
     DXGI_SWAP_CHAIN_FULLSCREEN_DESC fullscreenDescription;
+    RECT windowedClient{};  // the client area's place on the screen before the window went full screen
     ComRef<IDXGIOutput> restrictedOutput;
     DXGI_RGBA backgroundColour{0.0f, 0.0f, 0.0f, 1.0f};
     ComRef<Texture2D> backBuffer;

@@ -116,6 +116,7 @@ BOOL WINAPI PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filter
         messages.erase(found);
         recordRetrievedInput(*message);
         offerCursorShape(*message);
+        notifyRetrievedMessageObservers(*message);
     }
     return TRUE;
 }

@@ -15,4 +15,7 @@ void prependMessage(const MSG& message);
 // Drops the queued messages of a window that is being destroyed.
 void discardMessagesOf(HWND window);
 
+// Calls the observers added with addRetrievedMessageObserver for a message leaving the queue.
+void notifyRetrievedMessageObservers(const MSG& message);
+
 }  // namespace platform::win32

@@ -28,4 +28,11 @@ using SdlWindowDestroyListener = void (*)(SDL_Window* window, void* listenerData
 void addSdlWindowDestroyListener(SdlWindowDestroyListener listener, void* listenerData);
 void removeSdlWindowDestroyListener(SdlWindowDestroyListener listener, void* listenerData);
 
+// Told of every message GetMessageW or PeekMessageW removes from a thread's queue, before the
+// program sees it, as DXGI watches a window's queue for Alt+Enter. Observers may be added and
+// removed on any thread; they are called on the thread that retrieves the message.
+using RetrievedMessageObserver = void (*)(const MSG& message, void* observerData);
+void addRetrievedMessageObserver(RetrievedMessageObserver observer, void* observerData);
+void removeRetrievedMessageObserver(RetrievedMessageObserver observer, void* observerData);
+
 }  // namespace platform::win32
