@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "hlsl/part_reader.h"
 #include "hlsl/rdef_part.h"
@@ -102,6 +103,20 @@ std::string maskText(std::uint8_t mask) {
     return text;
 }
 
+// fxc's short names of the system values.
+const char* systemValueName(std::uint32_t value) {
+    static const char* const kNames[] = {"NONE",    "POS",     "CLIPDST", "CULLDST",  "RTINDEX", "VPINDEX",
+                                         "VERTID",  "PRIMID",  "INSTID",  "FFACE",    "SAMPLE",  "QUADEDGE",
+                                         "QUADINT", "TRIEDGE", "TRIINT",  "LINEDET",  "LINEDEN"};
+    if (value < std::size(kNames)) return kNames[value];
+    switch (value) {
+        case 64: return "TARGET";
+        case 65: return "DEPTH";
+        case 66: return "COVERAGE";
+        default: return "UNKNOWN";
+    }
+}
+
 void listSignature(const char* title, const std::vector<SignatureParameter>& parameters, std::string& out) {
     out += format("//\n// %s:\n//\n", title);
     out += "// Name                 Index   Mask Register SysValue  Format   Used\n";
@@ -109,8 +124,8 @@ void listSignature(const char* title, const std::vector<SignatureParameter>& par
     static const char* const kFormats[] = {"unknown", "uint", "int", "float"};
     for (const SignatureParameter& p : parameters) {
         const std::string registerText = p.registerIndex == 0xFFFFFFFFu ? "N/A" : std::to_string(p.registerIndex);
-        out += format("// %-20s %5u   %s %8s %8u %7s   %s\n", p.semanticName.c_str(), p.semanticIndex,
-                      maskText(p.mask).c_str(), registerText.c_str(), p.systemValue,
+        out += format("// %-20s %5u   %s %8s %8s %7s   %s\n", p.semanticName.c_str(), p.semanticIndex,
+                      maskText(p.mask).c_str(), registerText.c_str(), systemValueName(reportedSystemValue(p)),
                       p.componentType < 4 ? kFormats[p.componentType] : "unknown", maskText(p.readWriteMask).c_str());
     }
 }

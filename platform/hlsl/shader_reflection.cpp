@@ -223,17 +223,7 @@ void describeParameter(const SignatureParameter& p, D3D11_SIGNATURE_PARAMETER_DE
     desc.SemanticName = p.semanticName.c_str();
     desc.SemanticIndex = p.semanticIndex;
     desc.Register = p.registerIndex;
-    std::uint32_t systemValue = p.systemValue;
-    // Render targets, depth and coverage are stored as undefined and known by their names.
-    if (systemValue == D3D_NAME_UNDEFINED) {
-        std::string upper = p.semanticName;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (upper == "SV_TARGET") systemValue = D3D_NAME_TARGET;
-        if (upper == "SV_DEPTH") systemValue = D3D_NAME_DEPTH;
-        if (upper == "SV_COVERAGE") systemValue = D3D_NAME_COVERAGE;
-        if (upper == "SV_DEPTHGREATEREQUAL") systemValue = D3D_NAME_DEPTH_GREATER_EQUAL;
-        if (upper == "SV_DEPTHLESSEQUAL") systemValue = D3D_NAME_DEPTH_LESS_EQUAL;
-    }
+    const std::uint32_t systemValue = reportedSystemValue(p);
     desc.SystemValueType = D3D_NAME(systemValue);
     desc.ComponentType = D3D_REGISTER_COMPONENT_TYPE(p.componentType);
     desc.Mask = p.mask;

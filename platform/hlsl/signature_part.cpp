@@ -1,6 +1,7 @@
 #include "hlsl/signature_part.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <tuple>
 
@@ -58,6 +59,19 @@ constexpr RecordFormat kFormats[] = {
     {dxbc::fourCc("PSG1"), 32, true, true}};
 
 }  // namespace
+
+std::uint32_t reportedSystemValue(const SignatureParameter& parameter) {
+    if (parameter.systemValue != 0) return parameter.systemValue;
+    std::string upper = parameter.semanticName;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    static const std::pair<const char*, std::uint32_t> kByName[] = {
+        {"SV_TARGET", 64}, {"SV_DEPTH", 65}, {"SV_COVERAGE", 66}, {"SV_DEPTHGREATEREQUAL", 67},
+        {"SV_DEPTHLESSEQUAL", 68}, {"SV_STENCILREF", 69}, {"SV_INNERCOVERAGE", 70}};
+    for (const auto& [name, value] : kByName) {
+        if (upper == name) return value;
+    }
+    return 0;
+}
 
 bool SignatureParameter::operator==(const SignatureParameter& o) const {
     return std::tie(semanticName, semanticIndex, systemValue, componentType, registerIndex, mask, readWriteMask, stream,

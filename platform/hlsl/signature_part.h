@@ -31,6 +31,10 @@ struct SignatureParameter {
     bool operator==(const SignatureParameter&) const;
 };
 
+// The D3D_NAME reflection reports: the stored one, or for render targets, depth and coverage,
+// which are stored as undefined, the one their semantic names.
+std::uint32_t reportedSystemValue(const SignatureParameter& parameter);
+
 // The registers of a stage's interface: one per location an element takes, numbered in
 // declaration order from 0, except a pixel shader's render targets, which are their targets'
 // numbers, and the depth output, which has no register.

@@ -1,0 +1,2 @@
+// Found through fxc's /I directory.
+float4 tinted(float4 colour) { return colour * TINT_SCALE; }
