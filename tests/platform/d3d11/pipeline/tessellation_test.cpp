@@ -3,6 +3,7 @@
 // highest factors still cover every patch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -262,6 +263,91 @@ TEST_F(TessellationTest, HighestFactorsCoverTheSameAreaAsLowOnes) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace d3d11_test
+
+namespace d3d11_test {
+namespace {
+
+// Sixteen control points of three semantics each: per control point, not per patch, the
+// semantics take one location each, so the stages link within GL's location limits.
+const char* const kBezierControlPointShader = R"(
+struct VertexInput { float3 position : POSITION; float2 uv : TEXCOORD0; };
+struct ControlPoint { float3 position : POSITION; float3 normal : NORMAL; float2 uv : TEXCOORD0; };
+ControlPoint main(VertexInput input) {
+    ControlPoint output;
+    output.position = input.position;
+    output.normal = float3(0, 0, 1);
+    output.uv = input.uv;
+    return output;
+}
+)";
+
+const char* const kBezierHullShader = R"(
+struct ControlPoint { float3 position : POSITION; float3 normal : NORMAL; float2 uv : TEXCOORD0; };
+struct PatchFactors { float edges[4] : SV_TessFactor; float inside[2] : SV_InsideTessFactor; };
+PatchFactors patchFactors(InputPatch<ControlPoint, 16> patch) {
+    PatchFactors result;
+    result.edges[0] = result.edges[1] = result.edges[2] = result.edges[3] = 4;
+    result.inside[0] = result.inside[1] = 4;
+    return result;
+}
+[domain("quad")]
+[partitioning("integer")]
+[outputtopology("triangle_ccw")]
+[outputcontrolpoints(16)]
+[patchconstantfunc("patchFactors")]
+ControlPoint main(InputPatch<ControlPoint, 16> patch, uint id : SV_OutputControlPointID) { return patch[id]; }
+)";
+
+// The patch's corners 0, 3, 12 and 15 span the quad; the other points only feed the colour.
+const char* const kBezierDomainShader = R"(
+struct ControlPoint { float3 position : POSITION; float3 normal : NORMAL; float2 uv : TEXCOORD0; };
+struct PatchFactors { float edges[4] : SV_TessFactor; float inside[2] : SV_InsideTessFactor; };
+struct DomainOutput { float4 position : SV_Position; float3 normal : NORMAL; float2 uv : TEXCOORD0; };
+[domain("quad")]
+DomainOutput main(PatchFactors factors, float2 uv : SV_DomainLocation, const OutputPatch<ControlPoint, 16> patch) {
+    DomainOutput output;
+    const float3 bottom = lerp(patch[0].position, patch[3].position, uv.x);
+    const float3 top = lerp(patch[12].position, patch[15].position, uv.x);
+    output.position = float4(lerp(bottom, top, uv.y), 1.0);
+    float3 normal = 0;
+    for (int i = 0; i < 16; ++i) normal += patch[i].normal / 16.0;
+    output.normal = normal;
+    output.uv = patch[5].uv;
+    return output;
+}
+)";
+
+const char* const kNormalShader = R"(
+float4 main(float4 position : SV_Position, float3 normal : NORMAL, float2 uv : TEXCOORD0) : SV_Target {
+    return float4(normal, 1);
+}
+)";
+
+TEST_F(TessellationTest, SixteenControlPointPatchesLinkAndCoverTheTarget) {
+    std::vector<Vertex> patch;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            patch.push_back({-1.0f + 2.0f * float(column) / 3.0f, -1.0f + 2.0f * float(row) / 3.0f, 0.5f, 0, 0});
+        }
+    }
+    bindVertices(kBezierControlPointShader, patch, D3D11_PRIMITIVE_TOPOLOGY_16_CONTROL_POINT_PATCHLIST);
+    ComRef<ID3D11HullShader> hull = hullShader(kBezierHullShader);
+    ComRef<ID3D11DomainShader> domain = domainShader(kBezierDomainShader);
+    ComRef<ID3D11PixelShader> normal = pixelShader(kNormalShader);
+    context->HSSetShader(hull.get(), nullptr, 0);
+    context->DSSetShader(domain.get(), nullptr, 0);
+    context->PSSetShader(normal.get(), nullptr, 0);
+    setRasterizer(D3D11_CULL_NONE, FALSE);
+    const float black[4] = {0, 0, 0, 1};
+    context->ClearRenderTargetView(target.view.get(), black);
+    context->Draw(16, 0);
+    const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
+    const std::size_t blue = std::count(pixels.begin(), pixels.end(), Rgba8{0, 0, 255, 255});
+    EXPECT_EQ(blue, pixels.size());
 }
 
 }  // namespace
