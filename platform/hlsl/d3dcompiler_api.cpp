@@ -2,6 +2,8 @@
 #include <d3dcompiler.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "common/wide_string.h"
 #include "common/windows_path.h"
@@ -21,34 +23,44 @@ using platform::hlsl::CompileRequest;
 using platform::hlsl::CompileSettings;
 using platform::hlsl::IncludeHandler;
 
-// Routes #include through an application's ID3DInclude.
+// Routes #include through an application's ID3DInclude. As fxc does, each file stays open until
+// the compile is done, and a nested #include names the data of the file it stands in as its
+// parent, which handlers use to resolve names relative to that file.
 class ApplicationIncludeHandler : public IncludeHandler {
 public:
     explicit ApplicationIncludeHandler(ID3DInclude* include) : include(include) {}
+    ~ApplicationIncludeHandler() override {
+        for (auto opened = openedData.rbegin(); opened != openedData.rend(); ++opened) include->Close(*opened);
+    }
+    ApplicationIncludeHandler(const ApplicationIncludeHandler&) = delete;
+    ApplicationIncludeHandler& operator=(const ApplicationIncludeHandler&) = delete;
 
-    std::optional<std::string> open(const std::string& name, const std::string&, bool systemInclude) override {
+    std::optional<std::string> open(const std::string& name, const std::string& includingSource,
+                                    bool systemInclude) override {
+        const auto parent = dataByName.find(includingSource);
         LPCVOID data = nullptr;
         UINT size = 0;
-        if (FAILED(include->Open(systemInclude ? D3D_INCLUDE_SYSTEM : D3D_INCLUDE_LOCAL, name.c_str(), nullptr, &data,
-                                 &size)) ||
+        if (FAILED(include->Open(systemInclude ? D3D_INCLUDE_SYSTEM : D3D_INCLUDE_LOCAL, name.c_str(),
+                                 parent == dataByName.end() ? nullptr : parent->second, &data, &size)) ||
             !data) {
             failure = "the include handler cannot open '" + name + "'";
             return std::nullopt;
         }
-        std::optional<std::string> text;
-        if (size <= platform::hlsl::kMaxIncludeFileBytes) {
-            text.emplace(static_cast<const char*>(data), size);
-        } else {
+        openedData.push_back(data);
+        dataByName[name] = data;
+        if (size > platform::hlsl::kMaxIncludeFileBytes) {
             failure = "'" + name + "' is larger than " + std::to_string(platform::hlsl::kMaxIncludeFileBytes >> 20) +
                       " MB";
+            return std::nullopt;
         }
-        include->Close(data);
-        return text;
+        return std::string(static_cast<const char*>(data), size);
     }
     std::string whyNotOpened() const override { return failure; }
 
 private:
     ID3DInclude* include;
+    std::vector<LPCVOID> openedData;
+    std::map<std::string, LPCVOID> dataByName;
     std::string failure;
 };
 

@@ -14,6 +14,10 @@ IncludeAnswer LimitedIncludeResolver::resolve(const IncludeQuery& query) {
         answer.error = "#include nests deeper than " + std::to_string(kMaxIncludeDepth) + " files";
         return answer;
     }
+    if (++includes > kMaxIncludes) {
+        answer.error = "a compile may open at most " + std::to_string(kMaxIncludes) + " included files";
+        return answer;
+    }
     std::optional<std::string> text = handler->open(query.name, query.includingSource, query.systemInclude);
     if (!text) {
         answer.error = handler->whyNotOpened();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../scratch_current_directory.h"
 #include "common/com_object.h"
@@ -131,6 +132,42 @@ TEST_F(D3DCompilerTest, PassesDefinesAndIncludes) {
     EXPECT_EQ(header.closed, 1);
     EXPECT_EQ(compile(source, "ps_4_0", nullptr, &header).result, E_FAIL);
     EXPECT_EQ(compile(source, "ps_4_0", defines, nullptr).result, E_FAIL);
+}
+
+TEST_F(D3DCompilerTest, NestedIncludesNameTheirParentAndStayOpenUntilTheCompileEnds) {
+    class Headers : public ID3DInclude {
+    public:
+        HRESULT STDMETHODCALLTYPE Open(D3D_INCLUDE_TYPE, LPCSTR name, LPCVOID parent, LPCVOID* data,
+                                       UINT* bytes) override {
+            const std::string file = name;
+            const char* text = file == "outer.hlsli" ? outer : file == "inner.hlsli" ? inner : nullptr;
+            if (!text) return E_FAIL;
+            parents.push_back(parent);
+            *data = text;
+            *bytes = static_cast<UINT>(std::strlen(text));
+            ++open;
+            return S_OK;
+        }
+        HRESULT STDMETHODCALLTYPE Close(LPCVOID data) override {
+            closedWhileOthersOpen += open > 1 && data == outer;
+            --open;
+            return S_OK;
+        }
+        const char outer[64] = "#include \"inner.hlsli\"\nstatic const float outerValue = 1;\n";
+        const char inner[64] = "static const float innerValue = 1;\n";
+        std::vector<LPCVOID> parents;
+        int open = 0;
+        int closedWhileOthersOpen = 0;
+    } headers;
+    const std::string source =
+        "#include \"outer.hlsli\"\nfloat4 main() : SV_Target { return float4(outerValue, innerValue, 0, 1); }\n";
+    const Compiled compiled = compile(source, "ps_5_0", nullptr, &headers);
+    EXPECT_EQ(compiled.result, S_OK) << blobText(compiled.errors.get());
+    ASSERT_EQ(headers.parents.size(), 2u);
+    EXPECT_EQ(headers.parents[0], nullptr);
+    EXPECT_EQ(headers.parents[1], static_cast<LPCVOID>(headers.outer));
+    EXPECT_EQ(headers.open, 0);
+    EXPECT_EQ(headers.closedWhileOthersOpen, 0) << "the outer file closed before the inner one";
 }
 
 class TemporaryFile {
