@@ -15,6 +15,7 @@ namespace platform::d3d11 {
 
 ImmediateContext::ImmediateContext(Device& device)
     : device(device), binder(&device, device.debugLayer(), state, dirty) {
+    device.addChildListener(*this);
     // D3D conventions for everything drawn: clip depth [0, 1], and window row 0 at the top with
     // D3D's edge rule (window_orientation.h).
     glClipControl(kClipOrigin, kClipDepth);
@@ -45,6 +46,7 @@ ImmediateContext::~ImmediateContext() {
     if (unattachedFramebuffer) glDeleteFramebuffers(1, &unattachedFramebuffer);
     glDeleteSamplers(1, &defaultSampler);
     glDeleteVertexArrays(1, &vertexArray);
+    device.removeChildListener(*this);
 }
 
 HRESULT STDMETHODCALLTYPE ImmediateContext::QueryInterface(REFIID riid, void** object) {
@@ -120,12 +122,12 @@ void STDMETHODCALLTYPE ImmediateContext::Flush() {
 
 D3D11_DEVICE_CONTEXT_TYPE STDMETHODCALLTYPE ImmediateContext::GetType() { return D3D11_DEVICE_CONTEXT_IMMEDIATE; }
 
-void ImmediateContext::forgetTexture(GLuint texture) {
+void ImmediateContext::textureDeleted(GLuint texture) {
     framebuffers.forget(texture);
     std::replace(boundTextures.begin(), boundTextures.end(), texture, GLuint(-1));
 }
 
-void ImmediateContext::forgetSampler(GLuint sampler) {
+void ImmediateContext::samplerDeleted(GLuint sampler) {
     std::replace(boundSamplers.begin(), boundSamplers.end(), sampler, GLuint(-1));
 }
 

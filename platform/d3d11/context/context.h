@@ -33,7 +33,9 @@ constexpr GLuint uniformBlockBinding(ShaderStage stage, UINT slot) {
 }
 
 // The context also answers ID3DUserDefinedAnnotation, as the runtime's does.
-class ImmediateContext final : public ID3D11DeviceContext1, public ID3DUserDefinedAnnotation {
+class ImmediateContext final : public ID3D11DeviceContext1,
+                               public ID3DUserDefinedAnnotation,
+                               private DeviceChildListener {
 public:
     explicit ImmediateContext(Device& device);
     ImmediateContext(const ImmediateContext&) = delete;
@@ -63,10 +65,10 @@ public:
     void STDMETHODCALLTYPE SetMarker(LPCWSTR Name) override;
     BOOL STDMETHODCALLTYPE GetStatus() override;
 
-    // A GL texture or sampler is being deleted: drop the framebuffers and cached bindings that
-    // name it, since GL may hand the name out again.
-    void forgetTexture(GLuint texture);
-    void forgetSampler(GLuint sampler);
+    // A device child is deleting a GL texture or sampler: drop the framebuffers and cached
+    // bindings that name it, since GL may hand the name out again.
+    void textureDeleted(GLuint texture) override;
+    void samplerDeleted(GLuint sampler) override;
     // The sampler a texture unit reading the view samples with: the bound one, or a copy that
     // keeps to its resource's level-of-detail clamp (context_min_lod.cpp).
     GLuint samplerWithinMinLod(GLuint unit, const ShaderResourceView& view, GLuint sampler);

@@ -20,7 +20,7 @@ using RecordedCall = std::function<void(ImmediateContext&)>;
 
 class CommandList final : public DeviceChild<ID3D11CommandList> {
 public:
-    CommandList(Device& device, UINT contextFlags, std::vector<RecordedCall> calls)
+    CommandList(DeviceServices& device, UINT contextFlags, std::vector<RecordedCall> calls)
         : DeviceChild(device), contextFlags(contextFlags), calls(std::move(calls)) {}
 
     UINT STDMETHODCALLTYPE GetContextFlags() override { return contextFlags; }

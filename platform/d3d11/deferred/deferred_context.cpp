@@ -18,8 +18,11 @@ std::array<T, 4> fourOf(const T values[4]) {
 
 }  // namespace
 
-DeferredContext::DeferredContext(Device& device, UINT contextFlags)
-    : DeviceChild(device), contextFlags(contextFlags), binder(&device, device.debugLayer(), state, dirty) {}
+DeferredContext::DeferredContext(DeviceServices& device, ImmediateContext& immediate, UINT contextFlags)
+    : DeviceChild(device),
+      immediate(immediate),
+      contextFlags(contextFlags),
+      binder(&device.apiDevice(), device.debugLayer(), state, dirty) {}
 
 DeferredContext::~DeferredContext() = default;
 
@@ -137,7 +140,7 @@ void STDMETHODCALLTYPE DeferredContext::SetResourceMinLOD(ID3D11Resource* pResou
 
 // The clamp is a property of the resource, which no recorded call has changed yet.
 FLOAT STDMETHODCALLTYPE DeferredContext::GetResourceMinLOD(ID3D11Resource* pResource) {
-    return device().immediateContext().GetResourceMinLOD(pResource);
+    return immediate.GetResourceMinLOD(pResource);
 }
 
 void STDMETHODCALLTYPE DeferredContext::ClearRenderTargetView(ID3D11RenderTargetView* pRenderTargetView,

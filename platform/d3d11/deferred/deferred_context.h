@@ -23,7 +23,8 @@ namespace platform::d3d11 {
 
 class DeferredContext final : public DeviceChild<ID3D11DeviceContext1, ID3D11DeviceContext> {
 public:
-    DeferredContext(Device& device, UINT contextFlags);
+    // Records for the immediate context of the device whose services it is given.
+    DeferredContext(DeviceServices& device, ImmediateContext& immediate, UINT contextFlags);
 
     // ID3D11DeviceContext1: the state calls in deferred_context_state.cpp, Map, Unmap and the
     // updates in deferred_context_resources.cpp, everything else in deferred_context.cpp.
@@ -63,6 +64,7 @@ private:
     void recordUpdate(ID3D11Resource* resource, UINT subresource, const D3D11_BOX* box, const void* data,
                       UINT rowPitch, UINT depthPitch, UINT copyFlags);
 
+    ImmediateContext& immediate;
     const UINT contextFlags;
     ContextState state;
     DirtyState dirty;  // what the binder marks; only the immediate context applies state

@@ -18,7 +18,7 @@ HRESULT createDeferredContext(Device& device, UINT contextFlags, Interface** out
         return debug.fail(DXGI_ERROR_INVALID_CALL, msg::CreateDeferredContextSingleThreaded, call);
     }
     if (!out) return S_FALSE;
-    *out = new DeferredContext(device, contextFlags);
+    *out = new DeferredContext(device, device.immediateContext(), contextFlags);
     return S_OK;
 }
 

@@ -35,6 +35,7 @@ Device::Device(std::unique_ptr<GlContext> glContext, UINT creationFlags, IDXGIAd
     adapter = existingAdapter ? ComRef<IDXGIAdapter>::share(existingAdapter) : Adapter::createWithOwnFactory();
     stateObjects = std::make_unique<StateObjectCache>(*this);
     programs = std::make_unique<ProgramCache>();
+    addChildListener(*programs);
     context = std::make_unique<ImmediateContext>(*this);
     if (isDebug()) {
         debugInterface = std::make_unique<DeviceDebug>(*this);
@@ -47,6 +48,7 @@ Device::~Device() {
     infoQueue.reset();
     debugInterface.reset();
     context.reset();
+    removeChildListener(*programs);
     programs.reset();
     stateObjects.reset();
     borrowed.reset();

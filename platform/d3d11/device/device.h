@@ -12,6 +12,7 @@
 #include "d3d11/debug/debug_layer.h"
 #include "d3d11/gl/gl_thread_releases.h"
 #include "common/private_data.h"
+#include "d3d11/device/device_services.h"
 
 namespace platform::d3d11 {
 
@@ -29,7 +30,7 @@ class StateObjectCache;
                                                    ID3D11ClassLinkage* pClassLinkage,                  \
                                                    ID3D11##Kind##Shader** ppShader) override;
 
-class Device final : public ID3D11Device1, public IDXGIDevice1 {
+class Device final : public ID3D11Device1, public IDXGIDevice1, public DeviceServices {
 public:
     // Takes over a GL context that is current on this thread. Without an adapter the device
     // makes its own, under a factory of its own.
@@ -161,13 +162,14 @@ public:
 
     // Bookkeeping of device children: the device outlives every object it created, so their GL
     // names are deleted while the GL context still exists.
-    void childCreated();
-    void childDestroyed();
+    void childCreated() override;
+    void childDestroyed() override;
+    ID3D11Device& apiDevice() override { return *this; }
     // Device children released for the last time on other threads, and what deferred contexts
     // hold: destroyed on the GL thread when the immediate context next draws, dispatches,
     // flushes, clears its state or executes a command list, or when the application releases
     // the device.
-    GlThreadReleases& glThreadReleases() { return releasedElsewhere; }
+    GlThreadReleases& glThreadReleases() override { return releasedElsewhere; }
     bool onGlThread() const { return releasedElsewhere.onGlThread(); }
     // The context device methods called on other threads issue GL on (borrowed_gl_context.h);
     // null for a device created with D3D11_CREATE_DEVICE_SINGLETHREADED.
@@ -179,7 +181,7 @@ public:
     bool isDebug() const { return (creationFlags & D3D11_CREATE_DEVICE_DEBUG) != 0; }
     // Where rejected and dropped calls are reported; silent unless the device was created with
     // D3D11_CREATE_DEVICE_DEBUG.
-    DebugLayer& debugLayer() { return debug; }
+    DebugLayer& debugLayer() override { return debug; }
 
 private:
     ~Device();

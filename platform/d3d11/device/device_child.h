@@ -1,26 +1,31 @@
 // Base of every object a device creates: it keeps the device alive (its GL context stays valid
 // until the last child is gone) and answers GetDevice. A child released for the last time on a
 // thread other than the GL thread is destroyed later on the GL thread, where deleting its GL
-// objects and dropping them from the immediate context's caches is safe.
+// objects, and telling the device's listeners of them, is safe. Children see the device only
+// through DeviceServices.
 #pragma once
 
 #include <memory>
 
 #include "common/com_object.h"
 #include "common/private_data.h"
-#include "d3d11/device/device.h"
+#include "d3d11/device/device_services.h"
 
 namespace platform::d3d11 {
+
+// The device itself is known only to the creation functions, in their sources.
+class Device;
 
 template <typename Primary, typename... AlsoAnswersTo>
 class DeviceChild : public ComObject<Primary, AlsoAnswersTo..., ID3D11DeviceChild> {
 public:
-    explicit DeviceChild(Device& owner) : owner(owner) { owner.childCreated(); }
+    explicit DeviceChild(DeviceServices& owner) : owner(owner) { owner.childCreated(); }
 
     void STDMETHODCALLTYPE GetDevice(ID3D11Device** ppDevice) override {
         if (!ppDevice) return;
-        owner.AddRef();
-        *ppDevice = &owner;
+        ID3D11Device& device = owner.apiDevice();
+        device.AddRef();
+        *ppDevice = &device;
     }
 
     HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) override {
@@ -33,7 +38,7 @@ public:
         return privateData.setInterface(guid, pData);
     }
 
-    Device& device() const { return owner; }
+    DeviceServices& device() const { return owner; }
 
 protected:
     ~DeviceChild() override { owner.childDestroyed(); }
@@ -48,7 +53,7 @@ protected:
     }
 
 private:
-    Device& owner;
+    DeviceServices& owner;
     PrivateDataStore privateData;
 };
 

@@ -230,7 +230,7 @@ const LinkedProgram* ProgramCache::findOrLink(const std::array<const ShaderCode*
     return found->second.get();
 }
 
-void ProgramCache::forget(std::uint64_t shaderId) {
+void ProgramCache::shaderDeleted(std::uint64_t shaderId) {
     for (auto entry = programs.begin(); entry != programs.end();) {
         bool uses = false;
         for (std::uint64_t id : entry->first) uses = uses || id == shaderId;

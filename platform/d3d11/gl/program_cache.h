@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "d3d11/gl/gl.h"
+#include "d3d11/device/device_services.h"
 #include "hlsl/reflection.h"
 
 namespace platform::d3d11 {
@@ -41,7 +42,7 @@ struct LinkedProgram {
     GLenum streamOutputPrimitive = 0;
 };
 
-class ProgramCache {
+class ProgramCache : public DeviceChildListener {
 public:
     ProgramCache() = default;
     ProgramCache(const ProgramCache&) = delete;
@@ -55,8 +56,8 @@ public:
                               ID3D11GeometryShader* geometry, ID3D11PixelShader* pixel);
     const LinkedProgram* find(ID3D11ComputeShader* compute);
 
-    // Deletes every program that uses the shader with this id.
-    void forget(std::uint64_t shaderId);
+    // Deletes every program that uses the shader with this id, as the shader goes.
+    void shaderDeleted(std::uint64_t shaderId) override;
 
 private:
     using Key = std::array<std::uint64_t, hlsl::kShaderStageCount>;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "d3d11/device/device.h"
+
 namespace platform::d3d11 {
 namespace {
 
@@ -66,7 +68,7 @@ HRESULT STDMETHODCALLTYPE ClassLinkage::CreateClassInstance(LPCSTR pClassTypeNam
     return S_OK;
 }
 
-ClassInstance::ClassInstance(Device& device, ClassLinkage& owner, std::string typeName,
+ClassInstance::ClassInstance(DeviceServices& device, ClassLinkage& owner, std::string typeName,
                              const D3D11_CLASS_INSTANCE_DESC& desc)
     : DeviceChild(device), linkage(ComRef<ClassLinkage>::share(&owner)), typeName(std::move(typeName)), desc(desc) {}
 

@@ -23,12 +23,12 @@ public:
                                                   ID3D11ClassInstance** ppInstance) override;
 
 private:
-    explicit ClassLinkage(Device& device) : DeviceChild(device) {}
+    explicit ClassLinkage(DeviceServices& device) : DeviceChild(device) {}
 };
 
 class ClassInstance final : public DeviceChild<ID3D11ClassInstance> {
 public:
-    ClassInstance(Device& device, ClassLinkage& linkage, std::string typeName, const D3D11_CLASS_INSTANCE_DESC& desc);
+    ClassInstance(DeviceServices& device, ClassLinkage& linkage, std::string typeName, const D3D11_CLASS_INSTANCE_DESC& desc);
 
     void STDMETHODCALLTYPE GetClassLinkage(ID3D11ClassLinkage** ppLinkage) override;
     void STDMETHODCALLTYPE GetDesc(D3D11_CLASS_INSTANCE_DESC* pDesc) override;

@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "d3d11/device/device.h"
 #include "hlsl/container.h"
 
 namespace platform::d3d11 {

@@ -25,7 +25,7 @@ struct VertexAttribute {
 
 class InputLayout final : public DeviceChild<ID3D11InputLayout> {
 public:
-    InputLayout(Device& device, std::vector<VertexAttribute> attributes)
+    InputLayout(DeviceServices& device, std::vector<VertexAttribute> attributes)
         : DeviceChild(device), vertexAttributes(std::move(attributes)) {}
 
     // Only the elements the vertex shader reads, in the shader's input order.

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "d3d11/device/device.h"
 #include "d3d11/gl/program_cache.h"
 #include "hlsl/container.h"
 
@@ -80,10 +81,10 @@ std::string exceededGlLimit(const hlsl::CompiledShader& code) {
 
 }  // namespace
 
-ShaderCode::ShaderCode(Device& device, hlsl::CompiledShader code)
+ShaderCode::ShaderCode(DeviceServices& device, hlsl::CompiledShader code)
     : owner(device), compiled(std::move(code)), uniqueId(nextShaderId()) {}
 
-ShaderCode::~ShaderCode() { owner.programCache().forget(uniqueId); }
+ShaderCode::~ShaderCode() { owner.announceShaderDeleted(uniqueId); }
 
 // The kind in ID3D11Device::Create<Kind>Shader, by stage.
 constexpr const char* kStageKinds[hlsl::kShaderStageCount] = {"Vertex", "Hull", "Domain", "Geometry", "Pixel",

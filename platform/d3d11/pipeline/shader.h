@@ -17,7 +17,7 @@ namespace platform::d3d11 {
 // The stage-independent part of a shader object.
 class ShaderCode {
 public:
-    ShaderCode(Device& device, hlsl::CompiledShader code);
+    ShaderCode(DeviceServices& device, hlsl::CompiledShader code);
     ShaderCode(const ShaderCode&) = delete;
     ShaderCode& operator=(const ShaderCode&) = delete;
     // Drops every cached program that uses this shader.
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    Device& owner;
+    DeviceServices& owner;
     hlsl::CompiledShader compiled;
     std::uint64_t uniqueId;
     std::unique_ptr<StreamOutputLayout> streamOutputLayout;
@@ -43,7 +43,7 @@ private:
 template <typename Interface>
 class Shader final : public DeviceChild<Interface>, public ShaderCode {
 public:
-    Shader(Device& device, hlsl::CompiledShader code) : DeviceChild<Interface>(device), ShaderCode(device, std::move(code)) {}
+    Shader(DeviceServices& device, hlsl::CompiledShader code) : DeviceChild<Interface>(device), ShaderCode(device, std::move(code)) {}
 };
 
 using VertexShader = Shader<ID3D11VertexShader>;

@@ -434,7 +434,7 @@ template class StateRegistry<SamplerStateBase>;
 
 SamplerState::~SamplerState() {
     const GLuint sampler = glSampler();
-    device().immediateContext().forgetSampler(sampler);
+    device().announceSamplerDeleted(sampler);
     glDeleteSamplers(1, &sampler);
 }
 

@@ -58,7 +58,7 @@ class StateObject : public DeviceChild<Interface, AlsoAnswersTo...> {
 public:
     using Desc = Description;
 
-    StateObject(Device& device, StateRegistry<StateObject>& registry, const Desc& desc, const Translation& gl)
+    StateObject(DeviceServices& device, StateRegistry<StateObject>& registry, const Desc& desc, const Translation& gl)
         : DeviceChild<Interface, AlsoAnswersTo...>(device), registry(registry), description(desc), translation(gl) {}
 
     void STDMETHODCALLTYPE GetDesc(Desc* pDesc) override {

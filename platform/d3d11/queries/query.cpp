@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 
+#include "d3d11/device/device.h"
 #include "d3d11/gl/gl_context.h"
 
 namespace platform::d3d11 {
@@ -109,7 +110,7 @@ HRESULT Query::createPredicate(Device& device, const D3D11_QUERY_DESC* desc, ID3
     return S_OK;
 }
 
-Query::Query(Device& device, const D3D11_QUERY_DESC& desc, std::vector<GLenum> glTargets)
+Query::Query(DeviceServices& device, const D3D11_QUERY_DESC& desc, std::vector<GLenum> glTargets)
     : DeviceChild(device), desc(desc), targets(std::move(glTargets)), queries(targets.size(), 0) {}
 
 Query::~Query() {

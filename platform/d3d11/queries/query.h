@@ -57,7 +57,7 @@ public:
 private:
     enum class State { Unused, Building, Issued };
 
-    Query(Device& device, const D3D11_QUERY_DESC& desc, std::vector<GLenum> targets);
+    Query(DeviceServices& device, const D3D11_QUERY_DESC& desc, std::vector<GLenum> targets);
     ~Query() override;
 
     void* findInterface(REFIID riid) override;

@@ -74,7 +74,7 @@ HRESULT Buffer::create(Device& device, const D3D11_BUFFER_DESC* desc, const D3D1
     return S_OK;
 }
 
-Buffer::Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData)
+Buffer::Buffer(DeviceServices& device, const D3D11_BUFFER_DESC& desc, const void* initialData)
     : Resource(device, desc) {
     const auto* bytes = static_cast<const unsigned char*>(initialData);
     if (tracksCpuWrites(desc)) {

@@ -44,7 +44,7 @@ public:
     bool readCpuWrittenBytes(UINT offset, UINT size, void* bytes) const;
 
 private:
-    Buffer(Device& device, const D3D11_BUFFER_DESC& desc, const void* initialData);
+    Buffer(DeviceServices& device, const D3D11_BUFFER_DESC& desc, const void* initialData);
     ~Buffer() override;
 
     GLuint buffer = 0;

@@ -21,7 +21,7 @@ public:
     const Description& desc() const { return description; }
 
 protected:
-    Resource(Device& device, const Description& desc)
+    Resource(DeviceServices& device, const Description& desc)
         : DeviceChild<Interface, ID3D11Resource>(device), description(desc) {}
 
     Description description;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "d3d11/device/device.h"
 #include "d3d11/gl/multisample.h"
 #include "d3d11/resources/texture_1d.h"
 #include "d3d11/resources/texture_3d.h"

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "d3d11/device/device.h"
 #include "d3d11/resources/texture_validation.h"
 
 namespace platform::d3d11 {

@@ -3,7 +3,6 @@
 
 #include <d3d11.h>
 
-#include "d3d11/device/device.h"
 #include "d3d11/resources/resource.h"
 #include "d3d11/resources/texture_storage.h"
 
@@ -18,10 +17,10 @@ public:
     GLuint glName() { return images.glName(); }
 
 protected:
-    TextureResource(Device& device, const Description& desc, const TextureShape& shape, const FormatInfo& format,
+    TextureResource(DeviceServices& device, const Description& desc, const TextureShape& shape, const FormatInfo& format,
                     const D3D11_SUBRESOURCE_DATA* initialData)
         : Resource<Interface, Description, dimension>(device, desc),
-          images(device.immediateContext(), shape, format, initialData) {}
+          images(device, shape, format, initialData) {}
 
     TextureStorage images;
 };

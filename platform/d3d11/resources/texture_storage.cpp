@@ -85,9 +85,9 @@ void unfilteredWithoutSampler(GLuint texture) {
     glTextureParameteri(texture, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-TextureStorage::TextureStorage(ImmediateContext& context, const TextureShape& shape, const FormatInfo& format,
+TextureStorage::TextureStorage(DeviceServices& services, const TextureShape& shape, const FormatInfo& format,
                                const D3D11_SUBRESOURCE_DATA* initialData)
-    : context(context), layout(shape), storageFormat(format), target(glTargetOf(shape)),
+    : services(services), layout(shape), storageFormat(format), target(glTargetOf(shape)),
       mappedImages(subresourceCount(), false) {
     if (shape.usage == D3D11_USAGE_STAGING || shape.usage == D3D11_USAGE_DYNAMIC) {
         cpuImages.resize(subresourceCount());
@@ -118,7 +118,7 @@ TextureStorage::TextureStorage(ImmediateContext& context, const TextureShape& sh
 
 TextureStorage::~TextureStorage() {
     if (!texture) return;
-    context.forgetTexture(texture);
+    services.announceTextureDeleted(texture);
     glDeleteTextures(1, &texture);
 }
 

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "d3d11/debug/debug_layer.h"
+#include "d3d11/device/device_services.h"
 #include "d3d11/resources/formats.h"
 #include "d3d11/gl/gl.h"
 
 namespace platform::d3d11 {
 
-class ImmediateContext;
 
 // The shape of a texture as its creation call resolved it.
 struct TextureShape {
@@ -51,7 +51,7 @@ void unfilteredWithoutSampler(GLuint texture);
 
 class TextureStorage {
 public:
-    TextureStorage(ImmediateContext& context, const TextureShape& shape, const FormatInfo& format,
+    TextureStorage(DeviceServices& services, const TextureShape& shape, const FormatInfo& format,
                    const D3D11_SUBRESOURCE_DATA* initialData);
     TextureStorage(const TextureStorage&) = delete;
     TextureStorage& operator=(const TextureStorage&) = delete;
@@ -111,7 +111,7 @@ private:
     // The subresource's bytes as tightly packed rows: the CPU copy, or a download into scratch.
     const unsigned char* tightImage(UINT subresource, std::vector<unsigned char>& scratch);
 
-    ImmediateContext& context;
+    DeviceServices& services;
     TextureShape layout;
     const FormatInfo& storageFormat;
     GLenum target = GL_TEXTURE_2D;

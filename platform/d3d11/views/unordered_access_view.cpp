@@ -186,7 +186,7 @@ HRESULT UnorderedAccessView::create(Device& device, ID3D11Resource* resource,
     created->viewed = range;
     if (texture) {
         created->images = texture;
-        created->glView.emplace(device.immediateContext(), *texture, *format, format->internalFormat, range,
+        created->glView.emplace(device, *texture, *format, format->internalFormat, range,
                                 ViewTexture::Use::Target);
         created->layered = range.target == GL_TEXTURE_1D_ARRAY || range.target == GL_TEXTURE_2D_ARRAY ||
                            range.target == GL_TEXTURE_3D;
@@ -207,13 +207,13 @@ HRESULT UnorderedAccessView::create(Device& device, ID3D11Resource* resource,
     return S_OK;
 }
 
-UnorderedAccessView::UnorderedAccessView(Device& device, ID3D11Resource* resource,
+UnorderedAccessView::UnorderedAccessView(DeviceServices& device, ID3D11Resource* resource,
                                          const D3D11_UNORDERED_ACCESS_VIEW_DESC& desc)
     : DeviceChild(device), resource(ComRef<ID3D11Resource>::share(resource)), description(desc) {}
 
 UnorderedAccessView::~UnorderedAccessView() {
     if (texelBuffer) {
-        device().immediateContext().forgetTexture(texelBuffer);
+        device().announceTextureDeleted(texelBuffer);
         glDeleteTextures(1, &texelBuffer);
     }
     if (counter) glDeleteBuffers(1, &counter);

@@ -52,7 +52,7 @@ public:
     void setCounter(UINT value);
 
 private:
-    UnorderedAccessView(Device& device, ID3D11Resource* resource, const D3D11_UNORDERED_ACCESS_VIEW_DESC& desc);
+    UnorderedAccessView(DeviceServices& device, ID3D11Resource* resource, const D3D11_UNORDERED_ACCESS_VIEW_DESC& desc);
 
     ComRef<ID3D11Resource> resource;
     D3D11_UNORDERED_ACCESS_VIEW_DESC description;

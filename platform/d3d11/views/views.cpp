@@ -104,9 +104,9 @@ HRESULT finish(DebugLayer& debug, const char* call, View* created, Interface** o
 
 }  // namespace
 
-ViewTexture::ViewTexture(ImmediateContext& context, TextureStorage& texture, const FormatInfo& format,
+ViewTexture::ViewTexture(DeviceServices& services, TextureStorage& texture, const FormatInfo& format,
                          GLenum internalFormat, const ViewRange& range, Use use)
-    : context(context) {
+    : services(services) {
     const TextureShape& shape = texture.shape();
     // Stencil and alpha-only reads rearrange channels, which is state of a GL texture of their own.
     const bool remapped = use == Use::Sampling && (format.readsStencil || format.alphaOnly);
@@ -150,7 +150,7 @@ ViewTexture::ViewTexture(ImmediateContext& context, TextureStorage& texture, con
 
 ViewTexture::~ViewTexture() {
     if (!owned) return;
-    context.forgetTexture(glName);
+    services.announceTextureDeleted(glName);
     glDeleteTextures(1, &glName);
 }
 
@@ -194,7 +194,7 @@ HRESULT ShaderResourceView::create(Device& device, ID3D11Resource* resource,
 }
 
 // A depth texture is sampled as its depth storage; only colour storage is reinterpreted.
-ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource, TextureStorage& texture,
+ShaderResourceView::ShaderResourceView(DeviceServices& device, ID3D11Resource* resource, TextureStorage& texture,
                                        const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo& format,
                                        const ViewRange& range)
     : DeviceChild(device),
@@ -203,13 +203,13 @@ ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource,
       format(&format),
       images(&texture),
       viewed(range) {
-    glView.emplace(device.immediateContext(), texture, format,
+    glView.emplace(device, texture, format,
                    texture.format().aspect == FormatAspect::Color ? format.internalFormat
                                                                    : texture.format().internalFormat,
                    range, ViewTexture::Use::Sampling);
 }
 
-ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource,
+ShaderResourceView::ShaderResourceView(DeviceServices& device, ID3D11Resource* resource,
                                        const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo* format,
                                        const BufferViewRange& range)
     : DeviceChild(device), resource(ComRef<ID3D11Resource>::share(resource)), description(desc), format(format) {
@@ -223,7 +223,7 @@ ShaderResourceView::ShaderResourceView(Device& device, ID3D11Resource* resource,
 
 ShaderResourceView::~ShaderResourceView() {
     if (!texelBuffer) return;
-    device().immediateContext().forgetTexture(texelBuffer);
+    device().announceTextureDeleted(texelBuffer);
     glDeleteTextures(1, &texelBuffer);
 }
 

@@ -18,13 +18,12 @@
 namespace platform::d3d11 {
 
 class Buffer;
-class ImmediateContext;
 
 // The GL texture a view works on: borrowed from the resource, or a texture view it owns.
 class ViewTexture {
 public:
     enum class Use { Sampling, Target };
-    ViewTexture(ImmediateContext& context, TextureStorage& texture, const FormatInfo& format, GLenum internalFormat,
+    ViewTexture(DeviceServices& services, TextureStorage& texture, const FormatInfo& format, GLenum internalFormat,
                 const ViewRange& range, Use use);
     ViewTexture(const ViewTexture&) = delete;
     ViewTexture& operator=(const ViewTexture&) = delete;
@@ -39,7 +38,7 @@ public:
     GLint layer() const { return glLayer; }
 
 private:
-    ImmediateContext& context;
+    DeviceServices& services;
     TextureStorage* borrowed = nullptr;
     GLuint glName = 0;
     GLint level = 0;
@@ -66,7 +65,7 @@ public:
     const ViewRange& range() const { return viewed; }
 
 protected:
-    TextureView(Device& device, ID3D11Resource* resource, TextureStorage& texture, const Description& desc,
+    TextureView(DeviceServices& device, ID3D11Resource* resource, TextureStorage& texture, const Description& desc,
                 const FormatInfo& format, GLenum internalFormat, const ViewRange& range, ViewTexture::Use use)
         : DeviceChild<Interface, ID3D11View>(device),
           resource(ComRef<ID3D11Resource>::share(resource)),
@@ -74,7 +73,7 @@ protected:
           description(desc),
           format(format),
           viewed(range),
-          glView(device.immediateContext(), texture, format, internalFormat, range, use) {}
+          glView(device, texture, format, internalFormat, range, use) {}
 
     ComRef<ID3D11Resource> resource;
     TextureStorage& images;
@@ -95,7 +94,7 @@ public:
     UINT height() const { return this->images.heightOf(this->viewed.firstLevel); }
 
 protected:
-    TargetView(Device& device, ID3D11Resource* resource, TextureStorage& texture, const Description& desc,
+    TargetView(DeviceServices& device, ID3D11Resource* resource, TextureStorage& texture, const Description& desc,
                const FormatInfo& format, GLenum internalFormat, const ViewRange& range)
         : TextureView<Interface, Description>(device, resource, texture, desc, format, internalFormat, range,
                                               ViewTexture::Use::Target) {}
@@ -139,9 +138,9 @@ public:
     bool integer() const { return format && format->integer; }
 
 private:
-    ShaderResourceView(Device& device, ID3D11Resource* resource, TextureStorage& texture,
+    ShaderResourceView(DeviceServices& device, ID3D11Resource* resource, TextureStorage& texture,
                        const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo& format, const ViewRange& range);
-    ShaderResourceView(Device& device, ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
+    ShaderResourceView(DeviceServices& device, ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC& desc,
                        const FormatInfo* format, const BufferViewRange& range);
     friend HRESULT createBufferShaderResourceView(Device& device, ID3D11Resource* resource,
                                                   const D3D11_SHADER_RESOURCE_VIEW_DESC* desc,
