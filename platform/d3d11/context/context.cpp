@@ -104,8 +104,9 @@ void STDMETHODCALLTYPE ImmediateContext::End(ID3D11Asynchronous* pAsync) {
 HRESULT STDMETHODCALLTYPE ImmediateContext::GetData(ID3D11Asynchronous* pAsync, void* pData, UINT DataSize,
                                                     UINT GetDataFlags) {
     NAME_GL_WORK(device.glContext().debugOutput, "ID3D11DeviceContext");
-    if (!pAsync) return E_INVALIDARG;
-    return static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))->getData(pData, DataSize, GetDataFlags);
+    if (!pAsync) return device.debugLayer().fail(E_INVALIDARG, msg::GetDataNullAsync);
+    return static_cast<Query*>(static_cast<ID3D11Query*>(pAsync))
+        ->getData(device.debugLayer(), pData, DataSize, GetDataFlags);
 }
 
 void STDMETHODCALLTYPE ImmediateContext::ClearState() {

@@ -195,14 +195,14 @@
     X(StreamOutputSplitsRegister, LAYER, STATE_CREATION, ERROR, "%s: entry %u captures %s%u, a matrix or array output, which transform feedback cannot split") \
     X(StreamOutputTooManyComponents, LAYER, STATE_CREATION, ERROR, "%s: the entries write more than %u components") \
     X(StreamOutputSlotOverStride, LAYER, STATE_CREATION, ERROR, "%s: slot %u's entries take %llu bytes, more than its stride %u") \
-    X(CreateQueryNullDesc, LAYER, STATE_CREATION, ERROR, "%s: pQueryDesc is null") \
+    X(CreateQueryNullDesc, D3D11_MESSAGE_ID_CREATEQUERYORPREDICATE_NULLDESC, STATE_CREATION, ERROR, "%s: pQueryDesc is null") \
     X(CreateQueryUnknownQuery, LAYER, STATE_CREATION, ERROR, "%s: Query %d is not a D3D11_QUERY") \
     X(CreateQueryMiscFlags, LAYER, STATE_CREATION, ERROR, "%s: MiscFlags 0x%X is not allowed for Query %d") \
     X(CreateQueryNoOverflowQueries, LAYER, STATE_CREATION, ERROR, "%s: the GL driver has no transform-feedback overflow queries") \
     X(CreateQueryNoPipelineStatistics, LAYER, STATE_CREATION, ERROR, "%s: the GL driver has no pipeline statistics queries") \
     X(CreatePredicateNotPredicate, LAYER, STATE_CREATION, ERROR, "%s: Query %d is not a predicate") \
     X(SetExceptionModeUnknownFlags, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::SetExceptionMode: RaiseFlags 0x%x has unknown bits") \
-    X(OpenSharedResourceUnknownHandle, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::OpenSharedResource: the handle names no shared resource") \
+    X(OpenSharedResourceUnknownHandle, LAYER, MISCELLANEOUS, ERROR, "%s: the handle names no shared resource") \
     X(CheckFeatureSupportDataSize, LAYER, MISCELLANEOUS, ERROR, "%s: FeatureSupportDataSize %u is not the %zu bytes the feature answers in") \
     X(CheckFeatureSupportNullData, LAYER, MISCELLANEOUS, ERROR, "%s: pFeatureSupportData is null") \
     X(CheckFeatureSupportUnknownFeature, LAYER, MISCELLANEOUS, ERROR, "%s: Feature %d is not a D3D11_FEATURE this device answers") \
@@ -326,6 +326,18 @@
     /* Dispatches. */ \
     X(DispatchTooManyGroups, LAYER, EXECUTION, ERROR, "%s: thread group counts %u x %u x %u exceed %u in a dimension; call dropped") \
     X(DispatchWithoutComputeShader, LAYER, EXECUTION, ERROR, "%s: no compute shader is bound; call dropped") \
+    /* Queries' results, device checks and the calls the device keeps for DXGI and context states. */ \
+    X(GetDataNullAsync, LAYER, EXECUTION, ERROR, "ID3D11DeviceContext::GetData: pAsync is null") \
+    X(GetDataSize, D3D11_MESSAGE_ID_QUERY_GETDATA_INVALID_DATASIZE, EXECUTION, ERROR, "ID3D11DeviceContext::GetData: DataSize %u%s is not 0 or the %u bytes of the query's data") \
+    X(GetDataFlags, D3D11_MESSAGE_ID_QUERY_GETDATA_INVALID_FLAGS, EXECUTION, ERROR, "ID3D11DeviceContext::GetData: GetDataFlags 0x%X has flags other than D3D11_ASYNC_GETDATA_DONOTFLUSH") \
+    X(GetDataBeforeEnd, D3D11_MESSAGE_ID_QUERY_GETDATA_INVALID_CALL, EXECUTION, ERROR, "ID3D11DeviceContext::GetData: the query has not ended since it began") \
+    X(CheckFormatSupportNullOut, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::CheckFormatSupport: pFormatSupport is null") \
+    X(CheckMultisampleQualityLevelsNullOut, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::CheckMultisampleQualityLevels: pNumQualityLevels is null") \
+    X(CheckMultisampleQualityLevelsUnknownFormat, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::CheckMultisampleQualityLevels: Format %u is not a format of the device") \
+    X(CreateDeviceContextStateFlags, LAYER, STATE_CREATION, ERROR, "ID3D11Device1::CreateDeviceContextState: Flags 0x%X has flags other than D3D11_1_CREATE_DEVICE_CONTEXT_STATE_SINGLETHREADED") \
+    X(CreateDeviceContextStateLevels, LAYER, STATE_CREATION, ERROR, "ID3D11Device1::CreateDeviceContextState: no feature levels, or SDKVersion is not D3D11_SDK_VERSION") \
+    X(QueryResourceResidencyNull, LAYER, MISCELLANEOUS, ERROR, "IDXGIDevice::QueryResourceResidency: ppResources or pResidencyStatus is null") \
+    X(SetGpuThreadPriorityRange, LAYER, MISCELLANEOUS, ERROR, "IDXGIDevice::SetGPUThreadPriority: Priority %d is outside -7..7") \
     /* GL's own debug output, relayed while a call runs. */ \
     X(GlError, LAYER, EXECUTION, ERROR, "%s%s%s: GL error: %.*s") \
     X(GlWarning, LAYER, EXECUTION, WARNING, "%s%s%s: GL warning: %.*s")

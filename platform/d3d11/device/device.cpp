@@ -174,7 +174,7 @@ HRESULT STDMETHODCALLTYPE Device::CreateSamplerState(const D3D11_SAMPLER_DESC* p
 }
 
 HRESULT STDMETHODCALLTYPE Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
-    if (!pFormatSupport) return E_INVALIDARG;
+    if (!pFormatSupport) return debugLayer().fail(E_INVALIDARG, msg::CheckFormatSupportNullOut);
     *pFormatSupport = 0;
     const FormatInfo* format = findFormat(Format);
     if (!format) return E_FAIL;
@@ -202,7 +202,7 @@ UINT STDMETHODCALLTYPE Device::GetExceptionMode() { return exceptionMode; }
 HRESULT STDMETHODCALLTYPE Device::OpenSharedResource(HANDLE, REFIID, void** ppResource) {
     if (ppResource) *ppResource = nullptr;
     // The layer shares no resources between devices, so no handle names one.
-    return debugLayer().fail(E_INVALIDARG, msg::OpenSharedResourceUnknownHandle);
+    return debugLayer().fail(E_INVALIDARG, msg::OpenSharedResourceUnknownHandle, "ID3D11Device::OpenSharedResource");
 }
 
 void STDMETHODCALLTYPE Device::GetImmediateContext(ID3D11DeviceContext** ppImmediateContext) {

@@ -28,8 +28,12 @@ HRESULT STDMETHODCALLTYPE Device::CreateDeviceContextState(UINT Flags, const D3D
                                                            ID3DDeviceContextState** ppContextState) {
     if (ppContextState) *ppContextState = nullptr;
     if (pChosenFeatureLevel) *pChosenFeatureLevel = D3D_FEATURE_LEVEL(0);
-    if ((Flags & ~UINT(D3D11_1_CREATE_DEVICE_CONTEXT_STATE_SINGLETHREADED)) != 0) return E_INVALIDARG;
-    if (!pFeatureLevels || FeatureLevels == 0 || SDKVersion != D3D11_SDK_VERSION) return E_INVALIDARG;
+    if ((Flags & ~UINT(D3D11_1_CREATE_DEVICE_CONTEXT_STATE_SINGLETHREADED)) != 0) {
+        return debugLayer().fail(E_INVALIDARG, msg::CreateDeviceContextStateFlags, Flags);
+    }
+    if (!pFeatureLevels || FeatureLevels == 0 || SDKVersion != D3D11_SDK_VERSION) {
+        return debugLayer().fail(E_INVALIDARG, msg::CreateDeviceContextStateLevels);
+    }
     // Context states exist to switch a context between Direct3D 10 and 11 emulation, and there
     // is no Direct3D 10 here.
     return E_NOTIMPL;
@@ -37,12 +41,14 @@ HRESULT STDMETHODCALLTYPE Device::CreateDeviceContextState(UINT Flags, const D3D
 
 HRESULT STDMETHODCALLTYPE Device::OpenSharedResource1(HANDLE, REFIID, void** ppResource) {
     if (ppResource) *ppResource = nullptr;
-    return E_INVALIDARG;  // the layer shares no resources, so no handle names one
+    // The layer shares no resources, so no handle names one.
+    return debugLayer().fail(E_INVALIDARG, msg::OpenSharedResourceUnknownHandle, "ID3D11Device1::OpenSharedResource1");
 }
 
 HRESULT STDMETHODCALLTYPE Device::OpenSharedResourceByName(LPCWSTR, DWORD, REFIID, void** ppResource) {
     if (ppResource) *ppResource = nullptr;
-    return E_INVALIDARG;
+    return debugLayer().fail(E_INVALIDARG, msg::OpenSharedResourceUnknownHandle,
+                             "ID3D11Device1::OpenSharedResourceByName");
 }
 
 }  // namespace platform::d3d11

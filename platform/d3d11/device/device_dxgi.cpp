@@ -18,14 +18,14 @@ HRESULT STDMETHODCALLTYPE Device::GetPrivateData(REFGUID Name, UINT* pDataSize, 
 
 HRESULT STDMETHODCALLTYPE Device::QueryResourceResidency(IUnknown* const* ppResources,
                                                          DXGI_RESIDENCY* pResidencyStatus, UINT NumResources) {
-    if (!ppResources || !pResidencyStatus) return E_INVALIDARG;
+    if (!ppResources || !pResidencyStatus) return debugLayer().fail(E_INVALIDARG, msg::QueryResourceResidencyNull);
     // GL keeps every resource where the driver can reach it.
     for (UINT i = 0; i < NumResources; ++i) pResidencyStatus[i] = DXGI_RESIDENCY_FULLY_RESIDENT;
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE Device::SetGPUThreadPriority(INT Priority) {
-    if (Priority < -7 || Priority > 7) return E_INVALIDARG;
+    if (Priority < -7 || Priority > 7) return debugLayer().fail(E_INVALIDARG, msg::SetGpuThreadPriorityRange, Priority);
     gpuThreadPriority = Priority;
     return S_OK;
 }

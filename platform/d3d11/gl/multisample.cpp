@@ -41,10 +41,12 @@ UINT multisampleSupportOf(const FormatInfo& format) {
 HRESULT STDMETHODCALLTYPE Device::CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount,
                                                                 UINT* pNumQualityLevels) {
     DEVICE_GL_WORK(*this);
-    if (!pNumQualityLevels) return E_INVALIDARG;
+    if (!pNumQualityLevels) return debugLayer().fail(E_INVALIDARG, msg::CheckMultisampleQualityLevelsNullOut);
     *pNumQualityLevels = 0;
     const FormatInfo* format = findFormat(Format);
-    if (!format) return E_INVALIDARG;
+    if (!format) {
+        return debugLayer().fail(E_INVALIDARG, msg::CheckMultisampleQualityLevelsUnknownFormat, unsigned(Format));
+    }
     if (SampleCount == 0 || SampleCount > kMaxMultisampleCount) return E_FAIL;
     *pNumQualityLevels = multisampleQualityLevels(*format, SampleCount);
     return S_OK;

@@ -262,11 +262,13 @@ HRESULT STDMETHODCALLTYPE Device::CreateQuery(const D3D11_QUERY_DESC* pQueryDesc
     return Query::create(*this, pQueryDesc, ppQuery);
 }
 
-HRESULT Query::getData(void* data, UINT dataSize, UINT flags) {
-    if ((!data && dataSize != 0) || (dataSize != 0 && dataSize != GetDataSize())) return E_INVALIDARG;
-    if ((flags & ~UINT(D3D11_ASYNC_GETDATA_DONOTFLUSH)) != 0) return E_INVALIDARG;
+HRESULT Query::getData(DebugLayer& debug, void* data, UINT dataSize, UINT flags) {
+    if ((!data && dataSize != 0) || (dataSize != 0 && dataSize != GetDataSize())) {
+        return debug.fail(E_INVALIDARG, msg::GetDataSize, dataSize, data ? "" : " with pData null", GetDataSize());
+    }
+    if ((flags & ~UINT(D3D11_ASYNC_GETDATA_DONOTFLUSH)) != 0) return debug.fail(E_INVALIDARG, msg::GetDataFlags, flags);
     // Nothing to report before End, or while the query is still open.
-    if (state != State::Issued) return DXGI_ERROR_INVALID_CALL;
+    if (state != State::Issued) return debug.fail(DXGI_ERROR_INVALID_CALL, msg::GetDataBeforeEnd);
     if (!resultsAvailable((flags & D3D11_ASYNC_GETDATA_DONOTFLUSH) == 0)) return S_FALSE;
     if (data && dataSize != 0) writeResults(data);
     return S_OK;

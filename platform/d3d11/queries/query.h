@@ -52,7 +52,7 @@ public:
     // The context's Begin, End and GetData on this query.
     void begin();
     void end();
-    HRESULT getData(void* data, UINT dataSize, UINT flags);
+    HRESULT getData(DebugLayer& debug, void* data, UINT dataSize, UINT flags);
 
 private:
     enum class State { Unused, Building, Issued };

@@ -1133,7 +1133,7 @@ std::vector<Misuse> formatMisuses() {
          {Message::ViewFormatDiffersFromTyped},
          createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_SNORM)},
         {"format support: null out-pointer",
-         {},
+         {Message::CheckFormatSupportNullOut},
          [](MisuseTest& t) {
              return codeIs(t.device->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG);
          }},

@@ -1,6 +1,8 @@
 // Rows of the misuse table: invalid creation arguments return the documented codes and null
 // the out-pointer; a valid description with no out-pointer returns S_FALSE; views must match
 // their resources' bindings and format families; Map checks usage and map type.
+#include <d3d11_1.h>
+#include <dxgi.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -323,9 +325,78 @@ std::vector<Misuse> viewAndMapCases() {
     };
 }
 
+ComRef<ID3D11Query> occlusionQuery(MisuseTest& t) {
+    const D3D11_QUERY_DESC desc{D3D11_QUERY_OCCLUSION, 0};
+    ID3D11Query* query = nullptr;
+    EXPECT_EQ(t.device->CreateQuery(&desc, &query), S_OK);
+    return ComRef<ID3D11Query>::adopt(query);
+}
+
+Check queryData(HRESULT expected, bool ended, UINT size, UINT flags) {
+    return [=](MisuseTest& t) {
+        const ComRef<ID3D11Query> query = occlusionQuery(t);
+        if (ended) {
+            t.context->Begin(query.get());
+            t.context->End(query.get());
+        }
+        UINT32 small = 0;
+        return codeIs(t.context->GetData(query.get(), size ? &small : nullptr, size, flags), expected);
+    };
+}
+
+template <typename Interface>
+ComRef<Interface> deviceAs(MisuseTest& t) {
+    Interface* face = nullptr;
+    EXPECT_EQ(t.device->QueryInterface(__uuidof(Interface), reinterpret_cast<void**>(&face)), S_OK);
+    return ComRef<Interface>::adopt(face);
+}
+
+std::vector<Misuse> deviceAndQueryCases() {
+    return {
+        {"query data: a size of another query's data",
+         {Message::GetDataSize},
+         queryData(E_INVALIDARG, true, sizeof(UINT32), 0)},
+        {"query data: unknown flags", {Message::GetDataFlags}, queryData(E_INVALIDARG, true, 0, 0x2)},
+        {"query data: before the query ended",
+         {Message::GetDataBeforeEnd},
+         queryData(DXGI_ERROR_INVALID_CALL, false, 0, 0)},
+        {"query data: null query",
+         {Message::GetDataNullAsync},
+         [](MisuseTest& t) { return codeIs(t.context->GetData(nullptr, nullptr, 0, 0), E_INVALIDARG); }},
+        {"quality levels: null out-pointer",
+         {Message::CheckMultisampleQualityLevelsNullOut},
+         [](MisuseTest& t) {
+             return codeIs(t.device->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, 4, nullptr),
+                           E_INVALIDARG);
+         }},
+        {"quality levels: unknown format",
+         {Message::CheckMultisampleQualityLevelsUnknownFormat},
+         [](MisuseTest& t) {
+             UINT levels = 7;
+             const AssertionResult code =
+                 codeIs(t.device->CheckMultisampleQualityLevels(DXGI_FORMAT(0x7777), 4, &levels), E_INVALIDARG);
+             if (!code) return code;
+             return levels == 0 ? AssertionSuccess() : AssertionFailure() << levels << " levels reported";
+         }},
+        {"GPU thread priority 8",
+         {Message::SetGpuThreadPriorityRange},
+         [](MisuseTest& t) { return codeIs(deviceAs<IDXGIDevice>(t)->SetGPUThreadPriority(8), E_INVALIDARG); }},
+        {"context state: unknown flags",
+         {Message::CreateDeviceContextStateFlags},
+         [](MisuseTest& t) {
+             const D3D_FEATURE_LEVEL level = D3D_FEATURE_LEVEL_11_0;
+             ID3DDeviceContextState* state = nullptr;
+             return codeIs(deviceAs<ID3D11Device1>(t)->CreateDeviceContextState(
+                               0x100, &level, 1, D3D11_SDK_VERSION, __uuidof(ID3D11Device1), nullptr, &state),
+                           E_INVALIDARG);
+         }},
+    };
+}
+
 }  // namespace
 
 INSTANTIATE_MISUSE_ROWS(Validation, creationCases());
+INSTANTIATE_MISUSE_ROWS(DeviceAndQueries, deviceAndQueryCases());
 INSTANTIATE_MISUSE_ROWS(ViewsAndMaps, viewAndMapCases());
 
 }  // namespace d3d11_test::misuse
