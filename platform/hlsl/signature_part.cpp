@@ -58,6 +58,18 @@ constexpr RecordFormat kFormats[] = {
     {dxbc::fourCc("ISG1"), 32, true, true},   {dxbc::fourCc("OSG1"), 32, true, true},
     {dxbc::fourCc("PSG1"), 32, true, true}};
 
+// System values a stage reads from registers of their own rather than from its input
+// signature (fxc's vOutputControlPointID, vPrim, vDomain, vThreadID...).
+bool readOutsideTheSignature(const std::string& name, ShaderStage stage) {
+    static const char* const kAlways[] = {"SV_OUTPUTCONTROLPOINTID", "SV_DOMAINLOCATION", "SV_GSINSTANCEID",
+                                          "SV_DISPATCHTHREADID",     "SV_GROUPID",        "SV_GROUPTHREADID",
+                                          "SV_GROUPINDEX",           "SV_COVERAGE"};
+    for (const char* always : kAlways) {
+        if (name == always) return true;
+    }
+    return name == "SV_PRIMITIVEID" && stage != ShaderStage::Pixel;
+}
+
 }  // namespace
 
 std::uint32_t reportedSystemValue(const SignatureParameter& parameter) {
@@ -86,6 +98,7 @@ std::vector<SignatureParameter> signatureParameters(const std::vector<SignatureE
     const bool renderTargets = !input && stage == ShaderStage::Pixel;
     for (const SignatureElement& element : elements) {
         if (element.perPatch != patchConstants) continue;
+        if (input && readOutsideTheSignature(element.semanticName, stage)) continue;
         const bool depth = element.semanticName.rfind("SV_DEPTH", 0) == 0;
         const std::uint8_t mask = std::uint8_t((1u << element.componentCount) - 1);
         const std::uint32_t base = renderTargets && element.semanticName == "SV_TARGET" ? element.semanticIndex
