@@ -135,6 +135,7 @@ void ImmediateContext::samplerDeleted(GLuint sampler) {
 void ImmediateContext::invalidateGlState() {
     dirty.everything();
     blendCache.forget();
+    fixedFunction.forget();
     // Presenting draws with a vertex array of its own; this context keeps one bound throughout.
     glBindVertexArray(vertexArray);
     std::fill(boundTextures.begin(), boundTextures.end(), GLuint(-1));

@@ -19,6 +19,7 @@
 #include "d3d11/context/state_binder.h"
 #include "d3d11/gl/blend_cache.h"
 #include "d3d11/gl/fbo_cache.h"
+#include "d3d11/gl/fixed_function_cache.h"
 #include "d3d11/gl/gl.h"
 
 namespace platform::d3d11 {
@@ -165,6 +166,7 @@ private:
     // GL objects and the bindings last made, so a draw binds only what differs.
     FramebufferCache framebuffers;
     BlendCache blendCache;
+    FixedFunctionCache fixedFunction;  // rasterizer and depth-stencil state
     GLuint vertexArray = 0;
     GLuint defaultSampler = 0;
     std::vector<GLuint> enabledAttributes;

@@ -119,30 +119,8 @@ void ImmediateContext::applyInputAssembler() {
 }
 
 void ImmediateContext::applyRasterizer() {
-    const GlRasterizer& gl = state.rasterizerState ? state.rasterizerState->gl() : defaultRasterizer();
-    glPolygonMode(GL_FRONT_AND_BACK, gl.polygonMode);
-    if (gl.cull) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(gl.cullFace);
-    } else {
-        glDisable(GL_CULL_FACE);
-    }
-    glFrontFace(gl.frontFace);
-    // Depth bias applies to every fill mode, wireframe included.
-    const bool bias = gl.depthBias != 0.0f || gl.slopeScaledDepthBias != 0.0f;
-    for (GLenum mode : {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT}) {
-        if (bias) glEnable(mode); else glDisable(mode);
-    }
-    if (bias) {
-        PFNGLPOLYGONOFFSETCLAMPPROC clamped = device.glContext().polygonOffsetClamp;
-        if (clamped && gl.depthBiasClamp != 0.0f) {
-            clamped(gl.slopeScaledDepthBias, gl.depthBias, gl.depthBiasClamp);
-        } else {
-            glPolygonOffset(gl.slopeScaledDepthBias, gl.depthBias);
-        }
-    }
-    if (gl.depthClamp) glEnable(GL_DEPTH_CLAMP); else glDisable(GL_DEPTH_CLAMP);
-    if (gl.scissor) glEnable(GL_SCISSOR_TEST); else glDisable(GL_SCISSOR_TEST);
+    fixedFunction.applyRasterizer(state.rasterizerState ? state.rasterizerState->gl() : defaultRasterizer(),
+                                  device.glContext().polygonOffsetClamp);
 }
 
 void ImmediateContext::applyViewportsAndScissors() {
@@ -168,24 +146,8 @@ void ImmediateContext::applyBlend() {
 }
 
 void ImmediateContext::applyDepthStencil() {
-    const GlDepthStencil& gl = state.depthStencilState ? state.depthStencilState->gl() : defaultDepthStencil();
-    if (gl.depthTest) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(gl.depthFunction);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
-    glDepthMask(gl.depthWrite);
-    if (gl.stencilTest) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFuncSeparate(GL_FRONT, gl.front.function, GLint(state.stencilReference), gl.readMask);
-        glStencilFuncSeparate(GL_BACK, gl.back.function, GLint(state.stencilReference), gl.readMask);
-        glStencilOpSeparate(GL_FRONT, gl.front.fail, gl.front.depthFail, gl.front.pass);
-        glStencilOpSeparate(GL_BACK, gl.back.fail, gl.back.depthFail, gl.back.pass);
-        glStencilMask(gl.writeMask);
-    } else {
-        glDisable(GL_STENCIL_TEST);
-    }
+    fixedFunction.applyDepthStencil(state.depthStencilState ? state.depthStencilState->gl() : defaultDepthStencil(),
+                                    GLint(state.stencilReference));
 }
 
 bool ImmediateContext::applyRenderTargets() {

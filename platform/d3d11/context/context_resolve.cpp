@@ -79,7 +79,7 @@ void STDMETHODCALLTYPE ImmediateContext::ResolveSubresource(ID3D11Resource* pDst
     const GLuint drawFramebuffer = framebuffers.framebufferFor(draw);
     glNamedFramebufferReadBuffer(readFramebuffer, GL_COLOR_ATTACHMENT0);
     // A blit is clipped by the scissor rectangle; a resolve covers the whole subresource.
-    glDisable(GL_SCISSOR_TEST);
+    fixedFunction.enable(FixedFunctionCache::kScissorTest, false);
     dirty.flags |= DirtyState::kRasterizer;
     const GLint width = GLint(from.width);
     const GLint height = GLint(from.height);

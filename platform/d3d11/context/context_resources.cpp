@@ -230,7 +230,7 @@ GLuint ImmediateContext::framebufferForClear(const RenderTargetView* colour, con
         layout.depthAttachment = depth->hasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     }
     // D3D clears the whole view whatever the scissor rectangle.
-    glDisable(GL_SCISSOR_TEST);
+    fixedFunction.enable(FixedFunctionCache::kScissorTest, false);
     dirty.flags |= DirtyState::kRasterizer;
     return framebuffers.framebufferFor(layout);
 }
@@ -287,11 +287,11 @@ void STDMETHODCALLTYPE ImmediateContext::ClearDepthStencilView(ID3D11DepthStenci
     // The depth-stencil state's write masks do not limit a clear.
     dirty.flags |= DirtyState::kDepthStencil;
     if (clearDepth) {
-        glDepthMask(GL_TRUE);
+        fixedFunction.depthMask(GL_TRUE);
         glClearNamedFramebufferfv(framebuffer, GL_DEPTH, 0, &Depth);
     }
     if (clearStencil) {
-        glStencilMask(0xFF);
+        fixedFunction.stencilMask(0xFF);
         const GLint stencil = Stencil;
         glClearNamedFramebufferiv(framebuffer, GL_STENCIL, 0, &stencil);
     }
