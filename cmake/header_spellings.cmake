@@ -35,7 +35,9 @@ set(header_spellings
   "sal.h:SAL.h,Sal.h"
   "commctrl.h:CommCtrl.h,Commctrl.h"
   "commdlg.h:CommDlg.h,Commdlg.h"
-  "imm.h:Imm.h,IMM.h")
+  "imm.h:Imm.h,IMM.h"
+  "wrl/client.h:wrl\\client.h,WRL/client.h"
+  "wrl.h:WRL.h")
 
 # Each entry is the canonical name, a colon, and its other spellings separated by commas.
 # Writes the forwarding headers of every canonical header that exists in include_dir into
@@ -50,8 +52,21 @@ function(engine_write_header_spellings include_dir output_dir)
       continue()
     endif()
     foreach(spelling ${spellings})
-      file(CONFIGURE OUTPUT ${output_dir}/${spelling}
-           CONTENT "// ${spelling}: the header ${canonical} as Windows code may spell it.\n#pragma once\n#include <${canonical}>\n")
+      set(content "// ${spelling}: the header ${canonical} as Windows code may spell it.\n#pragma once\n#include <${canonical}>\n")
+      if(NOT spelling MATCHES "\\\\")
+        file(CONFIGURE OUTPUT ${output_dir}/${spelling} CONTENT "${content}")
+        continue()
+      endif()
+      # CMake's file commands read `\` as a separator, so a spelling with one is staged under a
+      # plain name and copied to its name by the shell.
+      string(MD5 staged_name "${spelling}")
+      set(staged "${output_dir}_staged/${staged_name}.h")
+      file(CONFIGURE OUTPUT "${staged}" CONTENT "${content}")
+      execute_process(COMMAND sh -c [[cmp -s "$1" "$2" || cp "$1" "$2"]] sh "${staged}" "${output_dir}/${spelling}"
+                      RESULT_VARIABLE copied)
+      if(NOT copied EQUAL 0)
+        message(WARNING "the header spelling ${spelling} could not be written")
+      endif()
     endforeach()
   endforeach()
 endfunction()

@@ -64,4 +64,10 @@ protected:
 typedef IUnknown* LPUNKNOWN;
 WIN32_DEFINE_INTERFACE_ID(IUnknown, 0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
 
-#define IID_PPV_ARGS(pp) __uuidof(**(pp)), reinterpret_cast<void**>(pp)
+// The interface identifier and the out-parameter of a typed pointer's address; WRL's ComPtr
+// adds an overload of the helper for its own address-of.
+template <typename T>
+void** IID_PPV_ARGS_Helper(T** pp) {
+    return reinterpret_cast<void**>(pp);
+}
+#define IID_PPV_ARGS(pp) __uuidof(**(pp)), IID_PPV_ARGS_Helper(pp)
