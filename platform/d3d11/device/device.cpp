@@ -1,7 +1,6 @@
 #include "d3d11/device/device.h"
 
 #include "d3d11/gl/borrowed_gl_context.h"
-#include "d3d11/resources/buffer.h"
 #include "d3d11/context/context.h"
 #include "d3d11/debug/device_debug.h"
 #include "dxgi/adapter.h"
@@ -14,10 +13,6 @@
 #include "d3d11/debug/info_queue.h"
 #include "d3d11/gl/program_cache.h"
 #include "d3d11/pipeline/state_objects.h"
-#include "d3d11/resources/texture.h"
-#include "d3d11/resources/texture_1d.h"
-#include "d3d11/resources/texture_3d.h"
-#include "d3d11/views/views.h"
 
 namespace platform::d3d11 {
 
@@ -99,78 +94,6 @@ void Device::childDestroyed() {
 
 void Device::destroyIfUnused() {
     if (publicReferences == 0 && liveChildren == 0) delete this;
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, const D3D11_SUBRESOURCE_DATA* pInitialData,
-                                               ID3D11Buffer** ppBuffer) {
-    DEVICE_GL_WORK(*this);
-    return Buffer::create(*this, pDesc, pInitialData, ppBuffer);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateTexture1D(const D3D11_TEXTURE1D_DESC* pDesc,
-                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
-                                                  ID3D11Texture1D** ppTexture1D) {
-    DEVICE_GL_WORK(*this);
-    return Texture1D::create(*this, pDesc, pInitialData, ppTexture1D);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
-                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
-                                                  ID3D11Texture2D** ppTexture2D) {
-    DEVICE_GL_WORK(*this);
-    return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,
-                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
-                                                  ID3D11Texture3D** ppTexture3D) {
-    DEVICE_GL_WORK(*this);
-    return Texture3D::create(*this, pDesc, pInitialData, ppTexture3D);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateShaderResourceView(ID3D11Resource* pResource,
-                                                           const D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc,
-                                                           ID3D11ShaderResourceView** ppSRView) {
-    DEVICE_GL_WORK(*this);
-    return ShaderResourceView::create(*this, pResource, pDesc, ppSRView);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateRenderTargetView(ID3D11Resource* pResource,
-                                                         const D3D11_RENDER_TARGET_VIEW_DESC* pDesc,
-                                                         ID3D11RenderTargetView** ppRTView) {
-    DEVICE_GL_WORK(*this);
-    return RenderTargetView::create(*this, pResource, pDesc, ppRTView);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilView(ID3D11Resource* pResource,
-                                                         const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
-                                                         ID3D11DepthStencilView** ppDepthStencilView) {
-    DEVICE_GL_WORK(*this);
-    return DepthStencilView::create(*this, pResource, pDesc, ppDepthStencilView);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
-                                                   ID3D11BlendState** ppBlendState) {
-    DEVICE_GL_WORK(*this);
-    return stateObjects->createBlendState(pBlendStateDesc, ppBlendState);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* pDepthStencilDesc,
-                                                          ID3D11DepthStencilState** ppDepthStencilState) {
-    DEVICE_GL_WORK(*this);
-    return stateObjects->createDepthStencilState(pDepthStencilDesc, ppDepthStencilState);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState(const D3D11_RASTERIZER_DESC* pRasterizerDesc,
-                                                        ID3D11RasterizerState** ppRasterizerState) {
-    DEVICE_GL_WORK(*this);
-    return stateObjects->createRasterizerState(pRasterizerDesc, ppRasterizerState);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
-                                                     ID3D11SamplerState** ppSamplerState) {
-    DEVICE_GL_WORK(*this);
-    return stateObjects->createSamplerState(pSamplerDesc, ppSamplerState);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {

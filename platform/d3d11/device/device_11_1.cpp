@@ -12,16 +12,6 @@ void STDMETHODCALLTYPE Device::GetImmediateContext1(ID3D11DeviceContext1** ppImm
     *ppImmediateContext = context.get();
 }
 
-HRESULT STDMETHODCALLTYPE Device::CreateBlendState1(const D3D11_BLEND_DESC1* pBlendStateDesc,
-                                                    ID3D11BlendState1** ppBlendState) {
-    return stateObjects->createBlendState1(pBlendStateDesc, ppBlendState);
-}
-
-HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState1(const D3D11_RASTERIZER_DESC1* pRasterizerDesc,
-                                                         ID3D11RasterizerState1** ppRasterizerState) {
-    return stateObjects->createRasterizerState1(pRasterizerDesc, ppRasterizerState);
-}
-
 HRESULT STDMETHODCALLTYPE Device::CreateDeviceContextState(UINT Flags, const D3D_FEATURE_LEVEL* pFeatureLevels,
                                                            UINT FeatureLevels, UINT SDKVersion, REFIID,
                                                            D3D_FEATURE_LEVEL* pChosenFeatureLevel,

@@ -6,6 +6,7 @@
 
 #include "d3d11/context/context.h"
 #include "d3d11/device/device.h"
+#include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/gl/gl_context.h"
 #include "d3d11/gl/window_orientation.h"
 
@@ -589,6 +590,40 @@ const GlRasterizer& defaultRasterizer() {
         return gl;
     }();
     return rasterizer;
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateBlendState(const D3D11_BLEND_DESC* pBlendStateDesc,
+                                                   ID3D11BlendState** ppBlendState) {
+    DEVICE_GL_WORK(*this);
+    return stateObjects->createBlendState(pBlendStateDesc, ppBlendState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* pDepthStencilDesc,
+                                                          ID3D11DepthStencilState** ppDepthStencilState) {
+    DEVICE_GL_WORK(*this);
+    return stateObjects->createDepthStencilState(pDepthStencilDesc, ppDepthStencilState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState(const D3D11_RASTERIZER_DESC* pRasterizerDesc,
+                                                        ID3D11RasterizerState** ppRasterizerState) {
+    DEVICE_GL_WORK(*this);
+    return stateObjects->createRasterizerState(pRasterizerDesc, ppRasterizerState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateSamplerState(const D3D11_SAMPLER_DESC* pSamplerDesc,
+                                                     ID3D11SamplerState** ppSamplerState) {
+    DEVICE_GL_WORK(*this);
+    return stateObjects->createSamplerState(pSamplerDesc, ppSamplerState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateBlendState1(const D3D11_BLEND_DESC1* pBlendStateDesc,
+                                                    ID3D11BlendState1** ppBlendState) {
+    return stateObjects->createBlendState1(pBlendStateDesc, ppBlendState);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateRasterizerState1(const D3D11_RASTERIZER_DESC1* pRasterizerDesc,
+                                                         ID3D11RasterizerState1** ppRasterizerState) {
+    return stateObjects->createRasterizerState1(pRasterizerDesc, ppRasterizerState);
 }
 
 }  // namespace platform::d3d11

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/resources/byte_ranges.h"
 #include "d3d11/device/device.h"
 #include "d3d11/resources/resource_usage.h"
@@ -207,6 +208,12 @@ void Buffer::copyFromGl(GLuint source, GLintptr sourceOffset, UINT offset, UINT 
     } else {
         glGetNamedBufferSubData(source, sourceOffset, size, cpuCopy.data() + offset);
     }
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateBuffer(const D3D11_BUFFER_DESC* pDesc, const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                               ID3D11Buffer** ppBuffer) {
+    DEVICE_GL_WORK(*this);
+    return Buffer::create(*this, pDesc, pInitialData, ppBuffer);
 }
 
 }  // namespace platform::d3d11

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "d3d11/device/device.h"
+#include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/gl/multisample.h"
 #include "d3d11/resources/texture_1d.h"
 #include "d3d11/resources/texture_3d.h"
@@ -105,6 +106,13 @@ TextureStorage* textureStorageOf(ID3D11Resource* resource) {
     case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return &static_cast<Texture3D*>(resource)->storage();
     default: return nullptr;
     }
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateTexture2D(const D3D11_TEXTURE2D_DESC* pDesc,
+                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                                  ID3D11Texture2D** ppTexture2D) {
+    DEVICE_GL_WORK(*this);
+    return Texture2D::create(*this, pDesc, pInitialData, ppTexture2D);
 }
 
 }  // namespace platform::d3d11

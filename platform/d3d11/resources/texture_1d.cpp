@@ -3,6 +3,7 @@
 #include <new>
 
 #include "d3d11/device/device.h"
+#include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/resources/texture_validation.h"
 
 namespace platform::d3d11 {
@@ -43,6 +44,13 @@ HRESULT Texture1D::create(Device& device, const D3D11_TEXTURE1D_DESC* desc, cons
     if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture1DOutOfMemory, kCreate);
     *texture = created;
     return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateTexture1D(const D3D11_TEXTURE1D_DESC* pDesc,
+                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                                  ID3D11Texture1D** ppTexture1D) {
+    DEVICE_GL_WORK(*this);
+    return Texture1D::create(*this, pDesc, pInitialData, ppTexture1D);
 }
 
 }  // namespace platform::d3d11

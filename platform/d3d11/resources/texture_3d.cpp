@@ -3,6 +3,7 @@
 #include <new>
 
 #include "d3d11/device/device.h"
+#include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/resources/texture_validation.h"
 
 namespace platform::d3d11 {
@@ -42,6 +43,13 @@ HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, cons
     if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture3DOutOfMemory, kCreate);
     *texture = created;
     return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,
+                                                  const D3D11_SUBRESOURCE_DATA* pInitialData,
+                                                  ID3D11Texture3D** ppTexture3D) {
+    DEVICE_GL_WORK(*this);
+    return Texture3D::create(*this, pDesc, pInitialData, ppTexture3D);
 }
 
 }  // namespace platform::d3d11

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/resources/buffer.h"
 #include "d3d11/context/context.h"
 #include "d3d11/device/device.h"
@@ -306,6 +307,27 @@ HRESULT DepthStencilView::create(Device& device, ID3D11Resource* resource, const
     return finish(debug, kCreateDsv, new (std::nothrow) DepthStencilView(device, resource, *texture, resolved, *format,
                                                       texture->format().internalFormat, range),
                   view);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateShaderResourceView(ID3D11Resource* pResource,
+                                                           const D3D11_SHADER_RESOURCE_VIEW_DESC* pDesc,
+                                                           ID3D11ShaderResourceView** ppSRView) {
+    DEVICE_GL_WORK(*this);
+    return ShaderResourceView::create(*this, pResource, pDesc, ppSRView);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateRenderTargetView(ID3D11Resource* pResource,
+                                                         const D3D11_RENDER_TARGET_VIEW_DESC* pDesc,
+                                                         ID3D11RenderTargetView** ppRTView) {
+    DEVICE_GL_WORK(*this);
+    return RenderTargetView::create(*this, pResource, pDesc, ppRTView);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateDepthStencilView(ID3D11Resource* pResource,
+                                                         const D3D11_DEPTH_STENCIL_VIEW_DESC* pDesc,
+                                                         ID3D11DepthStencilView** ppDepthStencilView) {
+    DEVICE_GL_WORK(*this);
+    return DepthStencilView::create(*this, pResource, pDesc, ppDepthStencilView);
 }
 
 }  // namespace platform::d3d11
