@@ -99,7 +99,7 @@ install(TARGETS ${tessera_targets} EXPORT TesseraTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev)
 # The headers keep their Windows names, so they live in a folder of their own rather than
 # beside the system's.
-install(DIRECTORY ${TESSERA_SOURCE_DIR}/include/ ${TESSERA_HEADER_SPELLINGS_DIR}/
+install(DIRECTORY ${TESSERA_SOURCE_DIR}/include/ ${TESSERA_HEADER_SPELLINGS_DIR}/ ${TESSERA_GENERATED_HEADERS_DIR}/
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessera COMPONENT dev)
 install(EXPORT TesseraTargets NAMESPACE Tessera:: DESTINATION ${tessera_config_dir} COMPONENT dev)
 # pkg-config: tessera.pc builds a program against the shared library with any build system.

@@ -47,39 +47,55 @@ wchar_t lowerCase(wchar_t c) {
                                        : std::towlower(static_cast<wint_t>(c)));
 }
 
-std::string utf8FromWide(const wchar_t* text) {
-    std::string out;
-    if (!text) return out;
-    for (; *text; ++text) appendUtf8(out, static_cast<char32_t>(*text));
-    return out;
+Utf8Encoding encodeUtf8(std::wstring_view text) {
+    Utf8Encoding encoding;
+    encoding.text.reserve(text.size());
+    for (const wchar_t c : text) {
+        const auto point = static_cast<char32_t>(c);
+        if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) encoding.valid = false;
+        appendUtf8(encoding.text, point);
+    }
+    return encoding;
 }
 
-std::wstring wideFromUtf8(const char* text) {
-    std::wstring out;
-    if (!text) return out;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    while (*bytes) {
-        const unsigned char lead = *bytes;
-        int continuation = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+Utf8Decoding decodeUtf8(std::string_view bytes) {
+    Utf8Decoding decoding;
+    decoding.text.reserve(bytes.size());
+    std::size_t index = 0;
+    while (index < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[index]);
+        const int continuation = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
+                                                : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        ++index;
         if (continuation < 0) {
-            out += static_cast<wchar_t>(replacementCharacter);
-            ++bytes;
+            decoding.text += static_cast<wchar_t>(replacementCharacter);
+            decoding.valid = false;
             continue;
         }
-        char32_t c = continuation == 0 ? lead : lead & (0x3F >> continuation);
-        ++bytes;
-        bool valid = true;
-        for (int i = 0; i < continuation; ++i) {
-            if ((*bytes & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (*bytes & 0x3F);
-            ++bytes;
+        char32_t point = continuation == 0 ? lead : lead & (0x3F >> continuation);
+        int taken = 0;
+        while (taken < continuation && index < bytes.size() &&
+               (static_cast<unsigned char>(bytes[index]) & 0xC0) == 0x80) {
+            point = (point << 6) | (static_cast<unsigned char>(bytes[index]) & 0x3F);
+            ++index;
+            ++taken;
         }
-        out += static_cast<wchar_t>(valid ? c : replacementCharacter);
+        static constexpr char32_t smallestOf[] = {0, 0x80, 0x800, 0x10000};
+        const bool valid = taken == continuation && point >= smallestOf[continuation] && point <= 0x10FFFF &&
+                           !(point >= 0xD800 && point <= 0xDFFF);
+        if (!valid) decoding.valid = false;
+        decoding.text += static_cast<wchar_t>(valid ? point : replacementCharacter);
     }
-    return out;
+    return decoding;
 }
+
+bool isAlphabetic(wchar_t c) {
+    const locale_t locale = unicodeLocale();
+    return locale ? ::iswalpha_l(static_cast<wint_t>(c), locale) != 0 : std::iswalpha(static_cast<wint_t>(c)) != 0;
+}
+
+std::string utf8FromWide(const wchar_t* text) { return text ? encodeUtf8(text).text : std::string(); }
+
+std::wstring wideFromUtf8(const char* text) { return text ? decodeUtf8(text).text : std::wstring(); }
 
 }  // namespace platform

@@ -8,14 +8,17 @@
 #include "windef.h"
 #include "winnt.h"
 #include "fileapi.h"
+#include "format_message.h"
 #include "handleapi.h"
 #include "interlockedapi.h"
 #include "libloaderapi.h"
+#include "local_memory.h"
 #include "minwinbase.h"
 #include "processenv.h"
 #include "processthreadsapi.h"
 #include "synchapi.h"
 #include "sysinfoapi.h"
+#include "winnls.h"
 
 #define ZeroMemory(destination, length) std::memset((destination), 0, (length))
 #define FillMemory(destination, length, fill) std::memset((destination), (fill), (length))

@@ -745,3 +745,4 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #include "winuser_clipboard.h"
 #include "winuser_dialogs.h"
 #include "imm.h"
+#include "winuser_characters.h"

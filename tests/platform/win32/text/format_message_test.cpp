@@ -1,0 +1,126 @@
+// FormatMessage: system messages for Win32 codes and HRESULTs, inserts from a va_list or an
+// array, allocated buffers, widths, and the documented failures.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdarg>
+#include <string>
+
+namespace {
+
+std::wstring systemText(DWORD code, DWORD flags = 0) {
+    wchar_t buffer[512];
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | flags, nullptr,
+                                        code, 0, buffer, 512, nullptr);
+    return length ? std::wstring(buffer, length) : L"<" + std::to_wstring(GetLastError()) + L">";
+}
+
+// FormatMessage from a string with the inserts passed as this function's own arguments.
+std::wstring fromString(LPCWSTR format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    wchar_t buffer[256];
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_STRING, format, 0, 0, buffer, 256, &arguments);
+    va_end(arguments);
+    return length ? std::wstring(buffer, length) : L"<" + std::to_wstring(GetLastError()) + L">";
+}
+
+TEST(FormatMessageTest, SystemCodesHaveTheirDocumentedMessages) {
+    const struct {
+        DWORD code;
+        const wchar_t* text;
+    } cases[] = {
+        {ERROR_SUCCESS, L"The operation completed successfully.\r\n"},
+        {ERROR_FILE_NOT_FOUND, L"The system cannot find the file specified.\r\n"},
+        {ERROR_ACCESS_DENIED, L"Access is denied.\r\n"},
+        {static_cast<DWORD>(E_FAIL), L"Unspecified error\r\n"},
+        {static_cast<DWORD>(E_NOINTERFACE), L"No such interface supported\r\n"},
+        {static_cast<DWORD>(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)), L"The system cannot find the path specified.\r\n"},
+        {static_cast<DWORD>(DXGI_ERROR_UNSUPPORTED),
+         L"The specified device interface or feature level is not supported on this system.\r\n"},
+        {static_cast<DWORD>(D3D11_ERROR_FILE_NOT_FOUND), L"The file was not found.\r\n"},
+        // An insert of a system message stays as written when inserts are ignored.
+        {ERROR_BAD_EXE_FORMAT, L"%1 is not a valid Win32 application.\r\n"},
+        {0x2000FFFFu, L"<317>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(systemText(c.code), c.text) << std::hex << c.code;
+    EXPECT_EQ(systemText(ERROR_FILE_NOT_FOUND, FORMAT_MESSAGE_MAX_WIDTH_MASK), L"The system cannot find the file specified.");
+
+    wchar_t buffer[64];
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED,
+                             MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), buffer, 64, nullptr),
+              19u);
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED, MAKELANGID(0x07, 0x01), buffer,
+                             64, nullptr),
+              0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_LANG_NOT_FOUND));
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED, 0, buffer, 19, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE, nullptr, ERROR_ACCESS_DENIED, 0, buffer, 64, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
+    EXPECT_EQ(FormatMessageW(0, nullptr, ERROR_ACCESS_DENIED, 0, buffer, 64, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST(FormatMessageTest, InsertsAndEscapesExpand) {
+    EXPECT_EQ(fromString(L"%1 has %2!d! items", L"List", 3), L"List has 3 items");
+    EXPECT_EQ(fromString(L"%2!s! before %1!04x!", 0x2a, L"second"), L"second before 002a");
+    EXPECT_EQ(fromString(L"%1!I64u! and %1!I64u!", 12345678901234ULL), L"12345678901234 and 12345678901234");
+    EXPECT_EQ(fromString(L"%1!-5s!|%2!c!|", L"ab", L'z'), L"ab   |z|");
+    EXPECT_EQ(fromString(L"100%% done%n%.%!% "), L"100% done\r\n.! ");
+    EXPECT_EQ(fromString(L"cut%0here"), L"cut");
+    EXPECT_EQ(fromString(L"%1!f!", 1.0), L"<87>") << "floating point is not a FormatMessage conversion";
+    EXPECT_EQ(fromString(L"%1!s", L"x"), L"<87>");
+
+    const DWORD_PTR array[] = {reinterpret_cast<DWORD_PTR>(L"array"), 7};
+    wchar_t buffer[64];
+    ASSERT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY, L"%1: %2!u!", 0, 0, buffer, 64,
+                             reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(array))),
+              0u);
+    EXPECT_EQ(std::wstring(buffer), L"array: 7");
+    ASSERT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_IGNORE_INSERTS, L"keep %1 and %2!d!", 0, 0,
+                             buffer, 64, nullptr),
+              0u);
+    EXPECT_EQ(std::wstring(buffer), L"keep %1 and %2!d!");
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_STRING, L"needs %1", 0, 0, buffer, 64, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST(FormatMessageTest, AllocatedBuffersNarrowFormsAndWidths) {
+    LPWSTR allocated = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, static_cast<DWORD>(E_OUTOFMEMORY), 0,
+                                        reinterpret_cast<LPWSTR>(&allocated), 0, nullptr);
+    ASSERT_NE(allocated, nullptr);
+    EXPECT_EQ(std::wstring(allocated), L"Not enough memory resources are available to complete this operation.\r\n");
+    EXPECT_EQ(length, std::wcslen(allocated));
+    EXPECT_GE(LocalSize(allocated), (length + 1) * sizeof(wchar_t));
+    EXPECT_EQ(LocalFree(allocated), nullptr);
+
+    char narrow[128];
+    ASSERT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_INVALID_HANDLE, 0, narrow, 128, nullptr), 24u);
+    EXPECT_STREQ(narrow, "The handle is invalid.\r\n");
+
+    wchar_t wrapped[128];
+    ASSERT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | 20, nullptr,
+                             ERROR_SHARING_VIOLATION, 0, wrapped, 128, nullptr),
+              0u);
+    for (const wchar_t* line = wrapped; *line;) {
+        const wchar_t* end = std::wcsstr(line, L"\r\n");
+        const std::size_t width = end ? static_cast<std::size_t>(end - line) : std::wcslen(line);
+        EXPECT_LE(width, 21u) << std::wstring(line, width);
+        line = end ? end + 2 : line + width;
+    }
+    // %n breaks survive a width that drops the message's own.
+    ASSERT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_MAX_WIDTH_MASK, L"one\r\ntwo%nthree", 0, 0,
+                             wrapped, 128, nullptr),
+              0u);
+    EXPECT_EQ(std::wstring(wrapped), L"one two\r\nthree");
+
+    EXPECT_EQ(LocalFree(reinterpret_cast<HLOCAL>(std::uintptr_t{0x1000})), reinterpret_cast<HLOCAL>(std::uintptr_t{0x1000}));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+}  // namespace
