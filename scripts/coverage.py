@@ -9,6 +9,8 @@ platform/:
   served, limited - implemented, but some arguments are refused with E_NOTIMPL, the refusals'
                     messages naming what is not offered;
   refused         - implemented as a refusal with the documented code for what cannot exist here;
+  not served      - an interface declared for programs that ask for it and fall back when
+                    QueryInterface answers E_NOINTERFACE, as an older Windows does;
   declared only   - declared, with nothing behind it (a program that calls it does not link).
 Calls that porters look for but the headers do not declare are listed as not declared.
 
@@ -237,20 +239,30 @@ def definitions(sources):
     return found
 
 
+def catalogue_formats(sources):
+    """Message row name -> its format, from the debug layer's catalogue."""
+    rows = {}
+    for text in sources.values():
+        for match in re.finditer(r'X\((\w+),\s*\w+,\s*\w+,\s*\w+,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', text):
+            rows[match.group(1)] = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', match.group(2)))
+    return rows
+
+
 def named_limits(sources):
     """(interface, method) -> what the layer refuses with E_NOTIMPL in that call, from the debug
     layer's messages, which name the call they refuse."""
+    formats = catalogue_formats(sources)
     limits = defaultdict(set)
-    refusal = re.compile(r"fail\(\s*E_NOTIMPL\s*,\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+),\s*(\w+)")
+    refusal = re.compile(r"fail\(\s*E_NOTIMPL\s*,\s*msg::(\w+)\s*,\s*(\w+)")
     for text in sources.values():
         constants = dict(re.findall(r"\b(k\w+)\s*=\s*\"(\w+::\w+)\"", text))
         for match in refusal.finditer(text):
             call = constants.get(match.group(2))
-            if not call:
+            message = formats.get(match.group(1))
+            if not call or not message:
                 continue
-            message = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', match.group(1)))
             message = re.sub(r"^%s:\s*", "", message)
-            limits[tuple(call.split("::"))].add(re.sub(r"%\w+", "…", message))
+            limits[tuple(call.split("::"))].add(re.sub(r"%[-+ #0-9.*]*[a-zA-Z]+", "…", message))
     return limits
 
 
@@ -289,21 +301,24 @@ def render(rows, sought_missing):
              "`tests/`; the test command fails when this page is stale. **served**: implemented as",
              "documented; **served, limited**: implemented, with the arguments named refused with",
              "`E_NOTIMPL`; **refused**: answers with the documented code for what cannot exist on this",
-             "system; **declared only**: declared, with no implementation; **not declared**: no header",
+             "system; **not served**: an interface declared for programs that ask for it and fall back",
+             "when `QueryInterface` answers `E_NOINTERFACE`, as on an older Windows; **declared",
+             "only**: declared, with no implementation; **not declared**: no header",
              "declares it; **the program's own**: what the program supplies (its entry point, the",
              "callbacks it hands the layer).", ""]
     by_family = defaultdict(list)
     for row in rows:
         by_family[row["family"]].append(row)
-    lines += ["| family | calls | served | limited | refused | declared only |", "|---|---|---|---|---|---|"]
+    lines += ["| family | calls | served | limited | refused | not served | declared only |",
+              "|---|---|---|---|---|---|---|"]
     for family in FAMILY_ORDER:
         members = by_family.get(family, [])
         if not members:
             continue
         count = lambda state: sum(1 for row in members if row["state"].startswith(state))
-        lines.append("| [%s](#%s) | %d | %d | %d | %d | %d |" % (
+        lines.append("| [%s](#%s) | %d | %d | %d | %d | %d | %d |" % (
             family, anchor(family), len(members), count("served") - count("served, limited"),
-            count("served, limited"), count("refused"), count("declared only")))
+            count("served, limited"), count("refused"), count("not served"), count("declared only")))
     lines.append("")
     if sought_missing:
         lines += ["Not declared, though programs look for them: %s." % ", ".join(
@@ -356,7 +371,7 @@ def build_page():
         elif interface:
             owners = classes.get(interface, set())
             if not owners:
-                state, limits = "declared only", []
+                state, limits = "not served", []
             else:
                 bodies = [body for qualifier, body in defined.get(short, [])
                           if re.sub(r"<.*", "", qualifier.split("::")[-1]) in owners]
