@@ -29,6 +29,8 @@ enum : std::uint32_t {
     kOpVariable = 59,
     kOpDecorate = 71,
     kOpMemberDecorate = 72,
+    kOpAtomicLoad = 227,
+    kOpAtomicXor = 242,
     kOpDecorateString = 5632,
     kOpMemberDecorateString = 5633,
 
@@ -182,6 +184,8 @@ public:
 
     std::vector<std::uint32_t> interface;
     std::optional<std::array<std::uint32_t, 3>> localSize;
+    bool atomics = false;
+    bool doubles = false;
     std::vector<Variable> variables;
 
 private:
@@ -211,6 +215,8 @@ private:
 
     void read(std::uint32_t opcode, const std::vector<std::uint32_t>& words, std::size_t at, std::size_t end) {
         const auto word = [&](std::size_t i) { return at + i < end ? words[at + i] : 0; };
+        if (opcode >= kOpAtomicLoad && opcode <= kOpAtomicXor) atomics = true;
+        if (opcode == kOpTypeFloat && word(2) == 64) doubles = true;
         switch (opcode) {
             case kOpName: names[word(1)] = literalString(words, at + 2, end); break;
             case kOpEntryPoint: {
@@ -325,7 +331,8 @@ public:
         }
         checkConstantBuffers();
         checkSignature();
-        if (computeFourX) checkComputeFourXViews();
+        if (computeFourX) checkComputeFourX();
+        if (profile.major == 4 && profile.stage != ShaderStage::Compute) checkNoViewsWritten();
         return messages;
     }
 
@@ -436,7 +443,44 @@ private:
         }
     }
 
-    // cs_4_0 and cs_4_1 write one unordered-access view, a raw or structured buffer.
+    // Unordered-access views are written only by compute shaders in Shader Model 4.
+    void checkNoViewsWritten() {
+        if (writableViews().total > 0) {
+            error("X3676", R"(RW\w+)", "unordered-access views are not available in " + profileName(profile));
+        }
+    }
+
+    struct Views {
+        unsigned total = 0;
+        bool typed = false;
+    };
+
+    Views writableViews() const {
+        Views views;
+        for (const Variable& variable : module.variables) {
+            const std::uint32_t pointee = module.elementOf(module.pointee(variable.pointerType));
+            const Type* type = module.type(pointee);
+            const bool image = variable.storage == kStorageUniformConstant && type && type->opcode == kOpTypeImage &&
+                               type->operands.size() > 5 && type->operands[5] == 2;
+            const Decorations* decorations = module.decorationsOf(pointee);
+            const bool buffer = variable.storage == kStorageUniform && decorations && decorations->bufferBlock &&
+                                !decorations->nonWritable;
+            views.total += image || buffer;
+            views.typed = views.typed || image;
+        }
+        return views;
+    }
+
+    // cs_4_0 and cs_4_1 write one unordered-access view, a raw or structured buffer, and have
+    // neither atomic operations nor double precision.
+    void checkComputeFourX() {
+        if (module.atomics) {
+            error("X3677", R"(Interlocked\w+)", "atomic operations are not available in " + profileName(profile));
+        }
+        if (module.doubles) error("X3678", R"(\bdouble)", "doubles are not available in " + profileName(profile));
+        checkComputeFourXViews();
+    }
+
     void checkComputeFourXViews() {
         unsigned writable = 0;
         for (const Variable& variable : module.variables) {

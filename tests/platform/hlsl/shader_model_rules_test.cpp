@@ -91,6 +91,18 @@ TEST(ShaderModelRules, EntryPointsAreCheckedAgainstTheirProfile) {
         {"a typed unordered-access view in cs_4_0", "cs_4_0",
          computeShader("64, 1, 1", "RWTexture2D<float4> image : register(u1);", "image[id.xy] = 1;"), "main",
          "X3676"},
+        {"an atomic operation in cs_4_0", "cs_4_0",
+         computeShader("64, 1, 1", "", "uint before; InterlockedAdd(result[0], 1, before);"), "main", "X3677"},
+        {"a double in cs_4_1", "cs_4_1", computeShader("64, 1, 1", "", "double d = id.x; result[1] = uint(d * 2.0);"),
+         "main", "X3678"},
+        {"an unordered-access view in ps_4_0", "ps_4_0",
+         "RWStructuredBuffer<float4> written : register(u1);\n"
+         "float4 main(float4 p : SV_Position) : SV_Target { written[0] = p; return p; }\n",
+         "main", "X3676"},
+        {"the same view in ps_5_0", "ps_5_0",
+         "RWStructuredBuffer<float4> written : register(u1);\n"
+         "float4 main(float4 p : SV_Position) : SV_Target { written[0] = p; return p; }\n",
+         "main", nullptr},
     };
     for (const RuleCase& rule : cases) {
         ID3DBlob* code = nullptr;
