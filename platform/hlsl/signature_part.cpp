@@ -96,13 +96,22 @@ std::vector<SignatureParameter> signatureParameters(const std::vector<SignatureE
     std::vector<SignatureParameter> parameters;
     std::uint32_t nextRegister = 0;
     const bool renderTargets = !input && stage == ShaderStage::Pixel;
+    // A vertex shader's attributes keep their locations, which CreateInputLayout binds by; its
+    // system values take the registers after them.
+    const bool attributes = input && stage == ShaderStage::Vertex;
+    if (attributes) {
+        for (const SignatureElement& element : elements) {
+            if (!element.systemValue) nextRegister = std::max(nextRegister, element.location + element.locationCount);
+        }
+    }
     for (const SignatureElement& element : elements) {
         if (element.perPatch != patchConstants) continue;
         if (input && readOutsideTheSignature(element.semanticName, stage)) continue;
         const bool depth = element.semanticName.rfind("SV_DEPTH", 0) == 0;
         const std::uint8_t mask = std::uint8_t((1u << element.componentCount) - 1);
         const std::uint32_t base = renderTargets && element.semanticName == "SV_TARGET" ? element.semanticIndex
-                                                                                     : nextRegister;
+                                   : attributes && !element.systemValue                 ? element.location
+                                                                                        : nextRegister;
         for (std::uint32_t row = 0; row < element.locationCount; ++row) {
             SignatureParameter p;
             p.semanticName = element.semanticName;

@@ -37,7 +37,8 @@ std::uint32_t reportedSystemValue(const SignatureParameter& parameter);
 
 // The registers of a stage's interface: one per location an element takes, numbered in
 // declaration order from 0, except a pixel shader's render targets, which are their targets'
-// numbers, and the depth output, which has no register.
+// numbers, a vertex shader's attributes, which are their locations, and the depth output,
+// which has no register.
 std::vector<SignatureParameter> signatureParameters(const std::vector<SignatureElement>& elements, ShaderStage stage,
                                                     bool input, bool patchConstants, TessellationDomain domain);
 

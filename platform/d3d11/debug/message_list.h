@@ -150,7 +150,7 @@
     X(CheckCounterOutOfRange, LAYER, MISCELLANEOUS, ERROR, "ID3D11Device::CheckCounter: counter 0x%X is out of range (the device has no device-dependent counters)") \
     X(CreateInputLayoutElementCount, LAYER, STATE_CREATION, ERROR, "%s: NumElements %u is over %u or pInputElementDescs is null") \
     X(CreateInputLayoutNoBytecode, LAYER, STATE_CREATION, ERROR, "%s: no shader bytecode") \
-    X(CreateInputLayoutNotVertexShader, LAYER, STATE_CREATION, ERROR, "%s: the bytecode is not a compiled vertex shader") \
+    X(CreateInputLayoutNotVertexShader, LAYER, STATE_CREATION, ERROR, "%s: the bytecode is neither a vertex shader nor an input signature") \
     X(CreateInputLayoutInvalidElement, LAYER, STATE_CREATION, ERROR, "%s: an element has no semantic name, an unknown format, slot or class, a repeated semantic, or an offset that is misaligned or past the %u-byte vertex") \
     X(CreateInputLayoutSignatureMismatch, LAYER, STATE_CREATION, ERROR, "%s: the shader input %s%u has %s") \
     X(CreateShaderNoBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty") \

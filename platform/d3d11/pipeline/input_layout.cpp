@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "d3d11/device/device.h"
-#include "hlsl/container.h"
+#include "hlsl/vertex_inputs.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -123,8 +123,9 @@ HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elemen
                           kMaxElements);
     }
     if (!bytecode || length == 0) return debug.fail(E_INVALIDARG, msg::CreateInputLayoutNoBytecode, kCreateInputLayout);
-    const std::optional<hlsl::CompiledShader> shader = hlsl::readContainer(bytecode, length);
-    if (!shader || shader->stage != hlsl::ShaderStage::Vertex) {
+    // The input signature is all a layout needs: of the layer's blobs, fxc's, or a signature blob.
+    const std::optional<std::vector<hlsl::VertexInput>> inputs = hlsl::readVertexInputs(bytecode, length);
+    if (!inputs) {
         return debug.fail(E_INVALIDARG, msg::CreateInputLayoutNotVertexShader, kCreateInputLayout);
     }
 
@@ -136,8 +137,7 @@ HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elemen
         }
 
         std::vector<VertexAttribute> attributes;
-        for (const hlsl::SignatureElement& input : shader->reflection.inputs) {
-            if (input.systemValue) continue;
+        for (const hlsl::VertexInput& input : *inputs) {
             const ResolvedElement* match = nullptr;
             for (const ResolvedElement& element : resolved) {
                 if (element.desc->SemanticIndex == input.semanticIndex &&
