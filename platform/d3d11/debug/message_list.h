@@ -156,20 +156,27 @@
     X(CreateShaderNoBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: pShaderBytecode is null or empty") \
     X(CreateShaderInvalidBytecode, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: the %zu bytes are not a compiled %s shader: %s") \
     X(CreateShaderLimitExceeded, LAYER, STATE_CREATION, ERROR, "ID3D11Device::Create%sShader: %s") \
-    X(CreateBlendStateWriteMask, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside D3D11_COLOR_WRITE_ENABLE_ALL") \
-    X(CreateBlendStateInvalidMember, LAYER, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateBlendStateWriteMask, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDRENDERTARGETWRITEMASK, STATE_CREATION, ERROR, "%s: RenderTarget[%d].RenderTargetWriteMask 0x%X has bits outside D3D11_COLOR_WRITE_ENABLE_ALL") \
+    X(CreateBlendStateSrcBlend, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDSRCBLEND, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateBlendStateDestBlend, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDDESTBLEND, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateBlendStateBlendOp, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDBLENDOP, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateBlendStateSrcBlendAlpha, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDSRCBLENDALPHA, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateBlendStateDestBlendAlpha, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDDESTBLENDALPHA, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
+    X(CreateBlendStateBlendOpAlpha, D3D11_MESSAGE_ID_CREATEBLENDSTATE_INVALIDBLENDOPALPHA, STATE_CREATION, ERROR, "%s: RenderTarget[%d].%s %d %s") \
     X(CreateDepthStencilStateStencilMember, LAYER, STATE_CREATION, ERROR, "%s: %s.%s %d is not a %s value, with StencilEnable set") \
-    X(CreateDepthStencilStateWriteMask, LAYER, STATE_CREATION, ERROR, "%s: DepthWriteMask %d is neither D3D11_DEPTH_WRITE_MASK_ZERO nor D3D11_DEPTH_WRITE_MASK_ALL") \
-    X(CreateDepthStencilStateDepthFunc, LAYER, STATE_CREATION, ERROR, "%s: DepthFunc %d is not a D3D11_COMPARISON_FUNC value, with DepthEnable set") \
-    X(CreateRasterizerStateFillMode, LAYER, STATE_CREATION, ERROR, "%s: FillMode %d is not a D3D11_FILL_MODE value") \
-    X(CreateRasterizerStateCullMode, LAYER, STATE_CREATION, ERROR, "%s: CullMode %d is not a D3D11_CULL_MODE value") \
-    X(CreateRasterizerStateSlopeScaledDepthBias, LAYER, STATE_CREATION, ERROR, "%s: SlopeScaledDepthBias %g is not a finite number") \
-    X(CreateRasterizerStateDepthBiasClamp, LAYER, STATE_CREATION, ERROR, "%s: DepthBiasClamp %g is not a finite number") \
-    X(CreateSamplerStateFilter, LAYER, STATE_CREATION, ERROR, "%s: Filter 0x%X is not a D3D11_FILTER value") \
-    X(CreateSamplerStateAddress, LAYER, STATE_CREATION, ERROR, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value") \
-    X(CreateSamplerStateMaxAnisotropy, LAYER, STATE_CREATION, ERROR, "%s: MaxAnisotropy %u is outside 1..%u for an anisotropic filter") \
-    X(CreateSamplerStateComparisonFunc, LAYER, STATE_CREATION, ERROR, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison filter") \
-    X(CreateSamplerStateMipLodBias, LAYER, STATE_CREATION, ERROR, "%s: MipLODBias %g is outside -16..15.99") \
+    X(CreateDepthStencilStateWriteMask, D3D11_MESSAGE_ID_CREATEDEPTHSTENCILSTATE_INVALIDDEPTHWRITEMASK, STATE_CREATION, ERROR, "%s: DepthWriteMask %d is neither D3D11_DEPTH_WRITE_MASK_ZERO nor D3D11_DEPTH_WRITE_MASK_ALL") \
+    X(CreateDepthStencilStateDepthFunc, D3D11_MESSAGE_ID_CREATEDEPTHSTENCILSTATE_INVALIDDEPTHFUNC, STATE_CREATION, ERROR, "%s: DepthFunc %d is not a D3D11_COMPARISON_FUNC value, with DepthEnable set") \
+    X(CreateRasterizerStateFillMode, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_INVALIDFILLMODE, STATE_CREATION, ERROR, "%s: FillMode %d is not a D3D11_FILL_MODE value") \
+    X(CreateRasterizerStateCullMode, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_INVALIDCULLMODE, STATE_CREATION, ERROR, "%s: CullMode %d is not a D3D11_CULL_MODE value") \
+    X(CreateRasterizerStateSlopeScaledDepthBias, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_INVALIDSLOPESCALEDDEPTHBIAS, STATE_CREATION, ERROR, "%s: SlopeScaledDepthBias %g is not a finite number") \
+    X(CreateRasterizerStateDepthBiasClamp, D3D11_MESSAGE_ID_CREATERASTERIZERSTATE_INVALIDDEPTHBIASCLAMP, STATE_CREATION, ERROR, "%s: DepthBiasClamp %g is not a finite number") \
+    X(CreateSamplerStateFilter, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDFILTER, STATE_CREATION, ERROR, "%s: Filter 0x%X is not a D3D11_FILTER value") \
+    X(CreateSamplerStateAddressU, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDADDRESSU, STATE_CREATION, ERROR, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value") \
+    X(CreateSamplerStateAddressV, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDADDRESSV, STATE_CREATION, ERROR, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value") \
+    X(CreateSamplerStateAddressW, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDADDRESSW, STATE_CREATION, ERROR, "%s: %s %d is not a D3D11_TEXTURE_ADDRESS_MODE value") \
+    X(CreateSamplerStateMaxAnisotropy, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDMAXANISOTROPY, STATE_CREATION, ERROR, "%s: MaxAnisotropy %u is outside 1..%u for an anisotropic filter") \
+    X(CreateSamplerStateComparisonFunc, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDCOMPARISONFUNC, STATE_CREATION, ERROR, "%s: ComparisonFunc %d is not a D3D11_COMPARISON_FUNC value for a comparison filter") \
+    X(CreateSamplerStateMipLodBias, D3D11_MESSAGE_ID_CREATESAMPLERSTATE_INVALIDMIPLODBIAS, STATE_CREATION, ERROR, "%s: MipLODBias %g is outside -16..15.99") \
     X(CreateSamplerStateLodRange, LAYER, STATE_CREATION, ERROR, "%s: MinLOD %g or MaxLOD %g is not a number") \
     X(CreateSamplerStateMinMaxUnsupported, LAYER, STATE_CREATION, ERROR, "%s: Filter 0x%X takes the minimum or maximum of its texels, which the driver cannot filter (D3D11_FEATURE_D3D11_OPTIONS1 reports no MinMaxFiltering)") \
     X(CreateStateOutOfMemory, LAYER, STATE_CREATION, ERROR, "%s: no memory is left for the state object") \

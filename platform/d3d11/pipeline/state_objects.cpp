@@ -189,26 +189,24 @@ HRESULT translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, int index, GlBlend
     gl.sourceAlpha = glAlphaBlendFactor(desc.SrcBlendAlpha);
     gl.destinationAlpha = glAlphaBlendFactor(desc.DestBlendAlpha);
     gl.alphaEquation = glBlendEquation(desc.BlendOpAlpha);
-    const struct {
-        const char* member;
-        int value;
-        GLenum translated;
-        const char* rule;
-    } members[] = {
-        {"SrcBlend", int(desc.SrcBlend), gl.sourceColour, "is not a D3D11_BLEND value"},
-        {"DestBlend", int(desc.DestBlend), gl.destinationColour, "is not a D3D11_BLEND value"},
-        {"BlendOp", int(desc.BlendOp), gl.colourEquation, "is not a D3D11_BLEND_OP value"},
-        {"SrcBlendAlpha", int(desc.SrcBlendAlpha), gl.sourceAlpha, alphaFactorRule(desc.SrcBlendAlpha)},
-        {"DestBlendAlpha", int(desc.DestBlendAlpha), gl.destinationAlpha, alphaFactorRule(desc.DestBlendAlpha)},
-        {"BlendOpAlpha", int(desc.BlendOpAlpha), gl.alphaEquation, "is not a D3D11_BLEND_OP value"},
-    };
-    for (const auto& member : members) {
-        if (member.translated == kInvalid) {
-            return debug.fail(E_INVALIDARG, msg::CreateBlendStateInvalidMember, kCreateBlend, index, member.member,
-                              member.value, member.rule);
+    // Each member has an identifier of its own, so the checks are spelled out rather than looped.
+    HRESULT result = S_OK;
+    const auto check = [&](auto message, const char* member, int value, GLenum translated, const char* rule) {
+        if (result == S_OK && translated == kInvalid) {
+            result = debug.fail(E_INVALIDARG, message, kCreateBlend, index, member, value, rule);
         }
-    }
-    return S_OK;
+    };
+    const char* const notBlend = "is not a D3D11_BLEND value";
+    const char* const notBlendOp = "is not a D3D11_BLEND_OP value";
+    check(msg::CreateBlendStateSrcBlend, "SrcBlend", int(desc.SrcBlend), gl.sourceColour, notBlend);
+    check(msg::CreateBlendStateDestBlend, "DestBlend", int(desc.DestBlend), gl.destinationColour, notBlend);
+    check(msg::CreateBlendStateBlendOp, "BlendOp", int(desc.BlendOp), gl.colourEquation, notBlendOp);
+    check(msg::CreateBlendStateSrcBlendAlpha, "SrcBlendAlpha", int(desc.SrcBlendAlpha), gl.sourceAlpha,
+          alphaFactorRule(desc.SrcBlendAlpha));
+    check(msg::CreateBlendStateDestBlendAlpha, "DestBlendAlpha", int(desc.DestBlendAlpha), gl.destinationAlpha,
+          alphaFactorRule(desc.DestBlendAlpha));
+    check(msg::CreateBlendStateBlendOpAlpha, "BlendOpAlpha", int(desc.BlendOpAlpha), gl.alphaEquation, notBlendOp);
+    return result;
 }
 
 HRESULT translate(const D3D11_BLEND_DESC& desc, GlBlend& gl, DebugLayer& debug) {
@@ -329,16 +327,16 @@ HRESULT validateSampler(const D3D11_SAMPLER_DESC& desc, bool minMaxFiltering, De
         return debug.fail(E_INVALIDARG, msg::CreateSamplerStateMinMaxUnsupported, kCreateSampler,
                           unsigned(desc.Filter));
     }
-    const struct {
-        const char* member;
-        D3D11_TEXTURE_ADDRESS_MODE mode;
-    } addresses[] = {{"AddressU", desc.AddressU}, {"AddressV", desc.AddressV}, {"AddressW", desc.AddressW}};
-    for (const auto& address : addresses) {
-        if (glAddressMode(address.mode) == kInvalid) {
-            return debug.fail(E_INVALIDARG, msg::CreateSamplerStateAddress, kCreateSampler, address.member,
-                              int(address.mode));
+    HRESULT addressing = S_OK;
+    const auto checkAddress = [&](auto message, const char* member, D3D11_TEXTURE_ADDRESS_MODE mode) {
+        if (addressing == S_OK && glAddressMode(mode) == kInvalid) {
+            addressing = debug.fail(E_INVALIDARG, message, kCreateSampler, member, int(mode));
         }
-    }
+    };
+    checkAddress(msg::CreateSamplerStateAddressU, "AddressU", desc.AddressU);
+    checkAddress(msg::CreateSamplerStateAddressV, "AddressV", desc.AddressV);
+    checkAddress(msg::CreateSamplerStateAddressW, "AddressW", desc.AddressW);
+    if (addressing != S_OK) return addressing;
     if ((desc.Filter & kFilterAnisotropic) && (desc.MaxAnisotropy < 1 || desc.MaxAnisotropy > D3D11_MAX_MAXANISOTROPY)) {
         return debug.fail(E_INVALIDARG, msg::CreateSamplerStateMaxAnisotropy, kCreateSampler, desc.MaxAnisotropy,
                           unsigned(D3D11_MAX_MAXANISOTROPY));

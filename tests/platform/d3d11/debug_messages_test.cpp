@@ -341,16 +341,16 @@ const std::vector<Reported>& creationCases() {
         // State objects.
         {"blend factor 0",
          blendWith([](auto& d) { d.RenderTarget[0].SrcBlend = D3D11_BLEND(0); }),
-         {Message::CreateBlendStateInvalidMember}},
+         {Message::CreateBlendStateSrcBlend}},
         {"colour factor for alpha",
          blendWith([](auto& d) { d.RenderTarget[0].DestBlendAlpha = D3D11_BLEND_INV_SRC_COLOR; }),
-         {Message::CreateBlendStateInvalidMember}},
+         {Message::CreateBlendStateDestBlendAlpha}},
         {"blend operation of the third independent target",
          blendWith([](auto& d) {
              d.IndependentBlendEnable = TRUE;
              d.RenderTarget[2].BlendOpAlpha = D3D11_BLEND_OP(9);
          }),
-         {Message::CreateBlendStateInvalidMember}},
+         {Message::CreateBlendStateBlendOpAlpha}},
         {"write mask beyond the channels",
          blendWith([](auto& d) { d.RenderTarget[0].RenderTargetWriteMask = 0x10; }),
          {Message::CreateBlendStateWriteMask}},
@@ -377,7 +377,7 @@ const std::vector<Reported>& creationCases() {
          {Message::CreateSamplerStateFilter}},
         {"address mode 0",
          samplerWith([](auto& d) { d.AddressV = D3D11_TEXTURE_ADDRESS_MODE(0); }),
-         {Message::CreateSamplerStateAddress}},
+         {Message::CreateSamplerStateAddressV}},
         {"anisotropy 17",
          samplerWith([](auto& d) {
              d.Filter = D3D11_FILTER_ANISOTROPIC;

@@ -25,27 +25,35 @@ const std::vector<Misuse>& misuses() {
              });
          }},
         {"buffer: zero size", {Message::CreateBufferZeroWidth}, createBuffer(bufferDesc(0, D3D11_BIND_VERTEX_BUFFER))},
-        {"buffer: 0xFFFFFFFF bytes", {Message::CreateBufferTooLarge}, createBuffer(bufferDesc(0xFFFFFFFFu, D3D11_BIND_VERTEX_BUFFER))},
-        {"buffer: one byte past the largest resource", {Message::CreateBufferTooLarge}, createBuffer(bufferDesc(0x80000001u, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: 0xFFFFFFFF bytes", {Message::CreateBufferTooLarge},
+         createBuffer(bufferDesc(0xFFFFFFFFu, D3D11_BIND_VERTEX_BUFFER))},
+        {"buffer: one byte past the largest resource", {Message::CreateBufferTooLarge},
+         createBuffer(bufferDesc(0x80000001u, D3D11_BIND_VERTEX_BUFFER))},
         {"buffer: unknown bind flag", {Message::CreateBufferUnknownBindFlags}, createBuffer(bufferDesc(16, 0x10000))},
-        {"buffer: depth-stencil binding", {Message::CreateBufferUnknownBindFlags}, createBuffer(bufferDesc(16, D3D11_BIND_DEPTH_STENCIL))},
-        {"buffer: constant buffer of 20 bytes", {Message::CreateBufferConstantWidth}, createBuffer(bufferDesc(20, D3D11_BIND_CONSTANT_BUFFER))},
-        {"buffer: constant buffer over 64 KiB", {Message::CreateBufferConstantWidth}, createBuffer(bufferDesc(65536 + 16, D3D11_BIND_CONSTANT_BUFFER))},
+        {"buffer: depth-stencil binding", {Message::CreateBufferUnknownBindFlags},
+         createBuffer(bufferDesc(16, D3D11_BIND_DEPTH_STENCIL))},
+        {"buffer: constant buffer of 20 bytes", {Message::CreateBufferConstantWidth},
+         createBuffer(bufferDesc(20, D3D11_BIND_CONSTANT_BUFFER))},
+        {"buffer: constant buffer over 64 KiB", {Message::CreateBufferConstantWidth},
+         createBuffer(bufferDesc(65536 + 16, D3D11_BIND_CONSTANT_BUFFER))},
         {"buffer: constant buffer also a vertex buffer", {Message::CreateBufferConstantBindingCombined},
          createBuffer(bufferDesc(16, D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_VERTEX_BUFFER))},
         {"buffer: immutable without data", {Message::CreateResourceImmutableWithoutData},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_IMMUTABLE))},
         {"buffer: immutable with CPU access", {Message::CreateResourceImmutableWithCpuAccess},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_IMMUTABLE, D3D11_CPU_ACCESS_WRITE), true)},
-        {"buffer: dynamic without CPU write", {Message::CreateResourceDynamicCpuAccess}, createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC))},
+        {"buffer: dynamic without CPU write", {Message::CreateResourceDynamicCpuAccess},
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC))},
         {"buffer: dynamic with CPU read", {Message::CreateResourceDynamicCpuAccess},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_READ))},
         {"buffer: staging with a binding", {Message::CreateResourceStagingBound},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_STAGING, D3D11_CPU_ACCESS_READ))},
-        {"buffer: staging without CPU access", {Message::CreateResourceStagingWithoutCpuAccess}, createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING))},
+        {"buffer: staging without CPU access", {Message::CreateResourceStagingWithoutCpuAccess},
+         createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING))},
         {"buffer: default with CPU access", {Message::CreateResourceDefaultWithCpuAccess},
          createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DEFAULT, D3D11_CPU_ACCESS_WRITE))},
-        {"buffer: usage 999", {Message::CreateResourceUnknownUsage}, createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE(999)))},
+        {"buffer: usage 999", {Message::CreateResourceUnknownUsage},
+         createBuffer(bufferDesc(16, D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE(999)))},
         {"buffer: unknown CPU access bits", {Message::CreateResourceUnknownCpuAccess},
          createBuffer(bufferDesc(16, 0, D3D11_USAGE_STAGING, D3D11_CPU_ACCESS_READ | 0x1))},
         {"buffer: structured with stride 0", {Message::CreateBufferStructureStride},
@@ -77,8 +85,10 @@ const std::vector<Misuse>& misuses() {
                  return t.device->CreateTexture2D(nullptr, nullptr, reinterpret_cast<ID3D11Texture2D**>(out));
              });
          }},
-        {"texture: zero width", {Message::CreateTexture2DDimensions}, createTexture(texture2D(0, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: zero height", {Message::CreateTexture2DDimensions}, createTexture(texture2D(4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: zero width", {Message::CreateTexture2DDimensions},
+         createTexture(texture2D(0, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: zero height", {Message::CreateTexture2DDimensions},
+         createTexture(texture2D(4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: width 16385", {Message::CreateTexture2DDimensions},
          createTexture(texture2D(16385, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: height 0xFFFFFFFF", {Message::CreateTexture2DDimensions},
@@ -105,8 +115,10 @@ const std::vector<Misuse>& misuses() {
              desc.SampleDesc.Quality = 1;
              return createTexture(desc)(t);
          }},
-        {"texture: unknown format", {Message::CreateTexture2DUnsupportedFormat}, createTexture(texture2D(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: format 999", {Message::CreateTexture2DUnsupportedFormat}, createTexture(texture2D(4, 4, DXGI_FORMAT(999), D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: unknown format", {Message::CreateTexture2DUnsupportedFormat},
+         createTexture(texture2D(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE))},
+        {"texture: format 999", {Message::CreateTexture2DUnsupportedFormat},
+         createTexture(texture2D(4, 4, DXGI_FORMAT(999), D3D11_BIND_SHADER_RESOURCE))},
         {"texture: block-compressed width 6", {Message::CreateTextureBlockAlignment},
          createTexture(texture2D(6, 8, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: depth and render target at once", {Message::CreateTextureDepthWithRenderTarget},
@@ -153,8 +165,10 @@ const std::vector<Misuse>& misuses() {
 
         // Views.
         {"SRV: null resource", {Message::ViewNullResource}, createSrv(kNoResource, nullptr)},
-        {"SRV: buffer without the shader-resource binding", {Message::ViewResourceUnbound}, createSrv(kVertexBuffer, nullptr)},
-        {"SRV: texture without the shader-resource binding", {Message::ViewResourceUnbound}, createSrv(kStagingTexture, nullptr)},
+        {"SRV: buffer without the shader-resource binding", {Message::ViewResourceUnbound},
+         createSrv(kVertexBuffer, nullptr)},
+        {"SRV: texture without the shader-resource binding", {Message::ViewResourceUnbound},
+         createSrv(kStagingTexture, nullptr)},
         {"SRV: format of another family", {Message::ViewFormatFamily},
          [](MisuseTest& t) {
              const auto desc = srvDesc(DXGI_FORMAT_R32_FLOAT);
@@ -196,19 +210,27 @@ const std::vector<Misuse>& misuses() {
              return createSrv(kTexture, &desc)(t);
          }},
         {"RTV: null resource", {Message::ViewNullResource}, createRtv(kNoResource, DXGI_FORMAT_R8G8B8A8_UNORM)},
-        {"RTV: texture without the render-target binding", {Message::ViewResourceUnbound}, createRtv(kSampledOnly, DXGI_FORMAT_R8G8B8A8_UNORM)},
-        {"RTV: buffer without the render-target binding", {Message::ViewResourceUnbound}, createRtv(kVertexBuffer, DXGI_FORMAT_R32_FLOAT, 0, false)},
+        {"RTV: texture without the render-target binding", {Message::ViewResourceUnbound},
+         createRtv(kSampledOnly, DXGI_FORMAT_R8G8B8A8_UNORM)},
+        {"RTV: buffer without the render-target binding", {Message::ViewResourceUnbound},
+         createRtv(kVertexBuffer, DXGI_FORMAT_R32_FLOAT, 0, false)},
         {"RTV: format of another family", {Message::ViewFormatFamily}, createRtv(kTexture, DXGI_FORMAT_R32_FLOAT)},
         {"RTV: depth format", {Message::ViewFormatFamily}, createRtv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
         {"RTV: level past the chain", {Message::ViewMipSliceRange}, createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 1)},
-        {"RTV: level 0xFFFFFFFF", {Message::ViewMipSliceRange}, createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 0xFFFFFFFFu)},
+        {"RTV: level 0xFFFFFFFF", {Message::ViewMipSliceRange},
+         createRtv(kTexture, DXGI_FORMAT_R8G8B8A8_UNORM, 0xFFFFFFFFu)},
         {"DSV: null resource", {Message::ViewNullResource}, createDsv(kNoResource, DXGI_FORMAT_D24_UNORM_S8_UINT)},
-        {"DSV: texture without the depth binding", {Message::ViewResourceUnbound}, createDsv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
+        {"DSV: texture without the depth binding", {Message::ViewResourceUnbound},
+         createDsv(kTexture, DXGI_FORMAT_D24_UNORM_S8_UINT)},
         {"DSV: buffer", {Message::ViewResourceUnbound}, createDsv(kVertexBuffer, DXGI_FORMAT_D32_FLOAT)},
-        {"DSV: colour format of the family", {Message::ViewFormatUse}, createDsv(kDepthTexture, DXGI_FORMAT_R24_UNORM_X8_TYPELESS)},
-        {"DSV: depth format of another family", {Message::ViewFormatFamily}, createDsv(kDepthTexture, DXGI_FORMAT_D32_FLOAT)},
-        {"DSV: level past the chain", {Message::ViewMipSliceRange}, createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 1)},
-        {"DSV: unknown flags", {Message::CreateDepthStencilViewUnknownFlags}, createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0x4)},
+        {"DSV: colour format of the family", {Message::ViewFormatUse},
+         createDsv(kDepthTexture, DXGI_FORMAT_R24_UNORM_X8_TYPELESS)},
+        {"DSV: depth format of another family", {Message::ViewFormatFamily},
+         createDsv(kDepthTexture, DXGI_FORMAT_D32_FLOAT)},
+        {"DSV: level past the chain", {Message::ViewMipSliceRange},
+         createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 1)},
+        {"DSV: unknown flags", {Message::CreateDepthStencilViewUnknownFlags},
+         createDsv(kDepthTexture, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0x4)},
 
         // State objects.
         {"sampler: null description", {Message::CreateSamplerStateNullDesc},
@@ -217,39 +239,46 @@ const std::vector<Misuse>& misuses() {
                  return t.device->CreateSamplerState(nullptr, reinterpret_cast<ID3D11SamplerState**>(out));
              });
          }},
-        {"sampler: filter 0x12345", {Message::CreateSamplerStateFilter}, createSampler([](D3D11_SAMPLER_DESC& d) { d.Filter = D3D11_FILTER(0x12345); })},
-        {"sampler: address mode 0", {Message::CreateSamplerStateAddress},
+        {"sampler: filter 0x12345", {Message::CreateSamplerStateFilter},
+         createSampler([](D3D11_SAMPLER_DESC& d) { d.Filter = D3D11_FILTER(0x12345); })},
+        {"sampler: address mode 0", {Message::CreateSamplerStateAddressU},
          createSampler([](D3D11_SAMPLER_DESC& d) { d.AddressU = D3D11_TEXTURE_ADDRESS_MODE(0); })},
-        {"sampler: address mode 999", {Message::CreateSamplerStateAddress},
+        {"sampler: address mode 999", {Message::CreateSamplerStateAddressW},
          createSampler([](D3D11_SAMPLER_DESC& d) { d.AddressW = D3D11_TEXTURE_ADDRESS_MODE(999); })},
         {"sampler: anisotropy 17", {Message::CreateSamplerStateMaxAnisotropy},
          createSampler([](D3D11_SAMPLER_DESC& d) {
              d.Filter = D3D11_FILTER_ANISOTROPIC;
              d.MaxAnisotropy = 17;
          })},
-        {"sampler: comparison function 999", {Message::CreateSamplerStateComparisonFunc}, createSampler([](D3D11_SAMPLER_DESC& d) {
+        {"sampler: comparison function 999", {Message::CreateSamplerStateComparisonFunc},
+         createSampler([](D3D11_SAMPLER_DESC& d) {
              d.Filter = D3D11_FILTER_COMPARISON_MIN_MAG_MIP_LINEAR;
              d.ComparisonFunc = D3D11_COMPARISON_FUNC(999);
          })},
-        {"sampler: level-of-detail bias 16", {Message::CreateSamplerStateMipLodBias}, createSampler([](D3D11_SAMPLER_DESC& d) { d.MipLODBias = 16.0f; })},
+        {"sampler: level-of-detail bias 16", {Message::CreateSamplerStateMipLodBias},
+         createSampler([](D3D11_SAMPLER_DESC& d) { d.MipLODBias = 16.0f; })},
         {"rasterizer: null description", {Message::CreateRasterizerStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateRasterizerState(nullptr, reinterpret_cast<ID3D11RasterizerState**>(out));
              });
          }},
-        {"rasterizer: fill mode 999", {Message::CreateRasterizerStateFillMode}, createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.FillMode = D3D11_FILL_MODE(999); })},
-        {"rasterizer: cull mode 0", {Message::CreateRasterizerStateCullMode}, createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.CullMode = D3D11_CULL_MODE(0); })},
+        {"rasterizer: fill mode 999", {Message::CreateRasterizerStateFillMode},
+         createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.FillMode = D3D11_FILL_MODE(999); })},
+        {"rasterizer: cull mode 0", {Message::CreateRasterizerStateCullMode},
+         createRasterizer([](D3D11_RASTERIZER_DESC& d) { d.CullMode = D3D11_CULL_MODE(0); })},
         {"blend: null description", {Message::CreateBlendStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
                  return t.device->CreateBlendState(nullptr, reinterpret_cast<ID3D11BlendState**>(out));
              });
          }},
-        {"blend: source blend 0", {Message::CreateBlendStateInvalidMember}, createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].SrcBlend = D3D11_BLEND(0); })},
-        {"blend: operation 999", {Message::CreateBlendStateInvalidMember},
+        {"blend: source blend 0", {Message::CreateBlendStateSrcBlend},
+         createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].SrcBlend = D3D11_BLEND(0); })},
+        {"blend: operation 999", {Message::CreateBlendStateBlendOp},
          createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].BlendOp = D3D11_BLEND_OP(999); })},
-        {"blend: write mask 0x10", {Message::CreateBlendStateWriteMask}, createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].RenderTargetWriteMask = 0x10; })},
+        {"blend: write mask 0x10", {Message::CreateBlendStateWriteMask},
+         createBlend([](D3D11_BLEND_DESC& d) { d.RenderTarget[0].RenderTargetWriteMask = 0x10; })},
         {"depth-stencil: null description", {Message::CreateDepthStencilStateNullDesc},
          [](MisuseTest& t) {
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -303,26 +332,34 @@ const std::vector<Misuse>& misuses() {
                                                     reinterpret_cast<ID3D11PixelShader**>(out));
              });
          }},
-        {"input layout: null elements", {Message::CreateInputLayoutElementCount}, createInputLayout({kPosition, kTexcoord}, true)},
-        {"input layout: 33 elements", {Message::CreateInputLayoutElementCount}, createInputLayout(std::vector<D3D11_INPUT_ELEMENT_DESC>(33, kPosition))},
-        {"input layout: unknown format", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(12, DXGI_FORMAT(999))})},
-        {"input layout: misaligned offset", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(13)})},
-        {"input layout: offset past the vertex", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(2044)})},
-        {"input layout: offset that wraps", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, texcoordAt(0xFFFFFFF8u)})},
+        {"input layout: null elements", {Message::CreateInputLayoutElementCount},
+         createInputLayout({kPosition, kTexcoord}, true)},
+        {"input layout: 33 elements", {Message::CreateInputLayoutElementCount},
+         createInputLayout(std::vector<D3D11_INPUT_ELEMENT_DESC>(33, kPosition))},
+        {"input layout: unknown format", {Message::CreateInputLayoutInvalidElement},
+         createInputLayout({kPosition, texcoordAt(12, DXGI_FORMAT(999))})},
+        {"input layout: misaligned offset", {Message::CreateInputLayoutInvalidElement},
+         createInputLayout({kPosition, texcoordAt(13)})},
+        {"input layout: offset past the vertex", {Message::CreateInputLayoutInvalidElement},
+         createInputLayout({kPosition, texcoordAt(2044)})},
+        {"input layout: offset that wraps", {Message::CreateInputLayoutInvalidElement},
+         createInputLayout({kPosition, texcoordAt(0xFFFFFFF8u)})},
         {"input layout: input slot 32", {Message::CreateInputLayoutInvalidElement},
          [](MisuseTest& t) {
              D3D11_INPUT_ELEMENT_DESC texcoord = kTexcoord;
              texcoord.InputSlot = 32;
              return createInputLayout({kPosition, texcoord})(t);
          }},
-        {"input layout: shader input without an element", {Message::CreateInputLayoutSignatureMismatch}, createInputLayout({kPosition})},
+        {"input layout: shader input without an element", {Message::CreateInputLayoutSignatureMismatch},
+         createInputLayout({kPosition})},
         {"input layout: null semantic name", {Message::CreateInputLayoutInvalidElement},
          [](MisuseTest& t) {
              D3D11_INPUT_ELEMENT_DESC texcoord = kTexcoord;
              texcoord.SemanticName = nullptr;
              return createInputLayout({kPosition, texcoord})(t);
          }},
-        {"input layout: repeated semantic", {Message::CreateInputLayoutInvalidElement}, createInputLayout({kPosition, kTexcoord, texcoordAt(20)})},
+        {"input layout: repeated semantic", {Message::CreateInputLayoutInvalidElement},
+         createInputLayout({kPosition, kTexcoord, texcoordAt(20)})},
 
         // Queries.
         {"query: null description", {Message::CreateQueryNullDesc},
@@ -344,9 +381,11 @@ const std::vector<Misuse>& misuses() {
         {"map: null out-pointer", {Message::MapNullOut}, map(kStagingBuffer, 0, D3D11_MAP_READ, 0, true)},
         {"map: immutable buffer", {Message::MapTypeNotAllowed}, map(kImmutableBuffer, 0, D3D11_MAP_READ)},
         {"map: default buffer", {Message::MapTypeNotAllowed}, map(kVertexBuffer, 0, D3D11_MAP_WRITE_DISCARD)},
-        {"map: write to a read-only staging buffer", {Message::MapTypeNotAllowed}, map(kReadOnlyStaging, 0, D3D11_MAP_WRITE)},
+        {"map: write to a read-only staging buffer", {Message::MapTypeNotAllowed},
+         map(kReadOnlyStaging, 0, D3D11_MAP_WRITE)},
         {"map: buffer subresource 1", {Message::MapBufferSubresource}, map(kStagingBuffer, 1, D3D11_MAP_READ)},
-        {"map: texture subresource past the chain", {Message::MapTextureSubresourceRange}, map(kStagingTexture, 1, D3D11_MAP_READ)},
+        {"map: texture subresource past the chain", {Message::MapTextureSubresourceRange},
+         map(kStagingTexture, 1, D3D11_MAP_READ)},
         {"map: unknown flags", {Message::MapUnknownFlags}, map(kStagingBuffer, 0, D3D11_MAP_READ, 0x1)},
         {"map: map type 999", {Message::MapTypeNotAllowed}, map(kStagingBuffer, 0, D3D11_MAP(999))},
         {"map: twice", {Message::MapBufferAlreadyMapped},
@@ -396,8 +435,10 @@ const std::vector<Misuse>& misuses() {
          }},
         {"topology: 999", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(999))},
         {"topology: -1", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(-1))},
-        {"topology: 6, between the strips and the adjacency lists", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(6))},
-        {"topology: 65, past the patch lists", {Message::SetPrimitiveTopologyUnknown}, topologyKept(D3D11_PRIMITIVE_TOPOLOGY(65))},
+        {"topology: 6, between the strips and the adjacency lists", {Message::SetPrimitiveTopologyUnknown},
+         topologyKept(D3D11_PRIMITIVE_TOPOLOGY(6))},
+        {"topology: 65, past the patch lists", {Message::SetPrimitiveTopologyUnknown},
+         topologyKept(D3D11_PRIMITIVE_TOPOLOGY(65))},
 
         // Shader-stage bindings.
         {"constant buffers: vertex buffer", {Message::SetConstantBuffersUnbound},
@@ -492,7 +533,8 @@ const std::vector<Misuse>& misuses() {
          }},
 
         // Draws.
-        {"draw: nothing bound", {Message::DrawWithoutProgram}, drawDropped(nothing, [](MisuseTest& t) { t.context->Draw(3, 0); })},
+        {"draw: nothing bound", {Message::DrawWithoutProgram},
+         drawDropped(nothing, [](MisuseTest& t) { t.context->Draw(3, 0); })},
         {"draw: no vertex shader", {Message::DrawWithoutProgram},
          drawDropped([](MisuseTest& t) {
              t.bindDrawPipeline();

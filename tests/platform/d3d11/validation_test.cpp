@@ -193,7 +193,7 @@ std::vector<Misuse> creationCases() {
              return d->CreateBlendState(&desc, reinterpret_cast<ID3D11BlendState**>(o));
          },
          E_INVALIDARG,
-         {Message::CreateBlendStateInvalidMember}},
+         {Message::CreateBlendStateSrcBlendAlpha}},
         {"state: unknown address mode",
          [](ID3D11Device* d, void** o) {
              D3D11_SAMPLER_DESC desc{};
@@ -202,7 +202,7 @@ std::vector<Misuse> creationCases() {
              return d->CreateSamplerState(&desc, reinterpret_cast<ID3D11SamplerState**>(o));
          },
          E_INVALIDARG,
-         {Message::CreateSamplerStateAddress}},
+         {Message::CreateSamplerStateAddressU}},
         {"shader: bytes that are not a container",
          [](ID3D11Device* d, void** o) {
              return d->CreatePixelShader(garbage, sizeof(garbage), nullptr, reinterpret_cast<ID3D11PixelShader**>(o));
