@@ -4,8 +4,7 @@
 
 #include <new>
 
-#include "d3d11/context/context.h"
-#include "d3d11/device/device.h"
+#include "d3d11/device/presenting_device.h"
 #include "dxgi/first_present_notice.h"
 #include "dxgi/present_pacer.h"
 #include "d3d11/gl/gl_context.h"
@@ -24,7 +23,7 @@ constexpr UINT kKnownPresentFlags =
 
 // The immediate context's bindings are not references the program must release, as on
 // Windows: views of the back buffer still bound as render targets are unbound from it.
-void unbindTargetsOf(ImmediateContext& context, ID3D11Resource* backBuffer) {
+void unbindTargetsOf(ID3D11DeviceContext& context, ID3D11Resource* backBuffer) {
     ID3D11RenderTargetView* views[D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT] = {};
     ID3D11DepthStencilView* depth = nullptr;
     context.OMGetRenderTargets(D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT, views, &depth);
@@ -66,7 +65,7 @@ HRESULT SwapChain::create(IDXGIFactory* factory, IUnknown* device, HWND hwnd, co
     fullscreen.Windowed = TRUE;
     if (fullscreenDesc) fullscreen = *fullscreenDesc;
     auto* created = new (std::nothrow)
-        SwapChain(factory, *static_cast<Device*>(d3dDevice.get()), hwnd, *desc, fullscreen, restrictToOutput);
+        SwapChain(factory, presentingDeviceOf(*d3dDevice.get()), hwnd, *desc, fullscreen, restrictToOutput);
     if (!created) return E_OUTOFMEMORY;
     const HRESULT result = created->createBackBuffer(window);
     if (FAILED(result)) {
@@ -89,12 +88,12 @@ double refreshRateOf(SDL_Window* window) {
 
 }  // namespace
 
-SwapChain::SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
+SwapChain::SwapChain(IDXGIFactory* factory, PresentingDevice& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
                      const DXGI_SWAP_CHAIN_FULLSCREEN_DESC& fullscreenDesc,
                      IDXGIOutput* restrictToOutput)
     : factory(ComRef<IDXGIFactory>::share(factory)),
       device(device),
-      deviceReference(ComRef<ID3D11Device>::share(&device)),
+      deviceReference(ComRef<ID3D11Device>::share(&device.apiDevice())),
       hwnd(hwnd),
       description(desc),
       fullscreenDescription(fullscreenDesc),
@@ -134,7 +133,7 @@ HRESULT SwapChain::createBackBuffer(SDL_Window* window) {
     textureDesc.BindFlags = D3D11_BIND_RENDER_TARGET;
     if (description.BufferUsage & DXGI_USAGE_SHADER_INPUT) textureDesc.BindFlags |= D3D11_BIND_SHADER_RESOURCE;
     ID3D11Texture2D* texture = nullptr;
-    const HRESULT result = device.CreateTexture2D(&textureDesc, nullptr, &texture);
+    const HRESULT result = device.apiDevice().CreateTexture2D(&textureDesc, nullptr, &texture);
     if (FAILED(result)) return DXGI_ERROR_INVALID_CALL;
     backBuffer = ComRef<Texture2D>::adopt(static_cast<Texture2D*>(texture));
     backBuffer->storage().acceptSrgbViews();
@@ -163,7 +162,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetParent(REFIID riid, void** ppParent) {
 
 HRESULT STDMETHODCALLTYPE SwapChain::GetDevice(REFIID riid, void** ppDevice) {
     if (!ppDevice) return DXGI_ERROR_INVALID_CALL;
-    return device.QueryInterface(riid, ppDevice);
+    return device.apiDevice().QueryInterface(riid, ppDevice);
 }
 
 HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
@@ -179,7 +178,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     const double presentAt = pacer.presentTime(PresentPacer::now(), SyncInterval);
     if ((Flags & DXGI_PRESENT_DO_NOT_WAIT) && presentAt > PresentPacer::now()) return DXGI_ERROR_WAS_STILL_DRAWING;
     if (!device.glContext().makeCurrentOn(window)) return DXGI_ERROR_DEVICE_REMOVED;
-    device.immediateContext().awaitShaderWrites(ImmediateContext::kTransferReads);
+    device.beforePresent();
     const int interval = SyncInterval > 0 ? 1 : 0;
     if (interval != swapInterval) {
         SDL_GL_SetSwapInterval(interval);
@@ -226,7 +225,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::Present(UINT SyncInterval, UINT Flags) {
     SDL_GL_SwapWindow(window);
     pacer.presented(swapStart, PresentPacer::now(), SyncInterval);
     noteFirstPresent();
-    device.immediateContext().invalidateGlState();
+    device.afterPresent();
     ++presentCount;
     QueryPerformanceCounter(&lastPresentTime);
     return S_OK;
@@ -284,7 +283,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::ResizeBuffers(UINT BufferCount, UINT Width,
     SDL_Window* window = liveWindow();
     if (!window) return DXGI_ERROR_INVALID_CALL;
     // Every reference to the back buffer (views included) must be released first.
-    unbindTargetsOf(device.immediateContext(), backBuffer.get());
+    unbindTargetsOf(device.apiImmediateContext(), backBuffer.get());
     const ULONG references = backBuffer->AddRef() - 1;
     backBuffer->Release();
     if (references > 1) return DXGI_ERROR_INVALID_CALL;

@@ -15,7 +15,7 @@ struct SDL_Window;
 
 namespace platform::d3d11 {
 
-class Device;
+class PresentingDevice;
 class Texture2D;
 
 class SwapChain final : public DxgiObject<IDXGISwapChain1, IDXGISwapChain, IDXGIDeviceSubObject> {
@@ -59,7 +59,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetRotation(DXGI_MODE_ROTATION* pRotation) override;
 
 private:
-    SwapChain(IDXGIFactory* factory, Device& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
+    SwapChain(IDXGIFactory* factory, PresentingDevice& device, HWND hwnd, const DXGI_SWAP_CHAIN_DESC1& desc,
               const DXGI_SWAP_CHAIN_FULLSCREEN_DESC& fullscreenDesc, IDXGIOutput* restrictToOutput);
     ~SwapChain() override;
 
@@ -71,7 +71,7 @@ private:
     SDL_Window* liveWindow() const;
 
     ComRef<IDXGIFactory> factory;
-    Device& device;
+    PresentingDevice& device;
     ComRef<ID3D11Device> deviceReference;  // the swap chain keeps its device alive
     HWND hwnd;
     DXGI_SWAP_CHAIN_DESC1 description;

@@ -13,6 +13,7 @@
 #include "d3d11/gl/gl_thread_releases.h"
 #include "common/private_data.h"
 #include "d3d11/device/device_services.h"
+#include "d3d11/device/presenting_device.h"
 
 namespace platform::d3d11 {
 
@@ -30,7 +31,7 @@ class StateObjectCache;
                                                    ID3D11ClassLinkage* pClassLinkage,                  \
                                                    ID3D11##Kind##Shader** ppShader) override;
 
-class Device final : public ID3D11Device1, public IDXGIDevice1, public DeviceServices {
+class Device final : public ID3D11Device1, public IDXGIDevice1, public DeviceServices, public PresentingDevice {
 public:
     // Takes over a GL context that is current on this thread. Without an adapter the device
     // makes its own, under a factory of its own.
@@ -176,7 +177,11 @@ public:
     BorrowedGlContext* borrowedGlContext() { return borrowed.get(); }
 
     ImmediateContext& immediateContext() { return *context; }
-    GlContext& glContext() { return *gl; }
+    GlContext& glContext() override { return *gl; }
+    // The swap chain's view of the device (presenting_device.h).
+    ID3D11DeviceContext& apiImmediateContext() override;
+    void beforePresent() override;
+    void afterPresent() override;
     ProgramCache& programCache() { return *programs; }
     bool isDebug() const { return (creationFlags & D3D11_CREATE_DEVICE_DEBUG) != 0; }
     // Where rejected and dropped calls are reported; silent unless the device was created with

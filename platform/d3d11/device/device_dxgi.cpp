@@ -1,7 +1,17 @@
-// The device's IDXGIDevice1 face: private data, residency, scheduling priority and frame latency.
+// The device's IDXGIDevice1 face: private data, residency, scheduling priority and frame latency;
+// and what swap chains ask of it.
+#include "d3d11/context/context.h"
 #include "d3d11/device/device.h"
 
 namespace platform::d3d11 {
+
+PresentingDevice& presentingDeviceOf(ID3D11Device& device) { return static_cast<Device&>(device); }
+
+ID3D11DeviceContext& Device::apiImmediateContext() { return *context; }
+
+void Device::beforePresent() { context->awaitShaderWrites(ImmediateContext::kTransferReads); }
+
+void Device::afterPresent() { context->invalidateGlState(); }
 
 HRESULT STDMETHODCALLTYPE Device::SetPrivateData(REFGUID Name, UINT DataSize, const void* pData) {
     return privateData.set(Name, DataSize, pData);
