@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the DXBC container reader, which checks the checksum and the part
+// Feeds arbitrary bytes to D3DReflect, the blob-part helpers and D3DDisassemble, and to the DXBC
+// container reader, which checks the checksum and the part
 // table, validates the SPIR-V part and translates it to GLSL. Whatever it accepts must survive a
 // write/read round trip unchanged, and then goes to what consumes it on a headless device:
 // Create*Shader's stage check, CreateInputLayout's matching of the input signature, and the
@@ -45,7 +46,11 @@ std::vector<std::uint8_t> seedBytes(const char* name) {
 // Vertex stages whose outputs the seed hull and geometry shaders read.
 const char* const kTessellationVertexSource = R"(
 struct Vertex { float3 position : POSITION; float2 tex : TEXCOORD0; float3 normal : NORMAL; };
-Vertex main(Vertex input) { return input; }
+struct ControlPoint { float3 position : POSITION; float2 tex : TEXCOORD0; float3 normal : NORMAL; float3 world : TEXCOORD1; };
+ControlPoint main(Vertex input) {
+    ControlPoint output = { input.position, input.tex, input.normal, input.position };
+    return output;
+}
 )";
 const char* const kGeometryVertexSource = R"(
 float4 main(float3 position : POSITION) : POSITION { return float4(position, 1.0); }
@@ -142,6 +147,41 @@ void createAndLink(ID3D11Device* device, CreateCall<Interface> create, const std
     shader->Release();
 }
 
+// The calls that read a container's standard parts: reflection, with every description it
+// hands out, the blob-part helpers and the listing. Whatever they accept they describe without
+// reading outside what they were given.
+void reflect(const std::uint8_t* data, std::size_t size) {
+    void* object = nullptr;
+    if (SUCCEEDED(D3DReflect(data, size, IID_ID3D11ShaderReflection, &object))) {
+        auto* reflection = static_cast<ID3D11ShaderReflection*>(object);
+        D3D11_SHADER_DESC desc{};
+        reflection->GetDesc(&desc);
+        for (UINT b = 0; b < desc.ConstantBuffers; ++b) {
+            ID3D11ShaderReflectionConstantBuffer* buffer = reflection->GetConstantBufferByIndex(b);
+            D3D11_SHADER_BUFFER_DESC bufferDesc{};
+            buffer->GetDesc(&bufferDesc);
+            for (UINT v = 0; v < bufferDesc.Variables; ++v) {
+                ID3D11ShaderReflectionType* type = buffer->GetVariableByIndex(v)->GetType();
+                D3D11_SHADER_TYPE_DESC typeDesc{};
+                type->GetDesc(&typeDesc);
+                for (UINT m = 0; m < typeDesc.Members; ++m) type->GetMemberTypeByIndex(m)->GetDesc(&typeDesc);
+            }
+        }
+        D3D11_SHADER_INPUT_BIND_DESC binding{};
+        for (UINT r = 0; r < desc.BoundResources; ++r) reflection->GetResourceBindingDesc(r, &binding);
+        D3D11_SIGNATURE_PARAMETER_DESC parameter{};
+        for (UINT i = 0; i < desc.InputParameters; ++i) reflection->GetInputParameterDesc(i, &parameter);
+        for (UINT i = 0; i < desc.OutputParameters; ++i) reflection->GetOutputParameterDesc(i, &parameter);
+        reflection->Release();
+    }
+    for (const D3D_BLOB_PART part : {D3D_BLOB_INPUT_SIGNATURE_BLOB, D3D_BLOB_ALL_SIGNATURE_BLOB, D3D_BLOB_DEBUG_INFO}) {
+        ID3DBlob* blob = nullptr;
+        if (SUCCEEDED(D3DGetBlobPart(data, size, part, 0, &blob))) blob->Release();
+    }
+    ID3DBlob* listing = nullptr;
+    if (SUCCEEDED(D3DDisassemble(data, size, 0, nullptr, &listing))) listing->Release();
+}
+
 // The input with its checksum made to match, when it has a header and its first byte is odd.
 std::vector<std::uint8_t> withMatchingChecksum(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);
@@ -160,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t inp
     const std::uint8_t* data = bytes.data();
     const std::size_t size = bytes.size();
     ID3D11Device* device = fuzz::headlessDevice().device;
+    reflect(data, size);
     const std::optional<CompiledShader> shader = platform::hlsl::readContainer(data, size);
     // The device reads through the same reader; a container of one stage is refused as another.
     const bool pixelStage = shader && shader->stage == ShaderStage::Pixel;
