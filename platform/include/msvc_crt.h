@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-typedef int errno_t;
+#include "msvc_crt_strings.h"
 
 #ifndef _countof
 #define _countof(array) (sizeof(array) / sizeof((array)[0]))
