@@ -3,6 +3,8 @@
 // a buffer, each checked by its exact result read back from a buffer.
 #include <gtest/gtest.h>
 
+#include <d3d11_1.h>
+
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -80,6 +82,37 @@ TEST_F(ComputeShaderTest, SystemValuesNameEachThreadOfEachGroup) {
         }
     }
     EXPECT_EQ(readWords(ids.get()), expected);
+}
+
+// CSSetConstantBuffers1: the shader reads its constants from the range's first on, zero past it.
+TEST_F(ComputeShaderTest, ComputeShadersReadTheirConstantBufferRange) {
+    const char* source = R"(
+        cbuffer Ranged : register(b1) { float4 c[32]; };
+        RWStructuredBuffer<float> result : register(u0);
+        [numthreads(1, 1, 1)]
+        void main() { result[0] = c[0].x + c[20].x; })";
+    // Block k of 16 constants starts with k + 1; four constants past its end lies 100, which a
+    // read past the range would add.
+    std::vector<float> constants(4 * 16 * 4, 0.0f);
+    for (int block = 0; block < 3; ++block) {
+        constants[block * 64] = float(block + 1);
+        constants[(block + 1) * 64 + 16] = 100.0f;
+    }
+    ComRef<ID3D11Buffer> buffer = createBuffer(D3D11_BIND_CONSTANT_BUFFER, UINT(constants.size() * 4), constants.data());
+    ComRef<ID3D11Buffer> result = createBufferOf(4, D3D11_BIND_UNORDERED_ACCESS, D3D11_RESOURCE_MISC_BUFFER_STRUCTURED, 4);
+    ComRef<ID3D11UnorderedAccessView> view = createUav(result.get(), nullptr);
+    const ComRef<ID3D11ComputeShader> shader = computeShader(source);
+    ID3D11DeviceContext1* raw = nullptr;
+    ASSERT_EQ(context->QueryInterface(__uuidof(ID3D11DeviceContext1), reinterpret_cast<void**>(&raw)), S_OK);
+    const ComRef<ID3D11DeviceContext1> context1 = ComRef<ID3D11DeviceContext1>::adopt(raw);
+    for (UINT block = 0; block < 3; ++block) {
+        SCOPED_TRACE(block);
+        ID3D11Buffer* ranged = buffer.get();
+        const UINT first = block * 16, count = 16;
+        context1->CSSetConstantBuffers1(1, 1, &ranged, &first, &count);
+        dispatch(shader.get(), {view.get()}, 1);
+        EXPECT_EQ(readFloats(result.get()), std::vector<float>{float(block + 1)});
+    }
 }
 
 TEST_F(ComputeShaderTest, DispatchIndirectTakesTheGroupCountsFromTheBuffer) {
