@@ -71,7 +71,7 @@ public:
                                                         const D3D11_UNORDERED_ACCESS_VIEW_DESC* pDesc,
                                                         ID3D11UnorderedAccessView** ppUAView) override;
 
-    // ID3D11Device: shaders and input layouts (defined in device_shaders.cpp).
+    // ID3D11Device: shaders (device_shaders.cpp) and input layouts (input_layout.cpp).
     HRESULT STDMETHODCALLTYPE CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
                                                 const void* pShaderBytecodeWithInputSignature, SIZE_T BytecodeLength,
                                                 ID3D11InputLayout** ppInputLayout) override;
@@ -95,7 +95,8 @@ public:
     // ID3D11Device: queries (query.cpp).
     HRESULT STDMETHODCALLTYPE CreateQuery(const D3D11_QUERY_DESC* pQueryDesc, ID3D11Query** ppQuery) override;
 
-    // ID3D11Device: stream output, class linkage, predicates and counters (device_stream_output.cpp).
+    // ID3D11Device: stream output (stream_output.cpp), class linkage (class_linkage.cpp), predicates and
+    // counters (query.cpp).
     HRESULT STDMETHODCALLTYPE CreateGeometryShaderWithStreamOutput(
         const void* pShaderBytecode, SIZE_T BytecodeLength, const D3D11_SO_DECLARATION_ENTRY* pSODeclaration,
         UINT NumEntries, const UINT* pBufferStrides, UINT NumStrides, UINT RasterizedStream,

@@ -91,4 +91,8 @@ void STDMETHODCALLTYPE ClassInstance::GetTypeName(LPSTR pTypeName, SIZE_T* pBuff
     copyName(typeName, pTypeName, pBufferLength);
 }
 
+HRESULT STDMETHODCALLTYPE Device::CreateClassLinkage(ID3D11ClassLinkage** ppLinkage) {
+    return ClassLinkage::create(*this, ppLinkage);
+}
+
 }  // namespace platform::d3d11

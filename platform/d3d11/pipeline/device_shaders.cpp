@@ -1,4 +1,4 @@
-// The device's shader and input-layout creation calls.
+// The device's shader creation calls.
 #include "d3d11/gl/borrowed_gl_context.h"
 #include "d3d11/device/device.h"
 #include "d3d11/pipeline/input_layout.h"
@@ -25,12 +25,5 @@ PLATFORM_D3D11_DEFINE_CREATE_SHADER(Pixel)
 PLATFORM_D3D11_DEFINE_CREATE_SHADER(Compute)
 
 #undef PLATFORM_D3D11_DEFINE_CREATE_SHADER
-
-HRESULT STDMETHODCALLTYPE Device::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
-                                                    const void* pShaderBytecodeWithInputSignature,
-                                                    SIZE_T BytecodeLength, ID3D11InputLayout** ppInputLayout) {
-    return createInputLayout(*this, pInputElementDescs, NumElements, pShaderBytecodeWithInputSignature, BytecodeLength,
-                             ppInputLayout);
-}
 
 }  // namespace platform::d3d11

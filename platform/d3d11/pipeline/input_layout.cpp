@@ -164,4 +164,11 @@ HRESULT createInputLayout(Device& device, const D3D11_INPUT_ELEMENT_DESC* elemen
     }
 }
 
+HRESULT STDMETHODCALLTYPE Device::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
+                                                    const void* pShaderBytecodeWithInputSignature,
+                                                    SIZE_T BytecodeLength, ID3D11InputLayout** ppInputLayout) {
+    return createInputLayout(*this, pInputElementDescs, NumElements, pShaderBytecodeWithInputSignature, BytecodeLength,
+                             ppInputLayout);
+}
+
 }  // namespace platform::d3d11

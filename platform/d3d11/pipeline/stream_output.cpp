@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "d3d11/device/device.h"
+#include "d3d11/pipeline/shader.h"
+#include "hlsl/container.h"
 #include "hlsl/semantic.h"
 
 namespace platform::d3d11 {
@@ -222,6 +225,38 @@ GLenum geometryOutputPrimitive(const hlsl::GeometryModes& geometry) {
         case hlsl::GeometryPrimitive::Points: return GL_POINTS;
         default: return 0;
     }
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateGeometryShaderWithStreamOutput(
+    const void* pShaderBytecode, SIZE_T BytecodeLength, const D3D11_SO_DECLARATION_ENTRY* pSODeclaration,
+    UINT NumEntries, const UINT* pBufferStrides, UINT NumStrides, UINT RasterizedStream, ID3D11ClassLinkage*,
+    ID3D11GeometryShader** ppGeometryShader) {
+    if (ppGeometryShader) *ppGeometryShader = nullptr;
+    constexpr const char* kCreate = "ID3D11Device::CreateGeometryShaderWithStreamOutput";
+    DebugLayer& debug = debugLayer();
+    if (!pShaderBytecode || BytecodeLength == 0) {
+        return debug.fail(E_INVALIDARG, msg::CreateStreamOutputShaderNoBytecode, kCreate);
+    }
+    // A vertex or domain shader stands for the stage before: its outputs are streamed out
+    // without a geometry shader.
+    std::optional<hlsl::CompiledShader> code = hlsl::readContainer(pShaderBytecode, BytecodeLength);
+    if (!code || (code->stage != hlsl::ShaderStage::Geometry && code->stage != hlsl::ShaderStage::Vertex &&
+                  code->stage != hlsl::ShaderStage::Domain)) {
+        return debug.fail(E_INVALIDARG, msg::CreateStreamOutputShaderBytecode, kCreate, size_t(BytecodeLength));
+    }
+    StreamOutputLayout layout;
+    const HRESULT valid = buildStreamOutputLayout(debug, code->reflection.outputs, pSODeclaration, NumEntries,
+                                                  pBufferStrides, NumStrides, RasterizedStream, layout);
+    if (FAILED(valid)) return valid;
+    if (!ppGeometryShader) return S_FALSE;
+    try {
+        auto* shader = new GeometryShader(*this, std::move(*code));
+        shader->setStreamOutput(std::move(layout));
+        *ppGeometryShader = shader;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
 }  // namespace platform::d3d11

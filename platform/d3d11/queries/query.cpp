@@ -274,4 +274,27 @@ HRESULT Query::getData(DebugLayer& debug, void* data, UINT dataSize, UINT flags)
     return S_OK;
 }
 
+HRESULT STDMETHODCALLTYPE Device::CreatePredicate(const D3D11_QUERY_DESC* pPredicateDesc,
+                                                  ID3D11Predicate** ppPredicate) {
+    return Query::createPredicate(*this, pPredicateDesc, ppPredicate);
+}
+
+HRESULT STDMETHODCALLTYPE Device::CreateCounter(const D3D11_COUNTER_DESC* pCounterDesc, ID3D11Counter** ppCounter) {
+    if (ppCounter) *ppCounter = nullptr;
+    if (!pCounterDesc) return debugLayer().fail(E_INVALIDARG, msg::CreateCounterNullDesc);
+    return debugLayer().fail(E_INVALIDARG, msg::CreateCounterOutOfRange, unsigned(pCounterDesc->Counter));
+}
+
+void STDMETHODCALLTYPE Device::CheckCounterInfo(D3D11_COUNTER_INFO* pCounterInfo) {
+    if (!pCounterInfo) return;
+    *pCounterInfo = {};
+    pCounterInfo->NumDetectableParallelUnits = 1;
+}
+
+HRESULT STDMETHODCALLTYPE Device::CheckCounter(const D3D11_COUNTER_DESC* pDesc, D3D11_COUNTER_TYPE*, UINT*, LPSTR,
+                                               UINT*, LPSTR, UINT*, LPSTR, UINT*) {
+    if (!pDesc) return debugLayer().fail(E_INVALIDARG, msg::CheckCounterNullDesc);
+    return debugLayer().fail(E_INVALIDARG, msg::CheckCounterOutOfRange, unsigned(pDesc->Counter));
+}
+
 }  // namespace platform::d3d11
