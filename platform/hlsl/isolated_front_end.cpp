@@ -158,11 +158,12 @@ public:
         return started;
     }
 
-    // A process that is no longer sound comes back as null.
+    // A process that is no longer sound comes back as null. One that is not kept ends when the
+    // parameter does, after the lock is released.
     void giveBack(std::unique_ptr<FrontEndProcess> process) {
         std::lock_guard<std::mutex> lock(mutex);
         --lent;
-        if (process) idle.push_back(std::move(process));
+        if (process && idle.size() < kMaxIdleFrontEndProcesses) idle.push_back(std::move(process));
         available.notify_one();
     }
 

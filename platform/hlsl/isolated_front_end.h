@@ -2,7 +2,8 @@
 // and restarts, so that no input can crash the program, exhaust its memory or hold its thread:
 // a process that dies, passes its memory or CPU limits or takes longer than kCompileWallClock
 // ends that compile with an error. Includes are resolved here, in the calling thread, and sent
-// on request. Any number of threads may compile at once; up to kMaxFrontEndProcesses run.
+// on request. Any number of threads may compile at once; up to kMaxFrontEndProcesses run, and
+// up to kMaxIdleFrontEndProcesses (about 20 MB each) wait for the next compile.
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,7 @@ namespace platform::hlsl {
 
 constexpr std::chrono::seconds kCompileWallClock{60};
 constexpr unsigned kMaxFrontEndProcesses = 4;
+constexpr unsigned kMaxIdleFrontEndProcesses = 2;
 
 FrontEndResult compileToSpirvIsolated(const CompileRequest& request);
 
