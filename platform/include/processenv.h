@@ -11,3 +11,10 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR pathName);
 
 #define GetCurrentDirectory GetCurrentDirectoryW
 #define SetCurrentDirectory SetCurrentDirectoryW
+
+// The program's command line as Windows would pass it: the program's path, then each argument,
+// quoted where it holds spaces, tabs or quotes so that CommandLineToArgvW gives it back.
+LPWSTR WINAPI GetCommandLineW();
+LPSTR WINAPI GetCommandLineA();
+
+#define GetCommandLine GetCommandLineW

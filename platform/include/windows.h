@@ -4,6 +4,7 @@
 #include "windef.h"
 #include "winerror.h"
 #include "unknwn.h"
+#include "guiddef.h"
 #include "winnt.h"
 #include "winbase.h"
 #include "wingdi.h"

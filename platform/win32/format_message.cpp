@@ -214,7 +214,9 @@ Expansion expand(const std::wstring& message, bool ignoreInserts, va_list* argum
             values[number] = {static_cast<ULONGLONG>(reinterpret_cast<const DWORD_PTR*>(arguments)[number - 1])};
         } else {
             // An insert the message never names is taken as pointer-sized.
-            values[number] = readArgument(arguments, conversions[number].value_or(Conversion{Conversion::Kind::Pointer}));
+            Conversion pointerSized;
+            pointerSized.kind = Conversion::Kind::Pointer;
+            values[number] = readArgument(arguments, conversions[number].value_or(pointerSized));
         }
     }
     Text filled;

@@ -1,10 +1,11 @@
-// The process entry for programs written with WinMain or wWinMain: calls whichever the program
-// defines, as Windows would, then closes the window system. A program with its own main never
+// The process entry for programs written with WinMain, wWinMain or the console's wmain: calls
+// whichever the program defines, as Windows would, then closes the window system. A program with its own main never
 // links this file: the linker takes it from the library only to supply a missing main.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/wide_string.h"
 #include "win32/video.h"
@@ -12,6 +13,7 @@
 // Weak references: the one the program defines resolves, the other stays null.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) __attribute__((weak));
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) __attribute__((weak));
+int wmain(int, wchar_t**) __attribute__((weak));
 
 namespace {
 
@@ -36,8 +38,15 @@ int main(int argc, char** argv) {
     } else if (wWinMain != nullptr) {
         std::wstring wideCommandLine = platform::wideFromUtf8(commandLine.c_str());
         status = wWinMain(instance, nullptr, wideCommandLine.data(), SW_SHOWDEFAULT);
+    } else if (wmain != nullptr) {
+        std::vector<std::wstring> arguments;
+        for (int i = 0; i < argc; ++i) arguments.push_back(platform::wideFromUtf8(argv[i]));
+        std::vector<wchar_t*> wideArgv;
+        for (std::wstring& argument : arguments) wideArgv.push_back(argument.data());
+        wideArgv.push_back(nullptr);
+        status = wmain(argc, wideArgv.data());
     } else {
-        std::fputs("The program defines no WinMain, wWinMain or main.\n", stderr);
+        std::fputs("The program defines no WinMain, wWinMain, wmain or main.\n", stderr);
     }
     platform::win32::shutdownVideo();
     return status;
