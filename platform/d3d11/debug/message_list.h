@@ -4,6 +4,14 @@
 // for a rule Windows has no identifier for. Rows are grouped by the folder that reports them.
 #pragma once
 
+// Windows names each rule of texture creation once per dimension (CREATETEXTURE1D_*, 2D_*, 3D_*):
+// such a rule is three rows, name1D, name2D and name3D, which a call site names together and
+// picks one of by the texture's dimension.
+#define TESSERA_TEXTURE_ROWS(X, name, rule, category, severity, format)              \
+    X(name##1D, D3D11_MESSAGE_ID_CREATETEXTURE1D_##rule, category, severity, format) \
+    X(name##2D, D3D11_MESSAGE_ID_CREATETEXTURE2D_##rule, category, severity, format) \
+    X(name##3D, D3D11_MESSAGE_ID_CREATETEXTURE3D_##rule, category, severity, format)
+
 // clang-format off
 #define TESSERA_D3D11_MESSAGES(X) \
     /* Resources: creation, mapping, updates and copies. */ \
@@ -36,7 +44,7 @@
     X(CreateTexture2DMultisampledMips, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDMIPLEVELS, STATE_CREATION, ERROR, "%s: MipLevels %u with SampleDesc.Count %u; a multisampled texture has one level") \
     X(CreateTexture2DMultisampledData, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDINITIALDATA, STATE_CREATION, ERROR, "%s: pInitialData with SampleDesc.Count %u; samples are written by rendering only") \
     X(CreateTexture2DMultisampledUsage, LAYER, STATE_CREATION, ERROR, "%s: Usage %d with SampleDesc.Count %u, which needs D3D11_USAGE_DEFAULT") \
-    X(CreateTexture2DMultisampledMiscFlags, LAYER, STATE_CREATION, ERROR, "%s: MiscFlags 0x%X with SampleDesc.Count %u; a multisampled texture is neither a cube nor given generated mips") \
+    X(CreateTexture2DMultisampledMiscFlags, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDMISCFLAGS, STATE_CREATION, ERROR, "%s: MiscFlags 0x%X with SampleDesc.Count %u; a multisampled texture is neither a cube nor given generated mips") \
     X(CreateTexture2DUnsupportedFormat, D3D11_MESSAGE_ID_CREATETEXTURE2D_UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: Format %u is not a texture format") \
     X(CreateTexture2DSampleQuality, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDSAMPLES, STATE_CREATION, ERROR, "%s: SampleDesc.Quality %u is not below the %u quality levels of Format %u at %u samples") \
     X(CreateTexture2DNullDesc, D3D11_MESSAGE_ID_CREATETEXTURE2D_NULLDESC, STATE_CREATION, ERROR, "%s: pDesc is null") \
@@ -44,8 +52,8 @@
     X(CreateTexture2DArraySize, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: ArraySize %u is outside 1..%u") \
     X(CreateTexture2DOutOfMemory, D3D11_MESSAGE_ID_CREATETEXTURE2D_OUTOFMEMORY_RETURN, STATE_CREATION, ERROR, "%s: no memory is left for the texture") \
     X(CreateTexture1DNullDesc, D3D11_MESSAGE_ID_CREATETEXTURE1D_NULLDESC, STATE_CREATION, ERROR, "%s: pDesc is null") \
-    X(CreateTexture1DWidth, LAYER, STATE_CREATION, ERROR, "%s: Width %u is outside 1..%u") \
-    X(CreateTexture1DArraySize, LAYER, STATE_CREATION, ERROR, "%s: ArraySize %u is outside 1..%u") \
+    X(CreateTexture1DWidth, D3D11_MESSAGE_ID_CREATETEXTURE1D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: Width %u is outside 1..%u") \
+    X(CreateTexture1DArraySize, D3D11_MESSAGE_ID_CREATETEXTURE1D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: ArraySize %u is outside 1..%u") \
     X(CreateTexture1DOutOfMemory, D3D11_MESSAGE_ID_CREATETEXTURE1D_OUTOFMEMORY_RETURN, STATE_CREATION, ERROR, "%s: no memory is left for the texture") \
     X(CreateTexture3DNullDesc, D3D11_MESSAGE_ID_CREATETEXTURE3D_NULLDESC, STATE_CREATION, ERROR, "%s: pDesc is null") \
     X(CreateTexture3DDimensions, D3D11_MESSAGE_ID_CREATETEXTURE3D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: Width %u, Height %u or Depth %u is outside 1..%u") \
@@ -69,34 +77,34 @@
     X(CopyRegionDestinationOutside, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: DstX %u, DstY %u, DstZ %u lie outside the %ux%ux%u texels of DstSubresource %u; call dropped") \
     X(CopyRegionClipped, LAYER, RESOURCE_MANIPULATION, WARNING, "%s: the %ux%ux%u texels from DstX %u, DstY %u, DstZ %u run past the %ux%ux%u texels of DstSubresource %u; only the part inside is copied") \
     X(CopyRegionOffBlocks, LAYER, RESOURCE_MANIPULATION, ERROR, "%s: the %ux%u texels from (%u, %u) to DstX %u, DstY %u of block-compressed Format %u do not lie on 4x4 blocks; call dropped") \
-    X(CreateTextureUnknownBindFlags, LAYER, STATE_CREATION, ERROR, "%s: BindFlags 0x%X has flags a texture cannot have") \
-    X(CreateTextureDepthWithUnorderedAccess, LAYER, STATE_CREATION, ERROR, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with D3D11_BIND_UNORDERED_ACCESS") \
-    X(CreateTextureUnorderedAccessFormat, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_UNORDERED_ACCESS with Format %u, which shaders cannot write") \
-    X(CreateTextureDepthWithRenderTarget, LAYER, STATE_CREATION, ERROR, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with D3D11_BIND_RENDER_TARGET") \
-    X(CreateTextureDepthFormat, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_DEPTH_STENCIL with Format %u, which has no depth format") \
-    X(CreateTextureRenderTargetTypelessFormat, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_RENDER_TARGET with typeless Format %u, whose family holds no render-target format") \
-    X(CreateTextureRenderTargetFormat, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_RENDER_TARGET with Format %u, which cannot be rendered to") \
-    X(CreateTextureShaderResourceFormat, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_SHADER_RESOURCE with Format %u, which shaders cannot read") \
-    X(CreateTextureNullInitialMemory, LAYER, STATE_CREATION, ERROR, "%s: pInitialData[%u].pSysMem is null") \
-    X(CreateTextureInitialRowPitch, LAYER, STATE_CREATION, ERROR, "%s: pInitialData[%u].SysMemPitch %u is less than the %u bytes of a row of level %u") \
-    X(CreateTextureInitialSlicePitch, LAYER, STATE_CREATION, ERROR, "%s: pInitialData[%u].SysMemSlicePitch %u is less than the %llu bytes of a depth slice of level %u") \
-    X(CreateTextureMipLevels, LAYER, STATE_CREATION, ERROR, "%s: MipLevels %u is more than the %u levels of a %ux%ux%u mip chain") \
-    X(CreateTextureUnknownMiscFlags, LAYER, STATE_CREATION, ERROR, "%s: MiscFlags 0x%X has flags a texture cannot have") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureUnknownBindFlags, INVALIDBINDFLAGS, STATE_CREATION, ERROR, "%s: BindFlags 0x%X has flags a texture cannot have") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureDepthWithUnorderedAccess, INVALIDBINDFLAGS, STATE_CREATION, ERROR, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with D3D11_BIND_UNORDERED_ACCESS") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureUnorderedAccessFormat, UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: D3D11_BIND_UNORDERED_ACCESS with Format %u, which shaders cannot write") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureDepthWithRenderTarget, INVALIDBINDFLAGS, STATE_CREATION, ERROR, "%s: BindFlags 0x%X combine D3D11_BIND_DEPTH_STENCIL with D3D11_BIND_RENDER_TARGET") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureDepthFormat, UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: D3D11_BIND_DEPTH_STENCIL with Format %u, which has no depth format") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureRenderTargetTypelessFormat, UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: D3D11_BIND_RENDER_TARGET with typeless Format %u, whose family holds no render-target format") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureRenderTargetFormat, UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: D3D11_BIND_RENDER_TARGET with Format %u, which cannot be rendered to") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureShaderResourceFormat, UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: D3D11_BIND_SHADER_RESOURCE with Format %u, which shaders cannot read") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureNullInitialMemory, INVALIDINITIALDATA, STATE_CREATION, ERROR, "%s: pInitialData[%u].pSysMem is null") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureInitialRowPitch, INVALIDINITIALDATA, STATE_CREATION, ERROR, "%s: pInitialData[%u].SysMemPitch %u is less than the %u bytes of a row of level %u") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureInitialSlicePitch, INVALIDINITIALDATA, STATE_CREATION, ERROR, "%s: pInitialData[%u].SysMemSlicePitch %u is less than the %llu bytes of a depth slice of level %u") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureMipLevels, INVALIDMIPLEVELS, STATE_CREATION, ERROR, "%s: MipLevels %u is more than the %u levels of a %ux%ux%u mip chain") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureUnknownMiscFlags, INVALIDMISCFLAGS, STATE_CREATION, ERROR, "%s: MiscFlags 0x%X has flags a texture cannot have") \
     X(CreateTextureUnknownFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u is not a texture format") \
-    X(CreateTexture1DBlockCompressed, LAYER, STATE_CREATION, ERROR, "%s: block-compressed Format %u cannot make a 1D texture") \
-    X(CreateTextureBlockAlignment, LAYER, STATE_CREATION, ERROR, "%s: Width %u and Height %u of block-compressed Format %u are not multiples of 4") \
-    X(CreateTexture3DDepthBinding, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_DEPTH_STENCIL on a 3D texture") \
-    X(CreateTextureMultisampledUnorderedAccess, LAYER, STATE_CREATION, ERROR, "%s: D3D11_BIND_UNORDERED_ACCESS on a multisampled texture") \
-    X(CreateTexture3DFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u cannot make a 3D texture") \
+    X(CreateTexture1DBlockCompressed, D3D11_MESSAGE_ID_CREATETEXTURE1D_UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: block-compressed Format %u cannot make a 1D texture") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureBlockAlignment, INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: Width %u and Height %u of block-compressed Format %u are not multiples of 4") \
+    X(CreateTexture3DDepthBinding, D3D11_MESSAGE_ID_CREATETEXTURE3D_INVALIDBINDFLAGS, STATE_CREATION, ERROR, "%s: D3D11_BIND_DEPTH_STENCIL on a 3D texture") \
+    X(CreateTextureMultisampledUnorderedAccess, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDBINDFLAGS, STATE_CREATION, ERROR, "%s: D3D11_BIND_UNORDERED_ACCESS on a multisampled texture") \
+    X(CreateTexture3DFormat, D3D11_MESSAGE_ID_CREATETEXTURE3D_UNSUPPORTEDFORMAT, STATE_CREATION, ERROR, "%s: Format %u cannot make a 3D texture") \
     X(CreateTextureGenerateMipsBindings, LAYER, STATE_CREATION, ERROR, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS needs D3D11_BIND_RENDER_TARGET and D3D11_BIND_SHADER_RESOURCE (BindFlags 0x%X)") \
     X(CreateTextureGenerateMipsBlockCompressed, LAYER, STATE_CREATION, ERROR, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS with block-compressed Format %u") \
     X(CreateTextureGenerateMipsFormat, LAYER, STATE_CREATION, ERROR, "%s: D3D11_RESOURCE_MISC_GENERATE_MIPS with Format %u, which cannot be filtered into mips") \
     X(CreateTextureCubeNot2D, LAYER, STATE_CREATION, ERROR, "%s: D3D11_RESOURCE_MISC_TEXTURECUBE is for 2D textures only") \
-    X(CreateTextureCubeNotSquare, LAYER, STATE_CREATION, ERROR, "%s: the faces of a cube are square, but Width %u and Height %u differ") \
-    X(CreateTextureCubeArraySize, LAYER, STATE_CREATION, ERROR, "%s: ArraySize %u of a cube texture is not a multiple of 6") \
-    X(CreateTextureCubeTooLarge, LAYER, STATE_CREATION, ERROR, "%s: cube faces of %u texels exceed %u") \
-    X(CreateTextureDynamicMipLevels, LAYER, STATE_CREATION, ERROR, "%s: MipLevels %u with D3D11_USAGE_DYNAMIC, which allows one level only") \
-    X(CreateTextureTooLarge, LAYER, STATE_CREATION, ERROR, "%s: the texture's %llu bytes exceed the maximum resource size of %llu bytes") \
+    X(CreateTextureCubeNotSquare, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: the faces of a cube are square, but Width %u and Height %u differ") \
+    X(CreateTextureCubeArraySize, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: ArraySize %u of a cube texture is not a multiple of 6") \
+    X(CreateTextureCubeTooLarge, D3D11_MESSAGE_ID_CREATETEXTURE2D_INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: cube faces of %u texels exceed %u") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureDynamicMipLevels, INVALIDMIPLEVELS, STATE_CREATION, ERROR, "%s: MipLevels %u with D3D11_USAGE_DYNAMIC, which allows one level only") \
+    TESSERA_TEXTURE_ROWS(X, CreateTextureTooLarge, INVALIDDIMENSIONS, STATE_CREATION, ERROR, "%s: the texture's %llu bytes exceed the maximum resource size of %llu bytes") \
     /* Views, pipeline state, shaders, stream output, queries and the device's own calls. */ \
     X(BufferViewRawFormat, LAYER, STATE_CREATION, ERROR, "%s: a raw view needs Format DXGI_FORMAT_R32_TYPELESS, not %u") \
     X(BufferViewRawNotAllowed, LAYER, STATE_CREATION, ERROR, "%s: a raw view needs a buffer with D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS") \

@@ -33,47 +33,63 @@ const char* creationCallOf(D3D11_RESOURCE_DIMENSION dimension) {
     }
 }
 
-HRESULT checkBindings(DebugLayer& debug, const char* call, const FormatInfo& format, UINT bindFlags) {
+// The three rows of a rule Windows names per dimension (see TESSERA_TEXTURE_ROWS).
+#define TEXTURE_ROWS(name) msg::name##1D, msg::name##2D, msg::name##3D
+
+// Rejects the creation with the row of the texture's dimension; the text names its call.
+template <Message oneD, Message twoD, Message threeD, typename... Args>
+HRESULT reject(DebugLayer& debug, D3D11_RESOURCE_DIMENSION dimension, MessageTag<oneD> row1D, MessageTag<twoD> row2D,
+               MessageTag<threeD> row3D, Args... arguments) {
+    const char* call = creationCallOf(dimension);
+    switch (dimension) {
+    case D3D11_RESOURCE_DIMENSION_TEXTURE1D: return debug.fail(E_INVALIDARG, row1D, call, arguments...);
+    case D3D11_RESOURCE_DIMENSION_TEXTURE3D: return debug.fail(E_INVALIDARG, row3D, call, arguments...);
+    default: return debug.fail(E_INVALIDARG, row2D, call, arguments...);
+    }
+}
+
+HRESULT checkBindings(DebugLayer& debug, D3D11_RESOURCE_DIMENSION dimension, const FormatInfo& format, UINT bindFlags) {
     if ((bindFlags & ~kTextureBindings) != 0) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureUnknownBindFlags, call, bindFlags);
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureUnknownBindFlags), bindFlags);
     }
     const bool depth = (bindFlags & D3D11_BIND_DEPTH_STENCIL) != 0;
     const bool colourTarget = (bindFlags & D3D11_BIND_RENDER_TARGET) != 0;
     const bool sampled = (bindFlags & D3D11_BIND_SHADER_RESOURCE) != 0;
     const bool unorderedAccess = (bindFlags & D3D11_BIND_UNORDERED_ACCESS) != 0;
     if (depth && unorderedAccess) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureDepthWithUnorderedAccess, call, bindFlags);
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureDepthWithUnorderedAccess), bindFlags);
     }
     // Unordered access needs a format a typed view can write, or a typeless family holding one.
     if (unorderedAccess && (format.compressed || format.aspect != FormatAspect::Color ||
                             (!format.typeless && !unorderedAccessFormat(format)))) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureUnorderedAccessFormat, call, unsigned(format.format));
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureUnorderedAccessFormat), unsigned(format.format));
     }
     if (depth && colourTarget) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureDepthWithRenderTarget, call, bindFlags);
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureDepthWithRenderTarget), bindFlags);
     }
     if (depth && !depthStorageOf(format)) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureDepthFormat, call, unsigned(format.format));
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureDepthFormat), unsigned(format.format));
     }
     if (format.typeless) {
         // A typeless texture is bound through views of a typed member of its family.
         if (colourTarget && (format.compressed || format.aspect != FormatAspect::Color)) {
-            return debug.fail(E_INVALIDARG, msg::CreateTextureRenderTargetTypelessFormat, call,
-                              unsigned(format.format));
+            return reject(debug, dimension, TEXTURE_ROWS(CreateTextureRenderTargetTypelessFormat),
+                          unsigned(format.format));
         }
         return S_OK;
     }
     if (colourTarget && !format.allows(FormatUse::RenderTarget)) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureRenderTargetFormat, call, unsigned(format.format));
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureRenderTargetFormat), unsigned(format.format));
     }
     if (sampled && !format.allows(FormatUse::Sampled)) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureShaderResourceFormat, call, unsigned(format.format));
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureShaderResourceFormat), unsigned(format.format));
     }
     return S_OK;
 }
 
-HRESULT checkInitialData(DebugLayer& debug, const char* call, const TextureShape& shape, UINT levels,
-                         const FormatInfo& format, const D3D11_SUBRESOURCE_DATA* initialData) {
+HRESULT checkInitialData(DebugLayer& debug, const TextureShape& shape, UINT levels, const FormatInfo& format,
+                         const D3D11_SUBRESOURCE_DATA* initialData) {
+    const D3D11_RESOURCE_DIMENSION dimension = shape.dimension;
     for (UINT slice = 0; slice < shape.arraySize; ++slice) {
         for (UINT level = 0; level < levels; ++level) {
             const UINT subresource = slice * levels + level;
@@ -82,17 +98,17 @@ HRESULT checkInitialData(DebugLayer& debug, const char* call, const TextureShape
             const UINT rows = rowCountOf(format, std::max(1u, shape.height >> level));
             const UINT depth = std::max(1u, shape.depth >> level);
             if (!data.pSysMem) {
-                return debug.fail(E_INVALIDARG, msg::CreateTextureNullInitialMemory, call, subresource);
+                return reject(debug, dimension, TEXTURE_ROWS(CreateTextureNullInitialMemory), subresource);
             }
             if (rows > 1 && data.SysMemPitch < rowPitchOf(format, width)) {
-                return debug.fail(E_INVALIDARG, msg::CreateTextureInitialRowPitch, call, subresource, data.SysMemPitch,
-                                  rowPitchOf(format, width), level);
+                return reject(debug, dimension, TEXTURE_ROWS(CreateTextureInitialRowPitch), subresource,
+                              data.SysMemPitch, rowPitchOf(format, width), level);
             }
             const UINT rowPitch = rows > 1 ? data.SysMemPitch : rowPitchOf(format, width);
             const std::uint64_t sliceBytes = std::uint64_t(rowPitch) * rows;
             if (depth > 1 && data.SysMemSlicePitch < sliceBytes) {
-                return debug.fail(E_INVALIDARG, msg::CreateTextureInitialSlicePitch, call, subresource,
-                                  data.SysMemSlicePitch, static_cast<unsigned long long>(sliceBytes), level);
+                return reject(debug, dimension, TEXTURE_ROWS(CreateTextureInitialSlicePitch), subresource,
+                              data.SysMemSlicePitch, static_cast<unsigned long long>(sliceBytes), level);
             }
         }
     }
@@ -120,13 +136,14 @@ UINT fullMipChain(UINT width, UINT height, UINT depth) {
 HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMAT formatName,
                         const D3D11_SUBRESOURCE_DATA* initialData, const FormatInfo** storage) {
     const char* call = creationCallOf(shape.dimension);
+    const D3D11_RESOURCE_DIMENSION dimension = shape.dimension;
     const UINT fullChain = fullMipChain(shape.width, shape.height, shape.depth);
     if (shape.mipLevels > fullChain) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureMipLevels, call, shape.mipLevels, fullChain, shape.width,
-                          shape.height, shape.depth);
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureMipLevels), shape.mipLevels, fullChain, shape.width,
+                      shape.height, shape.depth);
     }
     if ((shape.miscFlags & ~kTextureMiscFlags) != 0) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureUnknownMiscFlags, call, shape.miscFlags);
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureUnknownMiscFlags), shape.miscFlags);
     }
 
     const FormatInfo* format = findFormat(formatName);
@@ -140,11 +157,11 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
             return debug.fail(E_INVALIDARG, msg::CreateTexture1DBlockCompressed, call, unsigned(formatName));
         }
         if (shape.width % 4 != 0 || shape.height % 4 != 0) {
-            return debug.fail(E_INVALIDARG, msg::CreateTextureBlockAlignment, call, shape.width, shape.height,
-                              unsigned(formatName));
+            return reject(debug, dimension, TEXTURE_ROWS(CreateTextureBlockAlignment), shape.width, shape.height,
+                          unsigned(formatName));
         }
     }
-    const HRESULT bindings = checkBindings(debug, call, *format, shape.bindFlags);
+    const HRESULT bindings = checkBindings(debug, shape.dimension, *format, shape.bindFlags);
     if (FAILED(bindings)) return bindings;
     if ((shape.bindFlags & D3D11_BIND_DEPTH_STENCIL) && shape.dimension == D3D11_RESOURCE_DIMENSION_TEXTURE3D) {
         return debug.fail(E_INVALIDARG, msg::CreateTexture3DDepthBinding, call);
@@ -189,16 +206,16 @@ HRESULT validateTexture(DebugLayer& debug, const TextureShape& shape, DXGI_FORMA
         validateUsage(debug, call, shape.usage, shape.cpuAccessFlags, shape.bindFlags, initialData != nullptr);
     if (FAILED(usage)) return usage;
     if (shape.usage == D3D11_USAGE_DYNAMIC && shape.mipLevels != 1) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureDynamicMipLevels, call, shape.mipLevels);
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureDynamicMipLevels), shape.mipLevels);
     }
     const UINT levels = shape.mipLevels ? shape.mipLevels : fullChain;
     const std::uint64_t bytes = resourceBytes(shape, levels, *format);
     if (bytes > kMaxResourceBytes) {
-        return debug.fail(E_INVALIDARG, msg::CreateTextureTooLarge, call, static_cast<unsigned long long>(bytes),
-                          static_cast<unsigned long long>(kMaxResourceBytes));
+        return reject(debug, dimension, TEXTURE_ROWS(CreateTextureTooLarge), static_cast<unsigned long long>(bytes),
+                      static_cast<unsigned long long>(kMaxResourceBytes));
     }
     if (initialData) {
-        const HRESULT data = checkInitialData(debug, call, shape, levels, *format, initialData);
+        const HRESULT data = checkInitialData(debug, shape, levels, *format, initialData);
         if (FAILED(data)) return data;
     }
     *storage = (shape.bindFlags & D3D11_BIND_DEPTH_STENCIL) ? depthStorageOf(*format) : format;

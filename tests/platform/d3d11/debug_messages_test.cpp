@@ -175,10 +175,10 @@ const std::vector<Reported>& creationCases() {
          {Message::CreateTexture2DArraySize}},
         {"mip chain longer than the texture's",
          texture2DWith([](auto& d) { d.MipLevels = 4; }),
-         {Message::CreateTextureMipLevels}},
+         {Message::CreateTextureMipLevels2D}},
         {"unknown misc flag",
          texture2DWith([](auto& d) { d.MiscFlags = kUnknown; }),
-         {Message::CreateTextureUnknownMiscFlags}},
+         {Message::CreateTextureUnknownMiscFlags2D}},
         {"unknown format",
          texture2DWith([](auto& d) { d.Format = DXGI_FORMAT(0xFFFF); }),
          {Message::CreateTexture2DUnsupportedFormat}},
@@ -187,25 +187,25 @@ const std::vector<Reported>& creationCases() {
              d.Format = DXGI_FORMAT_BC1_UNORM;
              d.Width = 6;
          }),
-         {Message::CreateTextureBlockAlignment}},
+         {Message::CreateTextureBlockAlignment2D}},
         {"unknown bind flag",
          texture2DWith([](auto& d) { d.BindFlags = kUnknown; }),
-         {Message::CreateTextureUnknownBindFlags}},
+         {Message::CreateTextureUnknownBindFlags2D}},
         {"depth-stencil and render target together",
          texture2DWith([](auto& d) {
              d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
              d.BindFlags = D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_RENDER_TARGET;
          }),
-         {Message::CreateTextureDepthWithRenderTarget}},
+         {Message::CreateTextureDepthWithRenderTarget2D}},
         {"depth-stencil binding of a colour format",
          texture2DWith([](auto& d) { d.BindFlags = D3D11_BIND_DEPTH_STENCIL; }),
-         {Message::CreateTextureDepthFormat}},
+         {Message::CreateTextureDepthFormat2D}},
         {"render target of a depth format",
          texture2DWith([](auto& d) {
              d.Format = DXGI_FORMAT_D32_FLOAT;
              d.BindFlags = D3D11_BIND_RENDER_TARGET;
          }),
-         {Message::CreateTextureRenderTargetFormat}},
+         {Message::CreateTextureRenderTargetFormat2D}},
         {"generated mips without a render-target binding",
          texture2DWith([](auto& d) { d.MiscFlags = D3D11_RESOURCE_MISC_GENERATE_MIPS; }),
          {Message::CreateTextureGenerateMipsBindings}},
@@ -237,7 +237,7 @@ const std::vector<Reported>& creationCases() {
              d.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
              d.MipLevels = 2;
          }),
-         {Message::CreateTextureDynamicMipLevels}},
+         {Message::CreateTextureDynamicMipLevels2D}},
         {"bound staging texture",
          texture2DWith([](auto& d) {
              d.Usage = D3D11_USAGE_STAGING;
@@ -265,11 +265,11 @@ const std::vector<Reported>& creationCases() {
              d.Width = d.Height = 16384;
              d.ArraySize = 3;
          }),
-         {Message::CreateTextureTooLarge}},
-        {"initial data without memory", texture2DWithData(kNoMemory), {Message::CreateTextureNullInitialMemory}},
+         {Message::CreateTextureTooLarge2D}},
+        {"initial data without memory", texture2DWithData(kNoMemory), {Message::CreateTextureNullInitialMemory2D}},
         {"initial rows shorter than the texture's",
          texture2DWithData(kShortRows),
-         {Message::CreateTextureInitialRowPitch}},
+         {Message::CreateTextureInitialRowPitch2D}},
         {"1D texture 16385 wide", texture1D(16385, DXGI_FORMAT_R8G8B8A8_UNORM), {Message::CreateTexture1DWidth}},
         {"block-compressed 1D texture", texture1D(4, DXGI_FORMAT_BC1_UNORM), {Message::CreateTexture1DBlockCompressed}},
         {"3D texture of depth 0",

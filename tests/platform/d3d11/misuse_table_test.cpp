@@ -93,7 +93,7 @@ const std::vector<Misuse>& misuses() {
          createTexture(texture2D(16385, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: height 0xFFFFFFFF", {Message::CreateTexture2DDimensions},
          createTexture(texture2D(4, 0xFFFFFFFFu, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: 16384 x 16384 of 16-byte texels, past the largest resource", {Message::CreateTextureTooLarge},
+        {"texture: 16384 x 16384 of 16-byte texels, past the largest resource", {Message::CreateTextureTooLarge2D},
          createTexture(texture2D(16384, 16384, DXGI_FORMAT_R32G32B32A32_FLOAT, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: array size 0", {Message::CreateTexture2DArraySize},
          [](MisuseTest& t) {
@@ -101,7 +101,7 @@ const std::vector<Misuse>& misuses() {
              desc.ArraySize = 0;
              return createTexture(desc)(t);
          }},
-        {"texture: more levels than the chain", {Message::CreateTextureMipLevels},
+        {"texture: more levels than the chain", {Message::CreateTextureMipLevels2D},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_DEFAULT, 0, 4))},
         {"texture: sample count 0", {Message::CreateTexture2DSampleCount},
          [](MisuseTest& t) {
@@ -119,15 +119,15 @@ const std::vector<Misuse>& misuses() {
          createTexture(texture2D(4, 4, DXGI_FORMAT_UNKNOWN, D3D11_BIND_SHADER_RESOURCE))},
         {"texture: format 999", {Message::CreateTexture2DUnsupportedFormat},
          createTexture(texture2D(4, 4, DXGI_FORMAT(999), D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: block-compressed width 6", {Message::CreateTextureBlockAlignment},
+        {"texture: block-compressed width 6", {Message::CreateTextureBlockAlignment2D},
          createTexture(texture2D(6, 8, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_SHADER_RESOURCE))},
-        {"texture: depth and render target at once", {Message::CreateTextureDepthWithRenderTarget},
+        {"texture: depth and render target at once", {Message::CreateTextureDepthWithRenderTarget2D},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_RENDER_TARGET))},
-        {"texture: colour format bound as depth", {Message::CreateTextureDepthFormat},
+        {"texture: colour format bound as depth", {Message::CreateTextureDepthFormat2D},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_DEPTH_STENCIL))},
-        {"texture: block-compressed render target", {Message::CreateTextureRenderTargetFormat},
+        {"texture: block-compressed render target", {Message::CreateTextureRenderTargetFormat2D},
          createTexture(texture2D(4, 4, DXGI_FORMAT_BC1_UNORM, D3D11_BIND_RENDER_TARGET))},
-        {"texture: constant-buffer binding", {Message::CreateTextureUnknownBindFlags},
+        {"texture: constant-buffer binding", {Message::CreateTextureUnknownBindFlags2D},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_CONSTANT_BUFFER))},
         {"texture: mip generation without render target", {Message::CreateTextureGenerateMipsBindings},
          [](MisuseTest& t) {
@@ -138,7 +138,7 @@ const std::vector<Misuse>& misuses() {
          }},
         {"texture: usage 999", {Message::CreateResourceUnknownUsage},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE(999)))},
-        {"texture: dynamic with two levels", {Message::CreateTextureDynamicMipLevels},
+        {"texture: dynamic with two levels", {Message::CreateTextureDynamicMipLevels2D},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_DYNAMIC,
                                  D3D11_CPU_ACCESS_WRITE, 2))},
         {"texture: staging with a binding", {Message::CreateResourceStagingBound},
@@ -146,7 +146,7 @@ const std::vector<Misuse>& misuses() {
                                  D3D11_CPU_ACCESS_READ))},
         {"texture: immutable without data", {Message::CreateResourceImmutableWithoutData},
          createTexture(texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE, D3D11_USAGE_IMMUTABLE))},
-        {"texture: initial data without memory", {Message::CreateTextureNullInitialMemory},
+        {"texture: initial data without memory", {Message::CreateTextureNullInitialMemory2D},
          [](MisuseTest& t) {
              const D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              const D3D11_SUBRESOURCE_DATA data{nullptr, 16, 0};
@@ -154,7 +154,7 @@ const std::vector<Misuse>& misuses() {
                  return t.device->CreateTexture2D(&desc, &data, reinterpret_cast<ID3D11Texture2D**>(out));
              });
          }},
-        {"texture: initial rows shorter than the width", {Message::CreateTextureInitialRowPitch},
+        {"texture: initial rows shorter than the width", {Message::CreateTextureInitialRowPitch2D},
          [](MisuseTest& t) {
              const D3D11_TEXTURE2D_DESC desc = texture2D(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE);
              const D3D11_SUBRESOURCE_DATA data{kData.data(), 15, 0};
@@ -936,10 +936,10 @@ const std::vector<Misuse>& computeMisuses() {
          {Message::CreateUnorderedAccessViewTextureDimension},
          createTextureUav(DXGI_FORMAT_R32_FLOAT, 1, textureUav(D3D11_UAV_DIMENSION(99), DXGI_FORMAT_R32_FLOAT, 0))},
         {"texture: unordered access to a depth format",
-         {Message::CreateTextureUnorderedAccessFormat},
+         {Message::CreateTextureUnorderedAccessFormat2D},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_D32_FLOAT, D3D11_BIND_UNORDERED_ACCESS))},
         {"texture: unordered access to an sRGB format",
-         {Message::CreateTextureUnorderedAccessFormat},
+         {Message::CreateTextureUnorderedAccessFormat2D},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D11_BIND_UNORDERED_ACCESS))},
 
         // CreateShaderResourceView of buffers.
@@ -1142,19 +1142,19 @@ std::vector<Misuse> formatMisuses() {
          {Message::CreateTexture2DUnsupportedFormat},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R1_UNORM, 0))},
         {"format: BC1 rows not in whole blocks",
-         {Message::CreateTextureBlockAlignment},
+         {Message::CreateTextureBlockAlignment2D},
          createTexture(texture2D(kSize, 6, DXGI_FORMAT_BC1_UNORM, 0))},
         {"format: BC7 render target",
-         {Message::CreateTextureRenderTargetFormat},
+         {Message::CreateTextureRenderTargetFormat2D},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_BC7_UNORM, D3D11_BIND_RENDER_TARGET))},
         {"format: BC6H depth target",
-         {Message::CreateTextureDepthFormat},
+         {Message::CreateTextureDepthFormat2D},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_BC6H_TYPELESS, D3D11_BIND_DEPTH_STENCIL))},
         {"format: shared-exponent render target",
-         {Message::CreateTextureRenderTargetFormat},
+         {Message::CreateTextureRenderTargetFormat2D},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R9G9B9E5_SHAREDEXP, D3D11_BIND_RENDER_TARGET))},
         {"format: sRGB depth target",
-         {Message::CreateTextureDepthFormat},
+         {Message::CreateTextureDepthFormat2D},
          createTexture(texture2D(kSize, kSize, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D11_BIND_DEPTH_STENCIL))},
         {"format: generated mips of integers",
          {Message::CreateTextureGenerateMipsFormat},

@@ -141,7 +141,7 @@ std::vector<Misuse> creationCases() {
              return texture2D(d, &desc, o);
          },
          E_INVALIDARG,
-         {Message::CreateTextureDepthWithRenderTarget}},
+         {Message::CreateTextureDepthWithRenderTarget2D}},
         {"texture: typed depth format sampled",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_D24_UNORM_S8_UINT,
@@ -149,7 +149,7 @@ std::vector<Misuse> creationCases() {
              return texture2D(d, &desc, o);
          },
          E_INVALIDARG,
-         {Message::CreateTextureShaderResourceFormat}},
+         {Message::CreateTextureShaderResourceFormat2D}},
         {"texture: more mip levels than the chain has",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_SHADER_RESOURCE,
@@ -157,14 +157,14 @@ std::vector<Misuse> creationCases() {
              return texture2D(d, &desc, o);
          },
          E_INVALIDARG,
-         {Message::CreateTextureMipLevels}},
+         {Message::CreateTextureMipLevels2D}},
         {"texture: vertex-buffer binding",
          [](ID3D11Device* d, void** o) {
              const auto desc = texture(4, 4, DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_VERTEX_BUFFER);
              return texture2D(d, &desc, o);
          },
          E_INVALIDARG,
-         {Message::CreateTextureUnknownBindFlags}},
+         {Message::CreateTextureUnknownBindFlags2D}},
         {"view: null resource",
          [](ID3D11Device* d, void** o) {
              return d->CreateShaderResourceView(nullptr, nullptr, reinterpret_cast<ID3D11ShaderResourceView**>(o));
