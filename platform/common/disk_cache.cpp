@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -106,7 +108,8 @@ std::uint64_t hash64(const void* data, std::size_t size, std::uint64_t seed) {
 
 namespace {
 
-// Compiles may run on several threads at once.
+// Compiles may run on several threads at once. The kinds are few and live as long as the
+// process, so a counter once made keeps its address.
 struct AtomicCounters {
     std::atomic<unsigned long> hits{0};
     std::atomic<unsigned long> misses{0};
@@ -114,15 +117,17 @@ struct AtomicCounters {
     std::atomic<unsigned long> stores{0};
 };
 
-AtomicCounters& tally() {
-    static AtomicCounters counters;
-    return counters;
+AtomicCounters& tally(const std::string& kind) {
+    static std::mutex guard;
+    static std::map<std::string, AtomicCounters> counters;
+    const std::lock_guard<std::mutex> lock(guard);
+    return counters[kind];
 }
 
 }  // namespace
 
-DiskCacheCounters DiskCache::counters() {
-    const AtomicCounters& counted = tally();
+DiskCacheCounters DiskCache::counters(const std::string& kind) {
+    const AtomicCounters& counted = tally(kind);
     return {counted.hits.load(), counted.misses.load(), counted.rejected.load(), counted.stores.load()};
 }
 
@@ -131,7 +136,7 @@ std::optional<DiskCache> DiskCache::open(const std::string& kind) {
     if (setting && std::strcmp(setting, "0") == 0) return std::nullopt;
     const std::optional<fs::path> home = userCacheHome();
     if (!home) return std::nullopt;
-    return DiskCache((*home / kLayerFolder / kind).string());
+    return DiskCache(kind, (*home / kLayerFolder / kind).string());
 }
 
 std::string DiskCache::entryPath(const CacheBytes& key) const {
@@ -147,20 +152,20 @@ std::optional<CacheBytes> DiskCache::load(const CacheBytes& key) const {
     std::optional<CacheBytes> payload;
     if (entry) payload = decodeEntry(*entry, key);
     if (payload) {
-        ++tally().hits;
+        ++tally(kind).hits;
         std::error_code error;
         fs::last_write_time(entryPath(key), fs::file_time_type::clock::now(), error);
     } else {
-        ++tally().misses;
-        if (entry) ++tally().rejected;
+        ++tally(kind).misses;
+        if (entry) ++tally(kind).rejected;
     }
     return payload;
 }
 
 void DiskCache::noteUnusable() const {
-    --tally().hits;
-    ++tally().misses;
-    ++tally().rejected;
+    --tally(kind).hits;
+    ++tally(kind).misses;
+    ++tally(kind).rejected;
 }
 
 void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
@@ -187,7 +192,7 @@ void DiskCache::store(const CacheBytes& key, const CacheBytes& payload) const {
         fs::remove(temporary, error);
         return;
     }
-    ++tally().stores;
+    ++tally(kind).stores;
     trimToLimit();
 }
 

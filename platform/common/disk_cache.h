@@ -22,7 +22,7 @@ namespace platform {
 
 using CacheBytes = std::vector<std::uint8_t>;
 
-// How the caches of this process fared; tests read it to see hits and rejections.
+// How the caches of one kind fared in this process; tests read it to see hits and rejections.
 struct DiskCacheCounters {
     unsigned long hits = 0;
     unsigned long misses = 0;     // no entry, or one that was rejected
@@ -52,12 +52,13 @@ public:
     std::string entryPath(const CacheBytes& key) const;
     const std::string& directory() const { return folder; }
 
-    static DiskCacheCounters counters();
+    static DiskCacheCounters counters(const std::string& kind);
 
 private:
-    explicit DiskCache(std::string folder) : folder(std::move(folder)) {}
+    DiskCache(std::string kind, std::string folder) : kind(std::move(kind)), folder(std::move(folder)) {}
     void trimToLimit() const;
 
+    std::string kind;
     std::string folder;
 };
 

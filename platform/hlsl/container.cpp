@@ -8,6 +8,7 @@
 #include "hlsl/signature_part.h"
 #include "hlsl/spirv_module.h"
 #include "hlsl/stat_part.h"
+#include "hlsl/translation_cache.h"
 
 namespace platform::hlsl {
 namespace {
@@ -146,22 +147,29 @@ std::optional<CompiledShader> readContainer(const void* data, std::size_t size, 
     }
     std::vector<std::uint32_t> words((code->size - kSpirvHeaderSize) / 4);
     for (std::size_t i = 0; i < words.size(); ++i) words[i] = in.u32(kSpirvHeaderSize + 4 * i);
-    const std::string invalid = spirvValidationError(words);
-    if (!invalid.empty()) {
-        fail(error, "the SPIR-V is not valid: " + invalid);
-        return std::nullopt;
+    // Words translated before were valid then: their stored translation stands for both steps.
+    std::optional<CompiledShader> shader = loadTranslation(words, static_cast<ShaderStage>(stage));
+    const bool stored = shader.has_value();
+    if (!stored) {
+        const std::string invalid = spirvValidationError(words);
+        if (!invalid.empty()) {
+            fail(error, "the SPIR-V is not valid: " + invalid);
+            return std::nullopt;
+        }
+        BackEndResult translated = translateToGlsl(words, static_cast<ShaderStage>(stage));
+        if (!translated.shader) {
+            fail(error, translated.error);
+            return std::nullopt;
+        }
+        shader = std::move(translated.shader);
     }
-    BackEndResult translated = translateToGlsl(words, static_cast<ShaderStage>(stage));
-    if (!translated.shader) {
-        fail(error, translated.error);
-        return std::nullopt;
-    }
-    const std::string unbindable = reflectionError(*translated.shader);
-    if (!unbindable.empty() || !isGlslText(translated.shader->glsl)) {
+    const std::string unbindable = reflectionError(*shader);
+    if (!unbindable.empty() || !isGlslText(shader->glsl)) {
         fail(error, unbindable.empty() ? "the GLSL the SPIR-V translates to is not plain text" : unbindable);
         return std::nullopt;
     }
-    return std::move(translated.shader);
+    if (!stored) storeTranslation(*shader);
+    return shader;
 }
 
 }  // namespace platform::hlsl

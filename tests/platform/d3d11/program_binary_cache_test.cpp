@@ -40,7 +40,7 @@ protected:
     }
 
     DiskCacheCounters moved() {
-        const DiskCacheCounters now = DiskCache::counters();
+        const DiskCacheCounters now = DiskCache::counters("gl-programs");
         const DiskCacheCounters delta{now.hits - last.hits, now.misses - last.misses, now.rejected - last.rejected,
                                       now.stores - last.stores};
         last = now;
@@ -48,7 +48,7 @@ protected:
     }
 
     TemporaryCacheHome cacheHome;
-    DiskCacheCounters last = DiskCache::counters();
+    DiskCacheCounters last = DiskCache::counters("gl-programs");
     const Rgba8 red{255, 0, 0, 255};
     const Rgba8 green{0, 255, 0, 255};
 };

@@ -60,7 +60,7 @@ protected:
 
     // How the counters moved since the last call.
     DiskCacheCounters moved() {
-        const DiskCacheCounters now = DiskCache::counters();
+        const DiskCacheCounters now = DiskCache::counters("hlsl");
         const DiskCacheCounters delta{now.hits - last.hits, now.misses - last.misses, now.rejected - last.rejected,
                                       now.stores - last.stores};
         last = now;
@@ -68,7 +68,7 @@ protected:
     }
 
     TemporaryCacheHome cacheHome;
-    DiskCacheCounters last = DiskCache::counters();
+    DiskCacheCounters last = DiskCache::counters("hlsl");
 };
 
 TEST_F(CompileCacheTest, ARepeatedCompileIsServedFromTheCacheWithTheSameBytes) {
