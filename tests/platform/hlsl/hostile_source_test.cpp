@@ -189,3 +189,23 @@ TEST_F(HostileSourceTest, ADefineCannotInjectLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program whose front end is not installed gets an error that says so, not a crash. The check
+// runs in a process of its own, which looks for the front end afresh.
+TEST(MissingFrontEnd, CompilesFailWithAnErrorThatNamesIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("TESSERA_HLSL_FRONT_END", "/nonexistent/tessera-hlsl-front-end", 1);
+            setenv("D3D11_GL_SHADER_CACHE", "0", 1);
+            const Outcome outcome = compile(kValidPixelShader, "main", "ps_5_0");
+            std::exit(outcome.result == E_FAIL && outcome.errors.find("tessera-hlsl-front-end") != std::string::npos
+                          ? 0
+                          : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
