@@ -37,7 +37,11 @@ set(header_spellings
   "commdlg.h:CommDlg.h,Commdlg.h"
   "imm.h:Imm.h,IMM.h"
   "wrl/client.h:wrl\\client.h,WRL/client.h"
-  "wrl.h:WRL.h")
+  "wrl.h:WRL.h"
+  "wincodec.h:WinCodec.h,Wincodec.h"
+  "objbase.h:ObjBase.h,Objbase.h"
+  "propidl.h:PropIdl.h"
+  "objidl.h:ObjIdl.h")
 
 # Each entry is the canonical name, a colon, and its other spellings separated by commas.
 # Writes the forwarding headers of every canonical header that exists in include_dir into

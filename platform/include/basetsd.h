@@ -11,6 +11,20 @@ typedef DWORD_PTR* PDWORD_PTR;
 typedef ULONGLONG DWORD64;
 typedef std::int64_t LONG64;
 typedef std::uint64_t ULONG64;
+typedef unsigned char UCHAR;
+typedef UCHAR* PUCHAR;
+
+typedef union _ULARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    } u;
+    ULONGLONG QuadPart;
+} ULARGE_INTEGER, *PULARGE_INTEGER;
 
 inline ULONG HandleToULong(const void* handle) {
     return static_cast<ULONG>(reinterpret_cast<ULONG_PTR>(handle));

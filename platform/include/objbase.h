@@ -1,0 +1,4 @@
+// The COM run time: apartments, object creation and task memory.
+#pragma once
+
+#include "combaseapi.h"
