@@ -42,7 +42,7 @@ soname="$(objdump -p "$library" | sed -n 's/^ *SONAME *//p')"
 [ "$soname" = "libtessera.so.${version%.*}" ] || fail "SONAME is '$soname'"
 # Only the Windows API leaves the library, none of the layer's own namespace.
 exports="$(nm -DC --defined-only "$library")"
-if grep -E ' platform::' <<<"$exports" | grep -vE 'platform::(wideFromUtf8|win32::shutdownVideo)'; then
+if grep -E ' platform::' <<<"$exports"; then
   fail "libtessera.so exports the layer's internals"
 fi
 grep -q ' D3D11CreateDevice(' <<<"$exports" || fail "libtessera.so does not export D3D11CreateDevice"
