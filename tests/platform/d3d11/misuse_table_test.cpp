@@ -1259,6 +1259,32 @@ const std::vector<Misuse>& commandListMisuses() {
              t.context->OMGetRenderTargets(1, &bound, nullptr);
              return is(bound, t.target.get());
          }},
+        // Get calls past the slots report on a deferred context as on the immediate one, and
+        // hand out nothing.
+        {"deferred context: constant buffers got past the last slot", {Message::GetConstantBuffersSlots},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             ID3D11Buffer* const untouched = reinterpret_cast<ID3D11Buffer*>(std::uintptr_t(0xBAD0));
+             ID3D11Buffer* bound[2] = {untouched, untouched};
+             deferred->PSGetConstantBuffers(13, 2, bound);
+             return bound[0] == untouched ? AssertionSuccess() : AssertionFailure() << "a slot was handed out";
+         }},
+        {"deferred context: shader resources got past the last slot", {Message::GetSlotsRange},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             auto* const untouched = reinterpret_cast<ID3D11ShaderResourceView*>(std::uintptr_t(0xBAD0));
+             ID3D11ShaderResourceView* bound[2] = {untouched, untouched};
+             deferred->VSGetShaderResources(127, 2, bound);
+             return bound[0] == untouched ? AssertionSuccess() : AssertionFailure() << "a slot was handed out";
+         }},
+        {"deferred context: vertex buffers got past the last slot", {Message::GetVertexBuffersSlots},
+         [](MisuseTest& t) {
+             const ComRef<ID3D11DeviceContext> deferred = deferredContextOf(t);
+             ID3D11Buffer* const untouched = reinterpret_cast<ID3D11Buffer*>(std::uintptr_t(0xBAD0));
+             ID3D11Buffer* bound[2] = {untouched, untouched};
+             deferred->IAGetVertexBuffers(31, 2, bound, nullptr, nullptr);
+             return bound[0] == untouched ? AssertionSuccess() : AssertionFailure() << "a slot was handed out";
+         }},
         {"get data: on a deferred context",
          {Message::DeferredGetData},
          [](MisuseTest& t) {
