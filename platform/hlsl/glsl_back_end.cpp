@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "hlsl/cbuffer_layout.h"
 #include "hlsl/hlsl_front_end.h"
 #include "hlsl/semantic.h"
+#include "hlsl/spirv_module.h"
 #include "hlsl/structured_layout.h"
 
 namespace platform::hlsl {
@@ -33,7 +33,8 @@ ComponentType componentTypeOf(const SPIRType& type) {
 
 class Translator {
 public:
-    Translator(const std::vector<std::uint32_t>& spirv, ShaderStage stage) : spirv(spirv), glsl(spirv), stage(stage) {}
+    Translator(const std::vector<std::uint32_t>& spirv, ShaderStage stage)
+        : spirv(spirv), glsl(withoutWriteOnlyImageFormats(spirv)), stage(stage) {}
 
     BackEndResult run() {
         BackEndResult result;
@@ -64,7 +65,7 @@ public:
             shader.reflection.outputs = signature(resources.stage_outputs, resources.builtin_outputs, false);
             if (stage == ShaderStage::Hull) shader.reflection.tessellation = tessellationModes();
             if (stage == ShaderStage::Geometry) shader.reflection.geometry = geometryModes();
-            shader.glsl = withoutWriteOnlyImageFormats(replacePlaceholders(glsl.compile()));
+            shader.glsl = replacePlaceholders(glsl.compile());
             result.shader = std::move(shader);
         } catch (const spirv_cross::CompilerError& failure) {
             result.error = std::string("cannot express the shader in GLSL: ") + failure.what();
@@ -305,14 +306,6 @@ private:
         const spirv_cross::SPIREntryPoint& entry =
             glsl.get_entry_point(glsl.get_entry_points_and_stages()[0].name, spv::ExecutionModelGLCompute);
         return {entry.workgroup_size.x, entry.workgroup_size.y, entry.workgroup_size.z};
-    }
-
-    // An image the shader only writes needs no format in GLSL, and without one GL stores in the
-    // format of the view bound to the unit (an R8G8B8A8_UNORM view of a RWTexture2D<float4>),
-    // as D3D converts on a typed store.
-    static std::string withoutWriteOnlyImageFormats(const std::string& text) {
-        static const std::regex writeOnlyImage(R"(layout\(binding = (\d+), \w+\) uniform writeonly (\w*image\w+))");
-        return std::regex_replace(text, writeOnlyImage, "layout(binding = $1) uniform writeonly $2");
     }
 
     bool arrayedPerVertex(bool input, bool perPatch) const {

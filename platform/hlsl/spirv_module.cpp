@@ -2,6 +2,8 @@
 
 #include <spirv-tools/libspirv.hpp>
 
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace platform::hlsl {
@@ -81,6 +83,40 @@ bool matchAtomicValueTypes(std::vector<std::uint32_t>& words) {
     out[kBoundWord] = bound;
     words = std::move(out);
     return true;
+}
+
+std::vector<std::uint32_t> withoutWriteOnlyImageFormats(std::vector<std::uint32_t> words) {
+    constexpr std::uint32_t kOpTypeImage = 25, kOpTypeArray = 28, kOpTypeRuntimeArray = 29, kOpTypePointer = 32;
+    constexpr std::uint32_t kOpVariable = 59, kOpDecorate = 71, kDecorationNonReadable = 25;
+    constexpr std::size_t kFormatWord = 8;
+    std::set<std::uint32_t> writeOnly;
+    std::map<std::uint32_t, std::uint32_t> elementOf;  // pointer or array type -> what it holds
+    std::map<std::uint32_t, std::size_t> imageTypeAt;  // image type -> its instruction's first word
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> variables;  // variable, its pointer type
+    for (std::size_t at = 5; at < words.size();) {
+        const std::uint32_t length = words[at] >> 16, opcode = words[at] & 0xFFFF;
+        if (length == 0 || at + length > words.size()) return words;
+        const auto operand = [&](std::size_t i) { return i < length ? words[at + i] : 0u; };
+        if (opcode == kOpDecorate && operand(2) == kDecorationNonReadable) writeOnly.insert(operand(1));
+        if (opcode == kOpTypePointer) elementOf[operand(1)] = operand(3);
+        if (opcode == kOpTypeArray || opcode == kOpTypeRuntimeArray) elementOf[operand(1)] = operand(2);
+        if (opcode == kOpTypeImage && length > kFormatWord) imageTypeAt[operand(1)] = at;
+        if (opcode == kOpVariable) variables.emplace_back(operand(2), operand(1));
+        at += length;
+    }
+    std::map<std::uint32_t, bool> onlyWritten;  // image type -> whether every variable of it is write-only
+    for (const auto& [variable, pointer] : variables) {
+        std::uint32_t type = pointer;
+        for (int depth = 0; depth < 8 && elementOf.count(type); ++depth) type = elementOf[type];
+        if (!imageTypeAt.count(type)) continue;
+        const bool written = writeOnly.count(variable) != 0;
+        const auto known = onlyWritten.find(type);
+        onlyWritten[type] = known == onlyWritten.end() ? written : known->second && written;
+    }
+    for (const auto& [type, written] : onlyWritten) {
+        if (written) words[imageTypeAt[type] + kFormatWord] = 0;  // ImageFormatUnknown
+    }
+    return words;
 }
 
 std::string spirvValidationError(const std::vector<std::uint32_t>& words) {

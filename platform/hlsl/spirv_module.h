@@ -17,6 +17,12 @@ std::string spirvValidationError(const std::vector<std::uint32_t>& words);
 // the result's. Inserts the bitcast, so the module validates. False when it cannot be parsed.
 bool matchAtomicValueTypes(std::vector<std::uint32_t>& words);
 
+// The module with the format of every storage image that is only written (decorated
+// NonReadable) left unknown: GLSL then stores in the format of the view bound to the unit (an
+// R8G8B8A8_UNORM view of a RWTexture2D<float4>), as D3D converts on a typed store. An image type
+// that a readable variable shares keeps its format.
+std::vector<std::uint32_t> withoutWriteOnlyImageFormats(std::vector<std::uint32_t> words);
+
 // The module in SPIR-V assembly, one instruction a line; empty when it cannot be listed.
 std::string spirvDisassembly(const std::vector<std::uint32_t>& words);
 
