@@ -176,13 +176,14 @@ namespace {
 // the robust context reads zero past it, as D3D reads zero past a bound range.
 void bindConstantBuffer(GLuint binding, const ConstantBufferBinding& bound) {
     const Buffer* buffer = bound.buffer.get();
-    if (!buffer || bound.constantCount == 0) {
+    if (!buffer || bound.whole) {
         glBindBufferBase(GL_UNIFORM_BUFFER, binding, buffer ? buffer->glName() : 0);
         return;
     }
+    // A range of no constants, or one past the buffer's end, offers nothing to read.
     const std::uint64_t byteWidth = buffer->desc().ByteWidth;
     const std::uint64_t first = std::uint64_t(bound.firstConstant) * kBytesPerConstant;
-    if (first >= byteWidth) {
+    if (bound.constantCount == 0 || first >= byteWidth) {
         glBindBufferBase(GL_UNIFORM_BUFFER, binding, 0);
         return;
     }

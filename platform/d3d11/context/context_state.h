@@ -38,15 +38,17 @@ constexpr UINT kViewportSlots = D3D11_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_
 constexpr UINT kRenderTargetSlots = D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT;
 constexpr UINT kUnorderedAccessSlots = D3D11_PS_CS_UAV_REGISTER_COUNT;
 
-// A constant-buffer slot. A range of zero constants binds the whole buffer; ID3D11DeviceContext1
-// binds ranges of 16-byte constants, in multiples of 16 constants.
+// A constant-buffer slot: the whole buffer, or the range of 16-byte constants (in multiples of
+// 16 constants) that ID3D11DeviceContext1 binds.
 struct ConstantBufferBinding {
     ComRef<Buffer> buffer;
+    bool whole = true;
     UINT firstConstant = 0;
     UINT constantCount = 0;
 
     bool operator==(const ConstantBufferBinding& other) const {
-        return buffer == other.buffer && firstConstant == other.firstConstant && constantCount == other.constantCount;
+        return buffer == other.buffer && whole == other.whole && firstConstant == other.firstConstant &&
+               constantCount == other.constantCount;
     }
 };
 

@@ -141,8 +141,9 @@ bool StateBinder::storeConstantBuffers(ShaderStage stage, UINT start, UINT count
             debug.report(msg::SetConstantBuffersUnbound, api, stagePrefix(stage), call, start + i);
             buffer = nullptr;
         }
-        ConstantBufferBinding binding{ComRef<Buffer>::share(buffer), 0, 0};
+        ConstantBufferBinding binding{ComRef<Buffer>::share(buffer), true, 0, 0};
         if (buffer && firstConstant) {
+            binding.whole = false;
             binding.firstConstant = firstConstant[i];
             binding.constantCount = constantCount[i];
         }
@@ -173,7 +174,7 @@ void StateBinder::getConstantBuffers1(ShaderStage stage, UINT start, UINT count,
         // A buffer bound whole offers every constant it holds.
         const UINT whole = binding.buffer ? binding.buffer->desc().ByteWidth / kBytesPerConstant : 0;
         if (firstConstant) firstConstant[i] = binding.firstConstant;
-        if (constantCount) constantCount[i] = binding.constantCount ? binding.constantCount : whole;
+        if (constantCount) constantCount[i] = binding.whole ? whole : binding.constantCount;
     }
 }
 

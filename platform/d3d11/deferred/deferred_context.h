@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "d3d11/deferred/command_list.h"
+#include "d3d11/deferred/recorded_arguments.h"
 #include "d3d11/context/context_state.h"
 #include "d3d11/context/context_calls.h"
 #include "d3d11/context/state_binder.h"
@@ -58,7 +59,8 @@ private:
                              const UINT* firstConstant, const UINT* constantCount);
     void setShaderResources(ShaderStage stage, UINT start, UINT count, ID3D11ShaderResourceView* const* views);
     void setSamplers(ShaderStage stage, UINT start, UINT count, ID3D11SamplerState* const* samplers);
-    void recordConstantBuffers(ShaderStage stage, UINT start, UINT count);
+    // The buffers the binder stored in a range of constant-buffer slots, held for the replay.
+    HeldInterfaces<ID3D11Buffer> heldConstantBuffers(ShaderStage stage, UINT start, UINT count) const;
 
     // Records an update of a subresource, the source bytes copied (deferred_context_resources.cpp).
     void recordUpdate(ID3D11Resource* resource, UINT subresource, const D3D11_BOX* box, const void* data,

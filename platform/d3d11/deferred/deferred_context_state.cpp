@@ -32,30 +32,35 @@ void DeferredContext::setShader(ShaderStage stage, ID3D11DeviceChild* shader) {
 }
 
 void DeferredContext::setConstantBuffers(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers) {
-    if (binder.setConstantBuffers(stage, start, count, buffers)) recordConstantBuffers(stage, start, count);
+    if (!binder.setConstantBuffers(stage, start, count, buffers)) return;
+    record([stage, start, held = heldConstantBuffers(stage, start, count)](Context& context) {
+        context.setConstantBuffers(stage, start, held.count(), held.get());
+    });
 }
 
 void DeferredContext::setConstantBuffers1(ShaderStage stage, UINT start, UINT count, ID3D11Buffer* const* buffers,
                                           const UINT* firstConstant, const UINT* constantCount) {
-    if (binder.setConstantBuffers1(stage, start, count, buffers, firstConstant, constantCount)) {
-        recordConstantBuffers(stage, start, count);
-    }
-}
-
-void DeferredContext::recordConstantBuffers(ShaderStage stage, UINT start, UINT count) {
+    if (!binder.setConstantBuffers1(stage, start, count, buffers, firstConstant, constantCount)) return;
+    // A call without ranges binds whole buffers; the binder stored the ranges of the others.
     const auto& slots = state.stage(stage).constantBuffers;
-    std::array<ID3D11Buffer*, kConstantBufferSlots> buffers{};
     std::array<UINT, kConstantBufferSlots> first{};
     std::array<UINT, kConstantBufferSlots> constants{};
     for (UINT i = 0; i < count; ++i) {
-        buffers[i] = slots[start + i].buffer.get();
         first[i] = slots[start + i].firstConstant;
         constants[i] = slots[start + i].constantCount;
     }
-    record([stage, start, held = holdAll(buffers.data(), count), first = copyOf(first.data(), count),
-            constants = copyOf(constants.data(), count)](Context& context) {
+    const bool ranged = firstConstant != nullptr;
+    record([stage, start, held = heldConstantBuffers(stage, start, count), first = copyOf(ranged ? first.data() : nullptr, count),
+            constants = copyOf(ranged ? constants.data() : nullptr, count)](Context& context) {
         context.setConstantBuffers1(stage, start, held.count(), held.get(), first.get(), constants.get());
     });
+}
+
+HeldInterfaces<ID3D11Buffer> DeferredContext::heldConstantBuffers(ShaderStage stage, UINT start, UINT count) const {
+    const auto& slots = state.stage(stage).constantBuffers;
+    std::array<ID3D11Buffer*, kConstantBufferSlots> buffers{};
+    for (UINT i = 0; i < count; ++i) buffers[i] = slots[start + i].buffer.get();
+    return holdAll(buffers.data(), count);
 }
 
 void DeferredContext::setShaderResources(ShaderStage stage, UINT start, UINT count,

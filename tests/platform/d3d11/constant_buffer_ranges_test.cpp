@@ -78,8 +78,10 @@ protected:
         buffer = createBuffer(D3D11_BIND_CONSTANT_BUFFER, UINT(sizeof constants), constants.data());
     }
 
-    // Draws a full-target quad on `on` with the stage's shaders, its range starting at block.
-    void drawBlock(ID3D11DeviceContext1* on, const ReadingStage& stage, const Target& target, UINT block) {
+    // Draws a full-target quad on `on` with the stage's shaders, its range of `count` constants
+    // starting at block.
+    void drawBlock(ID3D11DeviceContext1* on, const ReadingStage& stage, const Target& target, UINT block,
+                   UINT count = kConstants) {
         const std::vector<std::uint8_t> code = compile(stage.vertexSource, "vs_5_0");
         ID3D11VertexShader* vertex = nullptr;
         ASSERT_EQ(device->CreateVertexShader(code.data(), code.size(), nullptr, &vertex), S_OK);
@@ -108,7 +110,7 @@ protected:
         on->RSSetViewports(1, &viewport);
         on->RSSetState(bothFaces.get());
         ID3D11Buffer* ranged = buffer.get();
-        const UINT first = block * kConstants, count = kConstants;
+        const UINT first = block * kConstants;
         (on->*stage.setRanges)(1, 1, &ranged, &first, &count);
         on->Draw(6, 0);
     }
@@ -130,6 +132,10 @@ TEST_F(ConstantBufferRangesTest, EachStageReadsItsRangeAndZeroPastIt) {
             drawBlock(context1.get(), stage, target, block);
             EXPECT_EQ(readRgba8(target.texture.get())[5], blockColour(block));
         }
+        SCOPED_TRACE(std::string(stage.name) + " stage, a range of no constants");
+        const Target target = createTarget(4, 4);
+        drawBlock(context1.get(), stage, target, 1, 0);
+        EXPECT_EQ(readRgba8(target.texture.get())[5], (Rgba8{0, 0, 0, 0}));
     }
 }
 
