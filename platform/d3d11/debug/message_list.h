@@ -12,6 +12,12 @@
     X(name##2D, D3D11_MESSAGE_ID_CREATETEXTURE2D_##rule, category, severity, format) \
     X(name##3D, D3D11_MESSAGE_ID_CREATETEXTURE3D_##rule, category, severity, format)
 
+// The same for the rules the three texture views share: nameSrv, nameRtv and nameDsv.
+#define TESSERA_VIEW_ROWS(X, name, rule, category, severity, format)                           \
+    X(name##Srv, D3D11_MESSAGE_ID_CREATESHADERRESOURCEVIEW_##rule, category, severity, format) \
+    X(name##Rtv, D3D11_MESSAGE_ID_CREATERENDERTARGETVIEW_##rule, category, severity, format)   \
+    X(name##Dsv, D3D11_MESSAGE_ID_CREATEDEPTHSTENCILVIEW_##rule, category, severity, format)
+
 // clang-format off
 #define TESSERA_D3D11_MESSAGES(X) \
     /* Resources: creation, mapping, updates and copies. */ \
@@ -135,13 +141,13 @@
     X(ViewFirstCubeFaceRange, LAYER, STATE_CREATION, ERROR, "%s: First2DArrayFace %u is not below the %u faces of the texture") \
     X(ViewCubeCountRange, LAYER, STATE_CREATION, ERROR, "%s: NumCubes %u from First2DArrayFace %u does not fit the %u whole cubes left") \
     X(ViewUnknownDimension, LAYER, STATE_CREATION, ERROR, "%s: ViewDimension %d is not a dimension of texture views") \
-    X(ViewUnknownFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u is not a format of views") \
-    X(ViewTypelessFormat, LAYER, STATE_CREATION, ERROR, "%s: Format %u is typeless; a view names a typed format") \
-    X(ViewFormatFamily, LAYER, STATE_CREATION, ERROR, "%s: Format %u is not of the family of the texture's Format %u") \
-    X(ViewFormatDiffersFromTyped, LAYER, STATE_CREATION, ERROR, "%s: Format %u differs from the texture's typed Format %u") \
-    X(ViewFormatUse, LAYER, STATE_CREATION, ERROR, "%s: Format %u cannot be used as a %s") \
-    X(ViewNullResource, LAYER, STATE_CREATION, ERROR, "%s: pResource is null") \
-    X(ViewResourceUnbound, LAYER, STATE_CREATION, ERROR, "%s: pResource lacks %s") \
+    TESSERA_VIEW_ROWS(X, ViewUnknownFormat, INVALIDFORMAT, STATE_CREATION, ERROR, "%s: Format %u is not a format of views") \
+    TESSERA_VIEW_ROWS(X, ViewTypelessFormat, INVALIDFORMAT, STATE_CREATION, ERROR, "%s: Format %u is typeless; a view names a typed format") \
+    TESSERA_VIEW_ROWS(X, ViewFormatFamily, INVALIDFORMAT, STATE_CREATION, ERROR, "%s: Format %u is not of the family of the texture's Format %u") \
+    TESSERA_VIEW_ROWS(X, ViewFormatDiffersFromTyped, INVALIDFORMAT, STATE_CREATION, ERROR, "%s: Format %u differs from the texture's typed Format %u") \
+    TESSERA_VIEW_ROWS(X, ViewFormatUse, INVALIDFORMAT, STATE_CREATION, ERROR, "%s: Format %u cannot be used as a %s") \
+    TESSERA_VIEW_ROWS(X, ViewNullResource, INVALIDRESOURCE, STATE_CREATION, ERROR, "%s: pResource is null") \
+    TESSERA_VIEW_ROWS(X, ViewResourceUnbound, INVALIDRESOURCE, STATE_CREATION, ERROR, "%s: pResource lacks %s") \
     X(ViewOutOfMemory, LAYER, STATE_CREATION, ERROR, "%s: no memory is left for the view") \
     X(CreateRenderTargetViewOfBuffer, LAYER, STATE_CREATION, ERROR, "%s: views of buffers are not offered") \
     X(CreateRenderTargetViewPartialVolume, LAYER, STATE_CREATION, ERROR, "%s: a run of depth slices that is neither one nor all of them") \

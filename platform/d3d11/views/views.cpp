@@ -22,30 +22,49 @@ const char* useNameOf(FormatUse use) {
     }
 }
 
+// The three rows of a rule Windows names per kind of view (see TESSERA_VIEW_ROWS).
+#define VIEW_ROWS(name) msg::name##Srv, msg::name##Rtv, msg::name##Dsv
+
+enum class ViewKind { ShaderResource, RenderTarget, DepthStencil };
+
+// Rejects the creation with the row of the view's kind.
+template <Message srv, Message rtv, Message dsv, typename... Args>
+HRESULT reject(DebugLayer& debug, const char* call, ViewKind kind, MessageTag<srv> srvRow, MessageTag<rtv> rtvRow,
+               MessageTag<dsv> dsvRow, Args... arguments) {
+    switch (kind) {
+    case ViewKind::RenderTarget: return debug.fail(E_INVALIDARG, rtvRow, call, arguments...);
+    case ViewKind::DepthStencil: return debug.fail(E_INVALIDARG, dsvRow, call, arguments...);
+    default: return debug.fail(E_INVALIDARG, srvRow, call, arguments...);
+    }
+}
+
 // The format a view reads or writes for the use: the one its description names, or the texture's
 // own when the description leaves it unknown. A typed member of the texture's family, or the rule
 // it breaks is reported and E_INVALIDARG returned. Only a typeless texture is seen through other
 // members of its family, and a swap chain's buffer through the sRGB or linear twin of its format.
 HRESULT checkViewFormat(DebugLayer& debug, const char* call, DXGI_FORMAT requested, const TextureStorage& storage,
                         DXGI_FORMAT textureFormat, FormatUse use, const FormatInfo** format) {
+    const ViewKind kind = use == FormatUse::RenderTarget  ? ViewKind::RenderTarget
+                          : use == FormatUse::DepthTarget ? ViewKind::DepthStencil
+                                                          : ViewKind::ShaderResource;
     const DXGI_FORMAT named = requested == DXGI_FORMAT_UNKNOWN ? textureFormat : requested;
     const FormatInfo* info = findFormat(named);
-    if (!info) return debug.fail(E_INVALIDARG, msg::ViewUnknownFormat, call, unsigned(named));
+    if (!info) return reject(debug, call, kind, VIEW_ROWS(ViewUnknownFormat), unsigned(named));
     if (info->typeless) {
-        return debug.fail(E_INVALIDARG, msg::ViewTypelessFormat, call, unsigned(named));
+        return reject(debug, call, kind, VIEW_ROWS(ViewTypelessFormat), unsigned(named));
     }
     if (!sameFormatFamily(named, textureFormat)) {
-        return debug.fail(E_INVALIDARG, msg::ViewFormatFamily, call, unsigned(named), unsigned(textureFormat));
+        return reject(debug, call, kind, VIEW_ROWS(ViewFormatFamily), unsigned(named), unsigned(textureFormat));
     }
     const FormatInfo* texture = findFormat(textureFormat);
     const bool srgbTwin = texture && info->srgb != texture->srgb && info->pixelFormat == texture->pixelFormat &&
                           info->pixelType == texture->pixelType;
     if (named != textureFormat && texture && !texture->typeless && !(storage.acceptsSrgbViews() && srgbTwin)) {
-        return debug.fail(E_INVALIDARG, msg::ViewFormatDiffersFromTyped, call, unsigned(named),
-                          unsigned(textureFormat));
+        return reject(debug, call, kind, VIEW_ROWS(ViewFormatDiffersFromTyped), unsigned(named),
+                      unsigned(textureFormat));
     }
     if (!info->allows(use)) {
-        return debug.fail(E_INVALIDARG, msg::ViewFormatUse, call, unsigned(named), useNameOf(use));
+        return reject(debug, call, kind, VIEW_ROWS(ViewFormatUse), unsigned(named), useNameOf(use));
     }
     *format = info;
     return S_OK;
@@ -90,9 +109,12 @@ UINT bindFlagsOf(ID3D11Resource* resource) {
 // Every view needs its resource and the bind flag of its kind, whatever else it asks for.
 HRESULT checkResource(DebugLayer& debug, const char* call, ID3D11Resource* resource, UINT bindFlag,
                       const char* bindFlagName) {
-    if (!resource) return debug.fail(E_INVALIDARG, msg::ViewNullResource, call);
+    const ViewKind kind = bindFlag == D3D11_BIND_RENDER_TARGET   ? ViewKind::RenderTarget
+                          : bindFlag == D3D11_BIND_DEPTH_STENCIL ? ViewKind::DepthStencil
+                                                                 : ViewKind::ShaderResource;
+    if (!resource) return reject(debug, call, kind, VIEW_ROWS(ViewNullResource));
     if (!(bindFlagsOf(resource) & bindFlag))
-        return debug.fail(E_INVALIDARG, msg::ViewResourceUnbound, call, bindFlagName);
+        return reject(debug, call, kind, VIEW_ROWS(ViewResourceUnbound), bindFlagName);
     return S_OK;
 }
 

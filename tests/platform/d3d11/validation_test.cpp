@@ -170,7 +170,7 @@ std::vector<Misuse> creationCases() {
              return d->CreateShaderResourceView(nullptr, nullptr, reinterpret_cast<ID3D11ShaderResourceView**>(o));
          },
          E_INVALIDARG,
-         {Message::ViewNullResource}},
+         {Message::ViewNullResourceSrv}},
         {"state: null blend description",
          [](ID3D11Device* d, void** o) {
              return d->CreateBlendState(nullptr, reinterpret_cast<ID3D11BlendState**>(o));
@@ -262,7 +262,7 @@ Check mapsTo(HRESULT expected, D3D11_USAGE usage, UINT subresource, D3D11_MAP ty
 std::vector<Misuse> viewAndMapCases() {
     return {
         {"view: render target of a texture without the binding",
-         {Message::ViewResourceUnbound},
+         {Message::ViewResourceUnboundRtv},
          [](MisuseTest& t) {
              const ComRef<ID3D11Texture2D> texture = sampledOnlyTexture(t);
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -271,7 +271,7 @@ std::vector<Misuse> viewAndMapCases() {
              });
          }},
         {"view: shader view in another format family",
-         {Message::ViewFormatFamily},
+         {Message::ViewFormatFamilySrv},
          [](MisuseTest& t) {
              const ComRef<ID3D11Texture2D> texture = sampledOnlyTexture(t);
              const D3D11_SHADER_RESOURCE_VIEW_DESC desc = viewDesc(DXGI_FORMAT_R32_FLOAT, 1);
@@ -281,7 +281,7 @@ std::vector<Misuse> viewAndMapCases() {
              });
          }},
         {"view: shader view of more levels than the texture",
-         {Message::ViewFormatDiffersFromTyped},
+         {Message::ViewFormatDiffersFromTypedSrv},
          [](MisuseTest& t) {
              const ComRef<ID3D11Texture2D> texture = sampledOnlyTexture(t);
              const D3D11_SHADER_RESOURCE_VIEW_DESC desc = viewDesc(DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 2);
@@ -292,7 +292,7 @@ std::vector<Misuse> viewAndMapCases() {
          }},
         // A typeless resource needs a typed format in the view.
         {"view: shader view of a typeless texture without a format",
-         {Message::ViewTypelessFormat},
+         {Message::ViewTypelessFormatSrv},
          [](MisuseTest& t) {
              const ComRef<ID3D11Texture2D> texture = typelessDepthTexture(t);
              return rejects(E_INVALIDARG, [&](void** out) {
@@ -301,7 +301,7 @@ std::vector<Misuse> viewAndMapCases() {
              });
          }},
         {"view: depth view of a typeless texture without a format",
-         {Message::ViewTypelessFormat},
+         {Message::ViewTypelessFormatDsv},
          [](MisuseTest& t) {
              const ComRef<ID3D11Texture2D> texture = typelessDepthTexture(t);
              return rejects(E_INVALIDARG, [&](void** out) {
