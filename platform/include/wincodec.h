@@ -145,6 +145,42 @@ TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat32bppCMYK, 0x1c);
 TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat64bppRGBAHalf, 0x3a);
 TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat16bppGrayHalf, 0x3e);
 TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat32bppGrayFixedPoint, 0x3f);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat48bppRGBFixedPoint, 0x12);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat16bppGrayFixedPoint, 0x13);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat32bppBGR101010, 0x14);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat96bppRGBFixedPoint, 0x18);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat64bppRGBAFixedPoint, 0x1d);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat128bppRGBAFixedPoint, 0x1e);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat64bppCMYK, 0x1f);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat40bppCMYKAlpha, 0x2c);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat80bppCMYKAlpha, 0x2d);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat48bppRGBHalf, 0x3b);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat32bppRGBE, 0x3d);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat64bppRGBFixedPoint, 0x40);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat128bppRGBFixedPoint, 0x41);
+TESSERA_WIC_PIXEL_FORMAT(GUID_WICPixelFormat64bppRGBHalf, 0x42);
+TESSERA_WIC_GUID(GUID_WICPixelFormat48bppBGR, 0xe605a384, 0xb468, 0x46ce,
+                 0xbb, 0x2e, 0x36, 0xf1, 0x80, 0xe6, 0x43, 0x13);
+TESSERA_WIC_GUID(GUID_WICPixelFormat48bppBGRFixedPoint, 0x49ca140e, 0xcab6, 0x493b,
+                 0x9d, 0xdf, 0x60, 0x18, 0x7c, 0x37, 0x53, 0x2a);
+TESSERA_WIC_GUID(GUID_WICPixelFormat64bppBGRA, 0x1562ff7c, 0xd352, 0x46f9,
+                 0x97, 0x9e, 0x42, 0x97, 0x6b, 0x79, 0x22, 0x46);
+TESSERA_WIC_GUID(GUID_WICPixelFormat64bppPBGRA, 0x8c518e8e, 0xa4ec, 0x468b,
+                 0xae, 0x70, 0xc9, 0xa3, 0x5a, 0x9c, 0x55, 0x30);
+TESSERA_WIC_GUID(GUID_WICPixelFormat64bppBGRAFixedPoint, 0x356de33c, 0x54d2, 0x4a23,
+                 0xbb, 0x04, 0x9b, 0x7b, 0xf9, 0xb1, 0xd4, 0x2d);
+TESSERA_WIC_GUID(GUID_WICPixelFormat64bppRGB, 0xa1182111, 0x186d, 0x4d42,
+                 0xbc, 0x6a, 0x9c, 0x83, 0x03, 0xa8, 0xdf, 0xf9);
+TESSERA_WIC_GUID(GUID_WICPixelFormat64bppPRGBAHalf, 0x58ad26c2, 0xc623, 0x4d9d,
+                 0xb3, 0x20, 0x38, 0x7e, 0x49, 0xf8, 0xc4, 0x42);
+TESSERA_WIC_GUID(GUID_WICPixelFormat96bppRGBFloat, 0xe3fed78f, 0xe8db, 0x4acf,
+                 0x84, 0xc1, 0xe9, 0x7f, 0x61, 0x36, 0xb3, 0x27);
+TESSERA_WIC_GUID(GUID_WICPixelFormat16bppBGRA5551, 0x05ec7c2b, 0xf1e6, 0x4961,
+                 0xad, 0x46, 0xe1, 0xcc, 0x81, 0x0a, 0x87, 0xd2);
+TESSERA_WIC_GUID(GUID_WICPixelFormat32bppRGBA1010102, 0x25238d72, 0xfcf9, 0x4522,
+                 0xb5, 0x14, 0x55, 0x78, 0xe5, 0xad, 0x55, 0xe0);
+TESSERA_WIC_GUID(GUID_WICPixelFormat32bppRGBA1010102XR, 0x00de6b9a, 0xc101, 0x434b,
+                 0xb5, 0x02, 0xd0, 0x16, 0x5e, 0xe1, 0x12, 0x2c);
 TESSERA_WIC_GUID(GUID_WICPixelFormat32bppRGBA, 0xf5c7ad2d, 0x6a8d, 0x43dd,
                  0xa7, 0xa8, 0xa2, 0x99, 0x35, 0x26, 0x1a, 0xe9);
 TESSERA_WIC_GUID(GUID_WICPixelFormat32bppPRGBA, 0x3cc4a650, 0xa527, 0x4d37,

@@ -47,6 +47,22 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 #define GetDlgItemText GetDlgItemTextW
 #define SendDlgItemMessage SendDlgItemMessageW
 
+// Keyboard accelerator tables are resources too: none loads, and no message is translated.
+DECLARE_HANDLE(HACCEL);
+typedef struct tagACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+} ACCEL, *LPACCEL;
+HACCEL WINAPI LoadAcceleratorsW(HINSTANCE instance, LPCWSTR tableName);
+HACCEL WINAPI CreateAcceleratorTableW(LPACCEL accelerators, int count);
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
+// 0 (the message is not an accelerator's) unless the table translates it.
+int WINAPI TranslateAcceleratorW(HWND window, HACCEL table, LPMSG message);
+#define LoadAccelerators LoadAcceleratorsW
+#define CreateAcceleratorTable CreateAcceleratorTableW
+#define TranslateAccelerator TranslateAcceleratorW
+
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
 #define DT_CENTER 0x00000001

@@ -89,3 +89,22 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR) {
     SetLastError(findWindow(dialog) ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
 }
+
+HACCEL WINAPI LoadAcceleratorsW(HINSTANCE, LPCWSTR) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+}
+
+// Tables made from entries would need WM_COMMAND translation; none is made.
+HACCEL WINAPI CreateAcceleratorTableW(LPACCEL, int) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return nullptr;
+}
+
+BOOL WINAPI DestroyAcceleratorTable(HACCEL) { return FALSE; }
+
+int WINAPI TranslateAcceleratorW(HWND window, HACCEL table, LPMSG message) {
+    if (table == nullptr || message == nullptr) SetLastError(ERROR_INVALID_PARAMETER);
+    else if (!IsWindow(window)) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+}

@@ -191,6 +191,9 @@ TEST_F(SystemServicesTest, DialogCallsFindNoItemsAndInputMethodsAreInactive) {
     EXPECT_FALSE(SetDlgItemTextW(window, 1001, L"x"));
     EXPECT_EQ(DialogBoxParamW(nullptr, L"SETTINGS", window, nullptr, 0), -1);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
+    EXPECT_EQ(LoadAcceleratorsW(nullptr, L"KEYS"), nullptr);
+    MSG keyMessage{window, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+    EXPECT_EQ(TranslateAcceleratorW(window, nullptr, &keyMessage), 0) << "no table translates nothing";
 
     EXPECT_TRUE(IsWindowEnabled(window));
     EXPECT_FALSE(EnableWindow(window, FALSE)) << "it was enabled";
