@@ -11,6 +11,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Win32, Direct3D 11, DXGI, D3DCompiler and DirectXMath for Windows Direct3D 11 programs on Linux")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tessera builds Windows Direct3D 11 programs on Linux from their unmodified source: it implements the Win32, Direct3D 11/11.1, DXGI, D3DCompiler and DirectXMath interfaces over SDL2 and OpenGL 4.5 core.")
+# The packages install where the build was configured to install (configure with
+# -DCMAKE_INSTALL_PREFIX=/usr for a Debian package), so the paths compiled into the libraries
+# are the installed ones.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_COMPONENTS_ALL runtime dev)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

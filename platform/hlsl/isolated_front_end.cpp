@@ -1,5 +1,6 @@
 #include "hlsl/isolated_front_end.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,9 +37,20 @@ std::string besideProgram() {
     return slash == std::string::npos ? std::string() : program.substr(0, slash + 1) + kExecutableName;
 }
 
+// Where an installed shared library finds the front end installed with it, wherever the
+// installation was put; in a program linked with the static libraries this names a place beside
+// the program, where nothing is installed.
+std::string besideLibrary() {
+    Dl_info module{};
+    if (::dladdr(reinterpret_cast<void*>(&isExecutable), &module) == 0 || !module.dli_fname) return {};
+    const std::string library = module.dli_fname;
+    const std::size_t slash = library.rfind('/');
+    return slash == std::string::npos ? std::string() : library.substr(0, slash + 1) + TESSERA_HLSL_FRONT_END_FROM_LIBRARY;
+}
+
 std::string findExecutable() {
     if (const char* chosen = std::getenv("TESSERA_HLSL_FRONT_END")) return isExecutable(chosen) ? chosen : "";
-    for (const std::string& candidate : {besideProgram(), std::string(TESSERA_HLSL_FRONT_END_INSTALLED),
+    for (const std::string& candidate : {besideProgram(), besideLibrary(), std::string(TESSERA_HLSL_FRONT_END_INSTALLED),
                                          std::string(TESSERA_HLSL_FRONT_END_BUILT)}) {
         if (isExecutable(candidate)) return candidate;
     }

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# debian_package.sh <build dir> <source dir> <scratch dir>: makes the Debian packages from the
-# build with CPack, checks their names, dependencies and the shared library's SONAME and exports,
+# debian_package.sh <source dir> <scratch dir>: makes the Debian packages with CPack from a build
+# of its own configured for /usr, checks their names, dependencies and the shared library's SONAME and exports,
 # unpacks both into a scratch root (as dpkg would install them, without a chroot), then builds
 # the triangle example against that root three ways - with CMake, with a plain compiler line and
 # pkg-config alone, and with Meson - and runs each on a virtual display with its pictures checked.
 set -euo pipefail
-build_dir="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-scratch="$3"
+source_dir="$(cd "$1" && pwd)"
+scratch="$2"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch/debs" "$scratch/root"
-(cd "$build_dir" && cpack -G DEB -B "$scratch/debs" >"$scratch/cpack.log") || { tail -n 20 "$scratch/cpack.log"; exit 1; }
-version="$(sed -n 's/^Version: //p' "$build_dir/platform/tessera.pc")"
+# A package is made from a build configured for /usr, where it installs; only what the packages
+# hold is built.
+package_build="$scratch/package-build"
+cmake -S "$source_dir" -B "$package_build" -G Ninja -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
+  -DENGINE_BUILD_TESTS=OFF -DENGINE_BUILD_BENCHMARKS=OFF >"$scratch/configure.log" || { tail -n 20 "$scratch/configure.log"; exit 1; }
+cmake --build "$package_build" --parallel "$(nproc)" >"$scratch/build.log" || { tail -n 30 "$scratch/build.log"; exit 1; }
+(cd "$package_build" && cpack -G DEB -B "$scratch/debs" >"$scratch/cpack.log") || { tail -n 20 "$scratch/cpack.log"; exit 1; }
+# Nothing of the build may serve the programs below: they must find all they run with in the
+# unpacked packages.
+find "$package_build" -name tessera-hlsl-front-end -type f -delete
+version="$(sed -n 's/^Version: //p' "$package_build/platform/tessera.pc")"
 architecture="$(dpkg --print-architecture)"
 runtime="$scratch/debs/tessera_${version}_${architecture}.deb"
 dev="$scratch/debs/tessera-dev_${version}_${architecture}.deb"
@@ -31,6 +39,8 @@ for needed in "tessera (= $version)" libsdl2-dev glslang-dev libspirv-cross-c-sh
   grep -qF "$needed" <<<"$dev_depends" || fail "tessera-dev does not depend on $needed: $dev_depends"
 done
 ! dpkg-deb -c "$runtime" | grep 'include/' || fail "the runtime package carries headers"
+
+dpkg-deb -c "$runtime" | grep -q 'libexec/tessera/tessera-hlsl-front-end' || fail "the runtime package has no HLSL front end"
 
 dpkg-deb -x "$runtime" "$scratch/root"
 dpkg-deb -x "$dev" "$scratch/root"
@@ -69,7 +79,11 @@ meson setup "$scratch/meson" "$scratch/meson-source" >"$scratch/meson.log" || { 
 meson compile -C "$scratch/meson" >>"$scratch/meson.log" || { tail -n 30 "$scratch/meson.log"; exit 1; }
 cp "$example/triangle.fx" "$scratch/meson/"
 
+# Programs on the shared library find the front end beside it. A statically linked one looks in
+# /usr/libexec, where an installed package puts it: here the unpacked root stands in for /.
 for way in cmake pkg-config meson; do
   echo "triangle built with $way:"
-  EXAMPLE_BIN_DIR="$scratch/$way" bash "$source_dir/tests/examples/run_example.sh" - "$example" triangle
+  front_end=()
+  [ "$way" != cmake ] || front_end=(TESSERA_HLSL_FRONT_END="$scratch/root/usr/libexec/tessera/tessera-hlsl-front-end")
+  env "${front_end[@]}" EXAMPLE_BIN_DIR="$scratch/$way" bash "$source_dir/tests/examples/run_example.sh" - "$example" triangle
 done
