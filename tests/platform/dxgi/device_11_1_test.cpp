@@ -7,6 +7,24 @@
 namespace dxgi_test {
 namespace {
 
+// Field by field: a description's padding bytes are not part of it.
+bool sameBlendDesc(const D3D11_BLEND_DESC1& a, const D3D11_BLEND_DESC1& b) {
+    if (a.AlphaToCoverageEnable != b.AlphaToCoverageEnable || a.IndependentBlendEnable != b.IndependentBlendEnable) {
+        return false;
+    }
+    for (int i = 0; i < 8; ++i) {
+        const D3D11_RENDER_TARGET_BLEND_DESC1& x = a.RenderTarget[i];
+        const D3D11_RENDER_TARGET_BLEND_DESC1& y = b.RenderTarget[i];
+        if (x.BlendEnable != y.BlendEnable || x.LogicOpEnable != y.LogicOpEnable || x.SrcBlend != y.SrcBlend ||
+            x.DestBlend != y.DestBlend || x.BlendOp != y.BlendOp || x.SrcBlendAlpha != y.SrcBlendAlpha ||
+            x.DestBlendAlpha != y.DestBlendAlpha || x.BlendOpAlpha != y.BlendOpAlpha || x.LogicOp != y.LogicOp ||
+            x.RenderTargetWriteMask != y.RenderTargetWriteMask) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class Device11_1Test : public DxgiTest {
 protected:
     void SetUp() override {
@@ -46,7 +64,7 @@ TEST_F(Device11_1Test, BlendState1WithoutLogicOpsIsTheSameObjectAsTheElevenZeroS
     const ComRef<ID3D11BlendState1> stateRef = adopt(state1);
     D3D11_BLEND_DESC1 returned{};
     state1->GetDesc1(&returned);
-    EXPECT_EQ(std::memcmp(&returned, &desc1, sizeof desc1), 0);
+    EXPECT_TRUE(sameBlendDesc(returned, desc1));
 
     D3D11_BLEND_DESC desc{};
     state1->GetDesc(&desc);
