@@ -470,6 +470,11 @@ bool StateBinder::setRenderTargetsAndUnorderedAccessViews(UINT targetCount, ID3D
 }
 
 void StateBinder::getPixelUnorderedAccessViews(UINT start, UINT count, ID3D11UnorderedAccessView** views) const {
+    // Without an array to fill the range is not read, as when a program asks for render targets only.
+    if (views && !validRange(start, count, D3D11_1_UAV_SLOT_COUNT)) {
+        return debug.report(msg::GetSlotsRange, "", "OMGetRenderTargetsAndUnorderedAccessViews", start, count,
+                            std::size_t(D3D11_1_UAV_SLOT_COUNT));
+    }
     handOutViews(state.pixelUnorderedAccess, start, count, views);
 }
 
@@ -516,6 +521,10 @@ bool StateBinder::setComputeUnorderedAccessViews(UINT start, UINT count, ID3D11U
 }
 
 void StateBinder::getComputeUnorderedAccessViews(UINT start, UINT count, ID3D11UnorderedAccessView** views) const {
+    if (views && !validRange(start, count, D3D11_1_UAV_SLOT_COUNT)) {
+        return debug.report(msg::GetSlotsRange, "CS", "GetUnorderedAccessViews", start, count,
+                            std::size_t(D3D11_1_UAV_SLOT_COUNT));
+    }
     handOutViews(state.computeUnorderedAccess, start, count, views);
 }
 

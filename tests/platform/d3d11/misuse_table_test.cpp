@@ -986,7 +986,7 @@ const std::vector<Misuse>& computeMisuses() {
              return isNull(bound);
          }},
         {"CS UAVs: get past the 64 slots leaves the array alone",
-         {},
+         {Message::GetSlotsRange, Message::GetSlotsRange},
          [](MisuseTest& t) {
              ID3D11UnorderedAccessView* sentinel = reinterpret_cast<ID3D11UnorderedAccessView*>(0x1);
              ID3D11UnorderedAccessView* bound[2] = {sentinel, sentinel};
