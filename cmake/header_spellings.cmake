@@ -42,7 +42,8 @@ set(header_spellings
   "objbase.h:ObjBase.h,Objbase.h"
   "propidl.h:PropIdl.h"
   "objidl.h:ObjIdl.h"
-  "DirectXCollision.h:directxcollision.h,DirectxCollision.h")
+  "DirectXCollision.h:directxcollision.h,DirectxCollision.h"
+  "dxgidebug.h:DXGIDebug.h,DxgiDebug.h")
 
 # Each entry is the canonical name, a colon, and its other spellings separated by commas.
 # Writes the forwarding headers of every canonical header that exists in include_dir into

@@ -194,7 +194,18 @@ TESSERA_WIC_GUID(GUID_WICPixelFormat8bppAlpha, 0xe6cd0116, 0xeeba, 0x4161,
 
 struct IWICPalette;
 struct IWICColorContext;
-struct IWICMetadataQueryReader;
+struct IEnumString;
+
+// Image metadata by query path. Frames here carry none: asking a frame for its reader answers
+// WINCODEC_ERR_UNSUPPORTEDOPERATION.
+struct IWICMetadataQueryReader : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetContainerFormat(GUID* pguidContainerFormat) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetLocation(UINT cchMaxLength, WCHAR* wzNamespace, UINT* pcchActualLength) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMetadataByName(LPCWSTR wzName, PROPVARIANT* pvarValue) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetEnumerator(IEnumString** ppIEnumString) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICMetadataQueryReader, 0x30989668, 0xe1c9, 0x4597, 0xb3, 0x95, 0x45, 0x8e, 0xed, 0xb8,
+                          0x08, 0xdf);
 struct IWICBitmapDecoderInfo;
 struct IWICBitmapEncoder;
 struct IWICBitmapClipper;
@@ -385,3 +396,15 @@ struct IWICImagingFactory : public IUnknown {
 };
 WIN32_DEFINE_INTERFACE_ID(IWICImagingFactory, 0xec5ec8a9, 0xc395, 0x4314, 0x9c, 0x77, 0x54, 0xd7, 0xa9, 0x35, 0xff,
                           0x70);
+
+struct ID2D1Device;
+struct IWICImageEncoder;
+
+// The Windows 8 factory interface. The layer's factory does not serve it: asking for it answers
+// E_NOINTERFACE, and programs fall back to IWICImagingFactory as on Windows 7.
+struct IWICImagingFactory2 : public IWICImagingFactory {
+    virtual HRESULT STDMETHODCALLTYPE CreateImageEncoder(ID2D1Device* pD2DDevice,
+                                                         IWICImageEncoder** ppWICImageEncoder) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICImagingFactory2, 0x7b816b45, 0x1996, 0x4476, 0xb1, 0x32, 0xde, 0x9e, 0x24, 0x7c, 0x8a,
+                          0xf0);
