@@ -32,3 +32,6 @@ struct IDXGIDebug1 : public IDXGIDebug {
 WIN32_DEFINE_INTERFACE_ID(IDXGIDebug1, 0xc5a05f0c, 0x16f2, 0x4adf, 0x9f, 0x4d, 0xa8, 0xc3, 0xd5, 0x8a, 0xc6, 0x5d);
 
 typedef HRESULT(WINAPI* LPDXGIGETDEBUGINTERFACE)(REFIID, void**);
+
+inline constexpr GUID IID_IDXGIDebug = win32_com::InterfaceId<IDXGIDebug>::value;
+inline constexpr GUID IID_IDXGIDebug1 = win32_com::InterfaceId<IDXGIDebug1>::value;

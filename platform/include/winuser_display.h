@@ -97,6 +97,20 @@ typedef struct tagMINMAXINFO {
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
 #endif
 
+// Power events: the layer never suspends, so no window is sent WM_POWERBROADCAST.
+#define WM_POWERBROADCAST 0x0218
+#define PBT_APMQUERYSUSPEND 0x0000
+#define PBT_APMSUSPEND 0x0004
+#define PBT_APMRESUMESUSPEND 0x0007
+#define PBT_APMPOWERSTATUSCHANGE 0x000A
+#define PBT_APMRESUMEAUTOMATIC 0x0012
+#define BROADCAST_QUERY_DENY 0x424D5144
+
+// A window's menu is the handle it was created with; no menus are made here, so none can be
+// destroyed.
+HMENU WINAPI GetMenu(HWND window);
+BOOL WINAPI DestroyMenu(HMENU menu);
+
 #define WPF_SETMINPOSITION 0x0001
 #define WPF_RESTORETOMAXIMIZED 0x0002
 #define WPF_ASYNCWINDOWPLACEMENT 0x0004

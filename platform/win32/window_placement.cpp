@@ -121,3 +121,13 @@ BOOL WINAPI GetClipCursor(LPRECT rect) {
     *rect = cursorClip ? *cursorClip : virtualScreen();
     return TRUE;
 }
+
+HMENU WINAPI GetMenu(HWND window) {
+    const WindowRecord* record = validWindow(window);
+    return record != nullptr ? reinterpret_cast<HMENU>(record->identifier) : nullptr;
+}
+
+BOOL WINAPI DestroyMenu(HMENU) {
+    SetLastError(ERROR_INVALID_MENU_HANDLE);
+    return FALSE;
+}

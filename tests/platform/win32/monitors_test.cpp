@@ -147,6 +147,9 @@ TEST_F(MonitorsTest, PlacementFollowsShowStatesAndRemembersTheNormalRectangle) {
     EXPECT_FALSE(SetWindowPlacement(window, &restore));
     EXPECT_FALSE(GetWindowPlacement(nullptr, &placement));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(GetMenu(window), nullptr) << "created without a menu";
+    EXPECT_FALSE(DestroyMenu(GetMenu(window)));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_MENU_HANDLE));
 }
 
 TEST_F(MonitorsTest, DefaultPlacedWindowsCascadeFromTheTopLeftOfTheWorkArea) {
