@@ -46,43 +46,51 @@ PROGRAM_SUPPLIED = {"WinMain", "wWinMain", "ID3DInclude"}
 REFUSALS = ("E_NOTIMPL", "DXGI_ERROR_UNSUPPORTED", "DXGI_ERROR_NOT_CURRENTLY_AVAILABLE")
 
 
+FAMILIES_BY_HEADER = [
+    ("DirectXMath and DirectXCollision", r"^(directxmath/|directxcollision/|DirectX(Math|Colors|Collision|PackedVector)\.h)"),
+    ("Texture loaders", r"^(DDS|WIC)TextureLoader\.h$"),
+    ("COM and WIC", r"^(wincodec|combaseapi|objbase|objidl|propidl|unknwn|wrl)"),
+    ("Win32 windowing", r"^(winuser|windowsx|wingdi|dwmapi|imm|commctrl|commdlg)"),
+    ("Win32 files", r"^(fileapi|handleapi)\.h$"),
+    ("Win32 threads and synchronisation", r"^(synchapi|processthreadsapi|interlockedapi|process)\.h$"),
+    ("Win32 modules", r"^libloaderapi\.h$"),
+    ("Win32 strings and errors", r"^(winnls|format_message|winerror|local_memory|global_memory)\.h$"),
+    ("MSVC run time", r"^(msvc_crt|tchar|crtdbg)"),
+    ("XInput", r"^xinput\.h$"),
+]
+
+
 def family_of(header, interface):
     """The table a declaration is listed in."""
     name = interface or ""
-    if header.startswith("directxmath/") or header in ("DirectXMath.h", "DirectXColors.h", "DirectXCollision.h",
-                                                      "DirectXPackedVector.h"):
-        return "DirectXMath"
-    if header in ("DDSTextureLoader.h", "WICTextureLoader.h"):
-        return "Texture loaders"
+    for family, pattern in FAMILIES_BY_HEADER:
+        if re.search(pattern, header):
+            return family
     if header.startswith("dxgi") or name.startswith("IDXGI"):
         return "DXGI"
-    if header in ("d3dcompiler.h", "d3d11shader.h", "d3dcommon.h") or name.startswith(("ID3DBlob", "ID3D10Blob",
-                                                                                        "ID3DInclude",
-                                                                                        "ID3D11ShaderReflection")):
+    if header in ("d3dcompiler.h", "d3d11shader.h", "d3dcommon.h", "d3dcommon_shader.h") or name.startswith(
+            ("ID3DBlob", "ID3D10Blob", "ID3DInclude", "ID3D11ShaderReflection")):
         return "D3DCompiler"
+    if name in ("ID3D11Debug", "ID3D11InfoQueue"):
+        return "Direct3D 11 debug layer"
     if name.startswith("ID3D11DeviceContext") or name == "ID3D11CommandList":
         return "Direct3D 11 context"
-    if name.startswith("ID3D11Device") or name in ("ID3D11Debug", "ID3D11InfoQueue") or header.startswith("d3d11"):
-        if name.startswith("ID3D11Device") or not name:
-            return "Direct3D 11 device"
-        return "Direct3D 11 resources, views, states and shaders" if name not in (
-            "ID3D11Debug", "ID3D11InfoQueue") else "Direct3D 11 debug layer"
-    if header in ("winuser.h", "windowsx.h", "wingdi.h", "dwmapi.h"):
-        return "Win32 windowing"
-    if header in ("msvc_crt.h", "tchar.h"):
-        return "MSVC run time"
-    if header == "xinput.h":
-        return "XInput"
+    if name.startswith("ID3D11Device") or (header.startswith("d3d11") and not name):
+        return "Direct3D 11 device"
+    if header.startswith("d3d11"):
+        return "Direct3D 11 resources, views, states and shaders"
     return "Win32 system"
 
 
-FAMILY_ORDER = ["Win32 windowing", "Win32 system", "MSVC run time", "XInput", "DXGI", "Direct3D 11 device",
-                "Direct3D 11 context", "Direct3D 11 resources, views, states and shaders",
-                "Direct3D 11 debug layer", "D3DCompiler", "DirectXMath", "Texture loaders"]
+FAMILY_ORDER = ["Win32 windowing", "Win32 files", "Win32 threads and synchronisation", "Win32 modules",
+                "Win32 strings and errors", "Win32 system", "MSVC run time", "COM and WIC", "XInput", "DXGI",
+                "Direct3D 11 device", "Direct3D 11 context", "Direct3D 11 resources, views, states and shaders",
+                "Direct3D 11 debug layer", "D3DCompiler", "DirectXMath and DirectXCollision", "Texture loaders"]
 
 
-def preprocessed_headers():
-    """The layer's headers after the preprocessor, as (header, text) pieces."""
+def preprocessed_headers(generated):
+    """The layer's headers after the preprocessor, as (header, text) pieces; `generated` is the
+    build's folder of headers written at configure time (the error-code table's)."""
     headers = []
     for folder, _, files in os.walk(INCLUDE):
         for name in sorted(files):
@@ -93,7 +101,7 @@ def preprocessed_headers():
             unit.write('#include "%s"\n' % header)
         unit_path = unit.name
     try:
-        text = subprocess.run(["c++", "-std=c++17", "-E", "-I", INCLUDE, unit_path], check=True,
+        text = subprocess.run(["c++", "-std=c++17", "-E", "-I", INCLUDE, "-I", generated, unit_path], check=True,
                               capture_output=True, text=True).stdout
     finally:
         os.unlink(unit_path)
@@ -285,14 +293,15 @@ def state_of(bodies):
     return "served", []
 
 
-def tests_calling(tests, name, interface):
+def calls_by_test(tests):
+    """Test file -> the names it calls (an identifier followed by an opening parenthesis)."""
+    return {path: set(re.findall(r"(\w+)\s*\(", text)) for path, text in tests.items()}
+
+
+def tests_calling(tests, calls, name, interface):
     short = name.split("::")[-1]
-    call = re.compile(r"(?:\.|->|\b)%s\s*\(" % re.escape(short))
-    hits = []
-    for path, text in tests.items():
-        if call.search(text) and (interface is None or interface in text or interface == "IUnknown"):
-            hits.append(path)
-    return sorted(hits)
+    return sorted(path for path, called in calls.items()
+                  if short in called and (interface is None or interface == "IUnknown" or interface in tests[path]))
 
 
 def render(rows, sought_missing):
@@ -349,14 +358,17 @@ def escape(text):
     return text.replace("|", "\\|")
 
 
-def build_page():
-    header_texts = preprocessed_headers()
+def build_page(generated):
+    header_texts = preprocessed_headers(generated)
     found, interfaces = declarations(header_texts)
     sources = read_sources(os.path.join(ROOT, "platform"), (".cpp", ".h"))
     sources = {path: text for path, text in sources.items() if not path.startswith("platform/include/")}
     tests = read_sources(os.path.join(ROOT, "tests"), (".cpp", ".h", ".sh"))
     classes = implementing_classes(sources, interfaces)
     defined = definitions(sources)
+    calls = calls_by_test(tests)
+    # Names the headers define inline somewhere, though declared first without a body.
+    inline_names = {name for _, interface, name, inline in found if inline and not interface}
     limited = named_limits(sources)
 
     rows, seen = [], set()
@@ -376,7 +388,7 @@ def build_page():
                 bodies = [body for qualifier, body in defined.get(short, [])
                           if re.sub(r"<.*", "", qualifier.split("::")[-1]) in owners]
                 state, limits = state_of(bodies)
-        elif inline:
+        elif inline or name in inline_names:
             state, limits = "served", []
         else:
             bodies = [body for qualifier, body in defined.get(short, []) if "::" not in qualifier or
@@ -386,7 +398,7 @@ def build_page():
             state, limits = "served, limited", sorted(limited[(interface, short)])
         rows.append({"family": family_of(header, interface), "header": header, "interface": interface,
                      "name": name, "state": state, "limits": limits,
-                     "tests": tests_calling(tests, name, interface)})
+                     "tests": tests_calling(tests, calls, name, interface)})
     declared = {row["name"].split("::")[-1] for row in rows}
     sought_missing = [name for name in SOUGHT if name not in declared]
     return render(rows, sought_missing) + "\n"
@@ -396,8 +408,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="fail when docs/coverage.md differs")
     parser.add_argument("--output", default=OUTPUT, help="where to write the page")
+    parser.add_argument("--generated", default=os.path.join(ROOT, "build", "platform", "generated_include"),
+                        help="the build's folder of generated headers")
     arguments = parser.parse_args()
-    page = build_page()
+    page = build_page(arguments.generated)
     if arguments.check:
         try:
             with open(OUTPUT, encoding="utf-8") as committed:
