@@ -7,7 +7,26 @@
 #include "common/wide_string.h"
 #include "win32/video.h"
 
+extern char** environ;
+
 namespace {
+
+// Wide copies of narrow strings, and the null-terminated array of pointers to them that wmain
+// takes.
+class WideStrings {
+public:
+    template <typename Strings>
+    explicit WideStrings(const Strings& narrow) {
+        for (const char* text : narrow) strings.push_back(platform::wideFromUtf8(text));
+        for (std::wstring& text : strings) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+    }
+    wchar_t** array() { return pointers.data(); }
+
+private:
+    std::vector<std::wstring> strings;
+    std::vector<wchar_t*> pointers;
+};
 
 // The command line without the program name, its arguments joined by single spaces.
 std::string commandLineOf(int argc, char** argv) {
@@ -32,12 +51,11 @@ extern "C" int TesseraRunProgram(int argc, char** argv, TesseraWinMain winMain, 
         std::wstring wideCommandLine = platform::wideFromUtf8(commandLine.c_str());
         status = wideWinMain(instance, nullptr, wideCommandLine.data(), SW_SHOWDEFAULT);
     } else if (wideMain != nullptr) {
-        std::vector<std::wstring> arguments;
-        for (int i = 0; i < argc; ++i) arguments.push_back(platform::wideFromUtf8(argv[i]));
-        std::vector<wchar_t*> wideArgv;
-        for (std::wstring& argument : arguments) wideArgv.push_back(argument.data());
-        wideArgv.push_back(nullptr);
-        status = wideMain(argc, wideArgv.data());
+        WideStrings arguments(std::vector<const char*>(argv, argv + argc));
+        std::vector<const char*> variables;
+        for (char** variable = environ; variable && *variable; ++variable) variables.push_back(*variable);
+        WideStrings environment(variables);
+        status = wideMain(argc, arguments.array(), environment.array());
     } else {
         std::fputs("The program defines no WinMain, wWinMain, wmain or main.\n", stderr);
     }

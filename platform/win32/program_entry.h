@@ -8,7 +8,8 @@
 
 using TesseraWinMain = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
 using TesseraWideWinMain = int(WINAPI*)(HINSTANCE, HINSTANCE, LPWSTR, int);
-using TesseraWideMain = int (*)(int, wchar_t**);
+// wmain in the form that passes the arguments and the environment, both as wide text.
+using TesseraWideMain = int (*)(int, wchar_t**, wchar_t**);
 
 // Calls the first of the entry points that is not null, as Windows would, then closes the
 // window system; returns the program's status.
