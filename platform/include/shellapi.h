@@ -1,4 +1,4 @@
-// The shell's command-line parsing.
+// The shell's command-line parsing, and icons extracted from files.
 #pragma once
 
 #include "windef.h"
@@ -8,3 +8,13 @@
 // literal quote; other backslashes are literal. The first argument ends at the first space or
 // tab outside quotes, whatever its backslashes. Free the array with LocalFree.
 LPWSTR* WINAPI CommandLineToArgvW(LPCWSTR commandLine, int* argumentCount);
+
+// The icon at `index` of an executable, library or icon file, or with index -1 the number of icons
+// it holds. Programs here carry no icon resources, so every file holds none: NULL (0 for -1).
+HICON WINAPI ExtractIconW(HINSTANCE instance, LPCWSTR fileName, UINT index);
+HICON WINAPI ExtractIconA(HINSTANCE instance, LPCSTR fileName, UINT index);
+#ifdef UNICODE
+#define ExtractIcon ExtractIconW
+#else
+#define ExtractIcon ExtractIconA
+#endif

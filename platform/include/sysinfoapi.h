@@ -70,6 +70,18 @@ typedef struct _SYSTEM_LOGICAL_PROCESSOR_INFORMATION {
 } SYSTEM_LOGICAL_PROCESSOR_INFORMATION, *PSYSTEM_LOGICAL_PROCESSOR_INFORMATION;
 
 void WINAPI GetSystemInfo(LPSYSTEM_INFO systemInfo);
+
+// The version of Windows a program not declared compatible with later ones is told it runs on:
+// Windows 8 (6.2, build 9200), as GetVersionEx answers such programs. The structure's
+// dwOSVersionInfoSize must name OSVERSIONINFO or OSVERSIONINFOEX; otherwise FALSE with
+// ERROR_INSUFFICIENT_BUFFER.
+BOOL WINAPI GetVersionExW(LPOSVERSIONINFOW versionInfo);
+BOOL WINAPI GetVersionExA(LPOSVERSIONINFOA versionInfo);
+#ifdef UNICODE
+#define GetVersionEx GetVersionExW
+#else
+#define GetVersionEx GetVersionExA
+#endif
 void WINAPI GetNativeSystemInfo(LPSYSTEM_INFO systemInfo);
 // One record per core, package, NUMA node and cache, for the first 64 logical processors. A
 // buffer too small fails with ERROR_INSUFFICIENT_BUFFER and *returnedLength set to the bytes

@@ -656,6 +656,8 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 #define SM_CXEDGE 45
 #define SM_CYEDGE 46
 #define SM_CXMAXTRACK 59
+// Nonzero in a remote desktop session; never here.
+#define SM_REMOTESESSION 0x1000
 #define SM_CYMAXTRACK 60
 #define SM_MOUSEWHEELPRESENT 75
 #define SM_CMONITORS 80

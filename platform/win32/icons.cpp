@@ -1,5 +1,7 @@
-// Icons: only the system icons exist, and they are handles the window classes keep.
+// Icons: only the system icons exist, and they are handles the window classes keep. No file
+// holds icon resources.
 #include <windows.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -21,3 +23,7 @@ HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR iconName) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
 }
+
+HICON WINAPI ExtractIconW(HINSTANCE, LPCWSTR, UINT) { return nullptr; }
+
+HICON WINAPI ExtractIconA(HINSTANCE, LPCSTR, UINT) { return nullptr; }

@@ -188,3 +188,43 @@ BOOL WINAPI GetProcessAffinityMask(HANDLE process, PDWORD_PTR processAffinityMas
     *systemAffinityMask = system;
     return TRUE;
 }
+
+namespace {
+
+// Windows 8, as GetVersionEx reports to programs without a compatibility manifest.
+template <typename Info>
+BOOL fillVersion(Info* info, DWORD plainSize, DWORD extendedSize) {
+    if (info == nullptr || (info->dwOSVersionInfoSize != plainSize && info->dwOSVersionInfoSize != extendedSize)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    info->dwMajorVersion = 6;
+    info->dwMinorVersion = 2;
+    info->dwBuildNumber = 9200;
+    info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    info->szCSDVersion[0] = 0;
+    return TRUE;
+}
+
+template <typename Extended>
+void fillExtended(Extended* info) {
+    info->wServicePackMajor = 0;
+    info->wServicePackMinor = 0;
+    info->wSuiteMask = VER_SUITE_SINGLEUSERTS;
+    info->wProductType = VER_NT_WORKSTATION;
+    info->wReserved = 0;
+}
+
+}  // namespace
+
+BOOL WINAPI GetVersionExW(LPOSVERSIONINFOW info) {
+    if (!fillVersion(info, sizeof(OSVERSIONINFOW), sizeof(OSVERSIONINFOEXW))) return FALSE;
+    if (info->dwOSVersionInfoSize == sizeof(OSVERSIONINFOEXW)) fillExtended(reinterpret_cast<OSVERSIONINFOEXW*>(info));
+    return TRUE;
+}
+
+BOOL WINAPI GetVersionExA(LPOSVERSIONINFOA info) {
+    if (!fillVersion(info, sizeof(OSVERSIONINFOA), sizeof(OSVERSIONINFOEXA))) return FALSE;
+    if (info->dwOSVersionInfoSize == sizeof(OSVERSIONINFOEXA)) fillExtended(reinterpret_cast<OSVERSIONINFOEXA*>(info));
+    return TRUE;
+}

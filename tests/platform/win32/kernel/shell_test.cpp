@@ -51,6 +51,14 @@ TEST(ShellTest, CommandLinesSplitByTheDocumentedRules) {
     EXPECT_NE(std::string(GetCommandLineA()).find("win32_kernel_tests"), std::string::npos);
 }
 
+TEST(ShellTest, FilesHoldNoIcons) {
+    wchar_t program[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
+    EXPECT_EQ(ExtractIconW(nullptr, program, 0), nullptr);
+    EXPECT_EQ(ExtractIconW(nullptr, program, UINT(-1)), nullptr) << "no icons to count";
+    EXPECT_EQ(ExtractIconA(nullptr, "missing.ico", 0), nullptr);
+}
+
 TEST(ShellTest, SpecialFoldersAreTheFreedesktopOnes) {
     const ScratchCurrentDirectory scratch;
     const std::string home = scratch.root.string();

@@ -95,6 +95,30 @@ TEST(ThreadsTest, TheCurrentThreadAndProcess) {
 
 namespace {
 
+TEST(SystemInfoTest, VersionIsWindows8ForEitherStructureAndRefusedForOtherSizes) {
+    OSVERSIONINFOEXW extended{};
+    extended.dwOSVersionInfoSize = sizeof extended;
+    ASSERT_TRUE(GetVersionExW(reinterpret_cast<LPOSVERSIONINFOW>(&extended)));
+    EXPECT_EQ(extended.dwMajorVersion, 6u);
+    EXPECT_EQ(extended.dwMinorVersion, 2u);
+    EXPECT_EQ(extended.dwBuildNumber, 9200u);
+    EXPECT_EQ(extended.dwPlatformId, DWORD(VER_PLATFORM_WIN32_NT));
+    EXPECT_EQ(extended.wProductType, VER_NT_WORKSTATION);
+
+    OSVERSIONINFOA plain{};
+    plain.dwOSVersionInfoSize = sizeof plain;
+    ASSERT_TRUE(GetVersionExA(&plain));
+    EXPECT_EQ(plain.dwMajorVersion, 6u);
+    EXPECT_EQ(plain.szCSDVersion[0], '\0');
+
+    OSVERSIONINFOW wrongSize{};
+    wrongSize.dwOSVersionInfoSize = sizeof wrongSize - 1;
+    SetLastError(0);
+    EXPECT_FALSE(GetVersionExW(&wrongSize));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_FALSE(GetVersionExW(nullptr));
+}
+
 TEST(SystemInfoTest, ProcessorsCoresAndCachesAgree) {
     SYSTEM_INFO info{};
     GetSystemInfo(&info);
