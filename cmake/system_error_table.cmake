@@ -1,4 +1,4 @@
-# The system's error codes come from one table (platform/win32/error_codes.table):
+# The system's error codes come from one table (platform/win32/text/error_codes.table):
 # each line gives a Win32 code or an HRESULT, its documented name and its message. From it the
 # configure step writes the header that defines the names (winerror_codes.h, included by
 # winerror.h) and the message table FormatMessage reads, so the two cannot disagree.

@@ -8,7 +8,7 @@
 #include "dxgi/factory.h"
 #include "dxgi/output.h"
 #include "d3d11/gl/renderer_identity.h"
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace platform::d3d11 {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "dxgi/present_pacer.h"
-#include "win32/display.h"
+#include "win32/user/display.h"
 
 namespace platform::d3d11 {
 namespace {

@@ -11,7 +11,7 @@
 #include "dxgi/swap_chain_description.h"
 #include "dxgi/window_association.h"
 #include "d3d11/resources/texture.h"
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace platform::d3d11 {
 namespace {

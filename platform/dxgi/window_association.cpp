@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace platform::d3d11 {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <iterator>
 
-#include "win32/layer_modules.h"
+#include "win32/kernel/layer_modules.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gui_backend_double.h"
 #include "input_state.h"
 #include "sdl_events.h"
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace window_test {
 namespace {

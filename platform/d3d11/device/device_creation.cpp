@@ -12,7 +12,7 @@
 
 #include "d3d11/device/device.h"
 #include "d3d11/gl/gl_context.h"
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace {
 

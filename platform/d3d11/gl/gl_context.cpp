@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace platform::d3d11 {
 namespace {

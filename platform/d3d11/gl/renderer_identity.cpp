@@ -8,7 +8,7 @@
 
 #include "common/wide_string.h"
 #include "d3d11/gl/gl_context.h"
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace platform::d3d11 {
 namespace {

@@ -2,7 +2,7 @@
 // with its own main never links this file: the linker takes it from the library only to supply
 // a missing main. Everything else happens in the library (win32/program_entry.h), so the same
 // object serves programs linking the static libraries and the shared one.
-#include "win32/program_entry.h"
+#include "win32/entry/program_entry.h"
 
 // Weak references: the one the program defines resolves, the others stay null. wmain, unlike
 // main, is an ordinary C++ function here, so each of the forms Microsoft's compiler accepts (no

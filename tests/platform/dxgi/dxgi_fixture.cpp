@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace dxgi_test {
 namespace {

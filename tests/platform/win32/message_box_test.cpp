@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "win32/test_hooks.h"
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 #include "window_fixture.h"
 
 namespace {

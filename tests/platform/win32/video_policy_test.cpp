@@ -2,7 +2,7 @@
 // is refused unless it was asked for.
 #include <gtest/gtest.h>
 
-#include "win32/video_policy.h"
+#include "win32/user/video_policy.h"
 
 namespace {
 

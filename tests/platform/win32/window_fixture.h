@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "win32/window_registry.h"
+#include "win32/user/window_registry.h"
 
 namespace win32_test {
 
