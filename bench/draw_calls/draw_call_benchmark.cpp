@@ -26,6 +26,7 @@
 
 #include "csv_file.h"
 #include "statistics.h"
+#include "program_arguments.h"
 
 extern char** environ;
 
@@ -58,14 +59,6 @@ struct Report {
     std::set<std::string> unserved;
     bool ok = false;
 };
-
-bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
-
-std::string ownDirectory() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : self.parent_path().string();
-}
 
 bool parseOptions(int argc, char** argv, Options& options) {
     options.directory = ownDirectory();

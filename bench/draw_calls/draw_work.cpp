@@ -8,14 +8,13 @@
 
 #include "clocks.h"
 #include "statistics.h"
+#include "program_arguments.h"
 
 namespace draw_work {
 
 namespace {
 
 constexpr int kGridCells = 100;
-
-bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 std::vector<std::string> splitList(const char* list) {
     std::vector<std::string> items;

@@ -23,6 +23,7 @@
 #include "pass_timer.h"
 #include "render_device.h"
 #include "statistics.h"
+#include "program_arguments.h"
 
 // The benchmark's view into the application: it switches the effects as the panel would and
 // hands the application a pass timer.
@@ -70,8 +71,6 @@ struct StateRun {
     std::vector<PassTimer::FrameTimes> passes;
     bool complete = true;
 };
-
-bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 bool parseStates(const char* list, std::vector<SceneState>& states) {
     states.clear();

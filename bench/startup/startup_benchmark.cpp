@@ -22,6 +22,7 @@
 #include "csv_file.h"
 #include "first_frame_run.h"
 #include "statistics.h"
+#include "program_arguments.h"
 #include "virtual_display.h"
 
 namespace {
@@ -55,14 +56,6 @@ struct Subject {
     Series cold;
     Series warm;
 };
-
-bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
-
-std::string ownDirectory() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : self.parent_path().string();
-}
 
 bool parseOptions(int argc, char** argv, Options& options) {
     const std::string here = ownDirectory();
