@@ -7,7 +7,7 @@
 #include "d3d11/gl/multisample.h"
 #include "d3d11/resources/texture_1d.h"
 #include "d3d11/resources/texture_3d.h"
-#include "d3d11/resources/texture_validation.h"
+#include "d3d11/resources/texture_creation.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -82,18 +82,11 @@ HRESULT Texture2D::create(Device& device, const D3D11_TEXTURE2D_DESC* desc, cons
     shape.bindFlags = desc->BindFlags;
     shape.cpuAccessFlags = desc->CPUAccessFlags;
     shape.miscFlags = desc->MiscFlags;
-    const FormatInfo* storage = nullptr;
-    const HRESULT valid = validateTexture(debug, shape, desc->Format, initialData, &storage);
-    if (FAILED(valid)) return valid;
-    if (!texture) return S_FALSE;
-
-    if (shape.mipLevels == 0) shape.mipLevels = fullMipChain(shape.width, shape.height, 1);
-    D3D11_TEXTURE2D_DESC resolved = *desc;
-    resolved.MipLevels = shape.mipLevels;
-    Texture2D* created = new (std::nothrow) Texture2D(device, resolved, shape, *storage, initialData);
-    if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture2DOutOfMemory, kCreate);
-    *texture = created;
-    return S_OK;
+    const auto make = [&](const D3D11_TEXTURE2D_DESC& resolved, const TextureShape& resolvedShape,
+                          const FormatInfo& storage) {
+        return new (std::nothrow) Texture2D(device, resolved, resolvedShape, storage, initialData);
+    };
+    return createValidatedTexture(debug, shape, *desc, initialData, texture, make, msg::CreateTexture2DOutOfMemory, kCreate);
 }
 
 TextureStorage* textureStorageOf(ID3D11Resource* resource) {

@@ -4,7 +4,7 @@
 
 #include "d3d11/device/device.h"
 #include "d3d11/gl/borrowed_gl_context.h"
-#include "d3d11/resources/texture_validation.h"
+#include "d3d11/resources/texture_creation.h"
 
 namespace platform::d3d11 {
 
@@ -31,18 +31,11 @@ HRESULT Texture3D::create(Device& device, const D3D11_TEXTURE3D_DESC* desc, cons
     shape.bindFlags = desc->BindFlags;
     shape.cpuAccessFlags = desc->CPUAccessFlags;
     shape.miscFlags = desc->MiscFlags;
-    const FormatInfo* storage = nullptr;
-    const HRESULT valid = validateTexture(debug, shape, desc->Format, initialData, &storage);
-    if (FAILED(valid)) return valid;
-    if (!texture) return S_FALSE;
-
-    if (shape.mipLevels == 0) shape.mipLevels = fullMipChain(shape.width, shape.height, shape.depth);
-    D3D11_TEXTURE3D_DESC resolved = *desc;
-    resolved.MipLevels = shape.mipLevels;
-    Texture3D* created = new (std::nothrow) Texture3D(device, resolved, shape, *storage, initialData);
-    if (!created) return debug.fail(E_OUTOFMEMORY, msg::CreateTexture3DOutOfMemory, kCreate);
-    *texture = created;
-    return S_OK;
+    const auto make = [&](const D3D11_TEXTURE3D_DESC& resolved, const TextureShape& resolvedShape,
+                          const FormatInfo& storage) {
+        return new (std::nothrow) Texture3D(device, resolved, resolvedShape, storage, initialData);
+    };
+    return createValidatedTexture(debug, shape, *desc, initialData, texture, make, msg::CreateTexture3DOutOfMemory, kCreate);
 }
 
 HRESULT STDMETHODCALLTYPE Device::CreateTexture3D(const D3D11_TEXTURE3D_DESC* pDesc,
