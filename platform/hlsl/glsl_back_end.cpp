@@ -367,7 +367,9 @@ private:
                 element.location = glsl.get_decoration(variable.id, spv::DecorationLocation);
             } else {
                 const std::uint32_t placeholder = kPlaceholderLocationBase + static_cast<std::uint32_t>(placeholders.size());
-                placeholders[placeholder] = locationMacro(element.semanticName, element.semanticIndex);
+                placeholders[placeholder] =
+                    locationMacro(input ? VaryingDirection::Input : VaryingDirection::Output, element.semanticName,
+                                  element.semanticIndex);
                 glsl.set_decoration(variable.id, spv::DecorationLocation, placeholder);
             }
             elements.emplace_back(variable.id, std::move(element));

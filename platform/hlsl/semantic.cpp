@@ -22,13 +22,15 @@ Semantic parseSemantic(const std::string& text) {
     return semantic;
 }
 
-std::string locationMacro(const std::string& semanticName, std::uint32_t semanticIndex) {
-    return "LOCATION_" + semanticName + "_" + std::to_string(semanticIndex);
+std::string locationMacro(VaryingDirection direction, const std::string& semanticName, std::uint32_t semanticIndex) {
+    return std::string(direction == VaryingDirection::Input ? "LOCATION_IN_" : "LOCATION_OUT_") + semanticName + "_" +
+           std::to_string(semanticIndex);
 }
 
-std::string locationDefinitions(const std::vector<const std::vector<SignatureElement>*>& interfaces) {
+std::string boundaryLocationDefinitions(VaryingDirection direction, const std::vector<SignatureElement>& upstreamOutputs,
+                                        const std::vector<SignatureElement>& downstreamInputs) {
     std::map<std::pair<std::string, std::uint32_t>, std::uint32_t> slotsBySemantic;
-    for (const std::vector<SignatureElement>* elements : interfaces) {
+    for (const std::vector<SignatureElement>* elements : {&upstreamOutputs, &downstreamInputs}) {
         for (const SignatureElement& element : *elements) {
             if (element.systemValue) continue;
             std::uint32_t& slots = slotsBySemantic[{element.semanticName, element.semanticIndex}];
@@ -38,7 +40,8 @@ std::string locationDefinitions(const std::vector<const std::vector<SignatureEle
     std::string definitions;
     std::uint32_t next = 0;
     for (const auto& [semantic, slots] : slotsBySemantic) {
-        definitions += "#define " + locationMacro(semantic.first, semantic.second) + " " + std::to_string(next) + "\n";
+        definitions += "#define " + locationMacro(direction, semantic.first, semantic.second) + " " +
+                       std::to_string(next) + "\n";
         next += slots;
     }
     return definitions;

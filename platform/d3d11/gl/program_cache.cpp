@@ -50,6 +50,22 @@ std::string tessellationLayout(const hlsl::TessellationModes& modes) {
     return qualifiers.empty() ? std::string() : "layout(" + qualifiers + ") in;\n";
 }
 
+// The location macros of the stage at index: its inputs numbered with the outputs of the stage
+// before it, its outputs with the inputs of the stage after it. Each boundary is numbered on its
+// own, so a pipeline needs at no boundary more locations than the two stages there use.
+std::string boundaryLocations(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages, std::size_t index) {
+    static const std::vector<hlsl::SignatureElement> kNone;
+    const ShaderCode* before = nullptr;
+    const ShaderCode* after = nullptr;
+    for (std::size_t i = index; i-- > 0 && !before;) before = stages[i];
+    for (std::size_t i = index + 1; i < stages.size() && !after; ++i) after = stages[i];
+    const hlsl::ShaderReflection& own = stages[index]->code().reflection;
+    return hlsl::boundaryLocationDefinitions(hlsl::VaryingDirection::Input,
+                                             before ? before->code().reflection.outputs : kNone, own.inputs) +
+           hlsl::boundaryLocationDefinitions(hlsl::VaryingDirection::Output, own.outputs,
+                                             after ? after->code().reflection.inputs : kNone);
+}
+
 // Declarations go after #version and any #extension lines, which must come first.
 std::string insertAfterDirectives(const std::string& glsl, const std::string& declarations) {
     std::size_t position = 0;
@@ -138,13 +154,6 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
         if (stages[static_cast<std::size_t>(stage)]) lastVertexStage = stage;
     }
 
-    std::vector<const std::vector<hlsl::SignatureElement>*> interfaces;
-    for (const ShaderCode* stage : stages) {
-        if (!stage) continue;
-        interfaces.push_back(&stage->code().reflection.inputs);
-        interfaces.push_back(&stage->code().reflection.outputs);
-    }
-    const std::string locations = hlsl::locationDefinitions(interfaces);
     const ShaderCode* hull = stages[static_cast<std::size_t>(ShaderStage::Hull)];
 
     auto linked = std::make_unique<LinkedProgram>();
@@ -155,7 +164,7 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
     for (std::size_t i = 0; i < stages.size(); ++i) {
         if (!stages[i]) continue;
         const hlsl::CompiledShader& code = stages[i]->code();
-        std::string declarations = locations;
+        std::string declarations = boundaryLocations(stages, i);
         if (code.stage == ShaderStage::Domain && hull) declarations += tessellationLayout(hull->code().reflection.tessellation);
         std::string glsl = code.glsl;
         if (streamOutput && code.stage == lastVertexStage) {

@@ -2,7 +2,7 @@
 // the persistent program-binary cache) and kept until one of their shaders is released.
 //
 // Linking is where the stages meet: every varying's location macro is defined from one
-// semantic -> location table for the whole program, and the hull shader's partitioning, output
+// semantic -> location table per stage boundary, and the hull shader's partitioning, output
 // topology and winding are declared on the evaluation shader, where GL wants them. A geometry
 // slot holding a stream-output object made from a vertex or domain shader adds no stage: it
 // only makes the last vertex-processing stage's outputs captured.

@@ -124,10 +124,11 @@ TEST(Compiler, VaryingsNameTheirSemanticsLocationMacro) {
         struct PixelInput { float3 normal : NORMAL; float2 tex : TEXCOORD0; float4 position : SV_POSITION; };
         float4 main(PixelInput input) : SV_Target { return float4(input.normal + input.tex.x, 1.0); })");
     ASSERT_TRUE(vertex.shader && pixel.shader) << vertex.messages << pixel.messages;
-    for (const char* macro : {"LOCATION_TEXCOORD_0", "LOCATION_NORMAL_0"}) {
-        const std::string declaration = std::string("layout(location = ") + macro + ")";
-        EXPECT_NE(vertex.shader->glsl.find(declaration + " out"), std::string::npos) << vertex.shader->glsl;
-        EXPECT_NE(pixel.shader->glsl.find(declaration + " in"), std::string::npos) << pixel.shader->glsl;
+    for (const char* semantic : {"TEXCOORD_0", "NORMAL_0"}) {
+        const std::string output = std::string("layout(location = LOCATION_OUT_") + semantic + ") out";
+        const std::string input = std::string("layout(location = LOCATION_IN_") + semantic + ") in";
+        EXPECT_NE(vertex.shader->glsl.find(output), std::string::npos) << vertex.shader->glsl;
+        EXPECT_NE(pixel.shader->glsl.find(input), std::string::npos) << pixel.shader->glsl;
     }
     EXPECT_EQ(pixel.shader->reflection.outputs.at(0).semanticName, "SV_TARGET");
     EXPECT_EQ(pixel.shader->reflection.outputs.at(0).location, 0u);

@@ -138,6 +138,81 @@ TEST_F(StageInterfaceTest, StructsInDifferentOrdersMeetBySemantic) {
     }
 }
 
+// "float4 value0 : NAME0; float4 value1 : NAME1; ..." for a struct of count varyings.
+std::string varyingMembers(const char* semantic, int count) {
+    std::string members;
+    for (int i = 0; i < count; ++i) {
+        members += "float4 value" + std::to_string(i) + " : " + semantic + std::to_string(i) + "; ";
+    }
+    return members;
+}
+
+// Each boundary of VS -> HS -> DS -> PS carries twelve semantics of its own, and the hull stage
+// adds a per-patch one: 37 semantics in all, more than GL has locations for one interface, while
+// no boundary uses more than 13. Every stage transforms what it reads, and the pixel stage turns
+// green only when each value arrived where it was sent.
+TEST_F(StageInterfaceTest, EachStageBoundaryHasLocationsOfItsOwn) {
+    constexpr int kCount = 12;
+    auto forEach = [](const char* statement) {
+        std::string body;
+        for (int i = 0; i < kCount; ++i) {
+            std::string line = statement;
+            for (std::size_t at; (at = line.find('#')) != std::string::npos;) line.replace(at, 1, std::to_string(i));
+            body += line + "\n";
+        }
+        return body;
+    };
+    const std::string structs =
+        "struct VertexOutput { float4 position : SV_Position; " + varyingMembers("FROMVERTEX", kCount) + "};\n" +
+        "struct ControlPoint { float4 position : SV_Position; " + varyingMembers("FROMHULL", kCount) + "};\n" +
+        "struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; "
+        "float4 offset : PATCHOFFSET; };\n"
+        "struct DomainOutput { float4 position : SV_Position; " + varyingMembers("FROMDOMAIN", kCount) + "};\n";
+    const std::string vertexSource = structs +
+        "VertexOutput main(float3 position : POSITION, float2 uv : TEXCOORD0) {\n"
+        "    VertexOutput output; output.position = float4(position, 1.0);\n" +
+        forEach("    output.value# = float4(#, # + 0.25, # + 0.5, # + 0.75) / 16.0;") +
+        "    return output;\n}\n";
+    const std::string hullSource = structs + R"(
+PatchFactors patchFactors(InputPatch<VertexOutput, 3> patch) {
+    PatchFactors factors;
+    factors.edges[0] = factors.edges[1] = factors.edges[2] = factors.inside = 2.0;
+    factors.offset = float4(1.0, 1.0, 1.0, 1.0);
+    return factors;
+}
+[domain("tri")]
+[partitioning("integer")]
+[outputtopology("triangle_cw")]
+[outputcontrolpoints(3)]
+[patchconstantfunc("patchFactors")]
+ControlPoint main(InputPatch<VertexOutput, 3> patch, uint id : SV_OutputControlPointID) {
+    ControlPoint output;
+    output.position = patch[id].position;
+)" + forEach("    output.value# = patch[id].value# * 2.0;") + "    return output;\n}\n";
+    const std::string domainSource = structs + R"(
+[domain("tri")]
+DomainOutput main(PatchFactors factors, float3 location : SV_DomainLocation, const OutputPatch<ControlPoint, 3> patch) {
+    DomainOutput output;
+    output.position = location.x * patch[0].position + location.y * patch[1].position + location.z * patch[2].position;
+)" + forEach("    output.value# = location.x * patch[0].value# + location.y * patch[1].value# + "
+             "location.z * patch[2].value# + factors.offset;") +
+        "    return output;\n}\n";
+    const std::string pixelSource = structs + "float4 main(DomainOutput input) : SV_Target {\n    float wrong = 0.0;\n" +
+        forEach("    wrong += any(abs(input.value# - (float4(#, # + 0.25, # + 0.5, # + 0.75) / 8.0 + 1.0)) > 0.002);") +
+        "    return wrong == 0.0 ? float4(0.0, 1.0, 0.0, 1.0) : float4(1.0, 0.0, 0.0, 1.0);\n}\n";
+
+    ComRef<ID3D11HullShader> hull = hullShader(hullSource.c_str());
+    ComRef<ID3D11DomainShader> domain = domainShader(domainSource.c_str());
+    ComRef<ID3D11PixelShader> pixel = pixelShader(pixelSource.c_str());
+    ASSERT_TRUE(hull && domain && pixel);
+    bindVertices(vertexSource.c_str(), fullScreenQuad(), D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+    context->HSSetShader(hull.get(), nullptr, 0);
+    context->DSSetShader(domain.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+    context->Draw(6, 0);
+    for (const Rgba8& pixel : readRgba8(target.texture.get())) EXPECT_PRED2(near, pixel, (Rgba8{0, 255, 0, 255}));
+}
+
 // Every stage declares a "MatrixBuffer" of its own layout in b0, bound to its own buffer: the
 // vertex stage's moves the quad, the hull stage's sets the factors, the domain stage's
 // gives the colour and the pixel stage's scales it.
