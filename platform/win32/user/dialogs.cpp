@@ -54,7 +54,9 @@ UINT WINAPI IsDlgButtonChecked(HWND dialog, int) {
     return BST_UNCHECKED;
 }
 
-// Returns whether the window was disabled before; WM_ENABLE tells it of a change.
+// Returns whether the window was disabled before. A window being disabled first gets
+// WM_CANCELMODE, so it ends whatever mouse interaction (a capture) it is in; WM_ENABLE then tells
+// it of the change.
 BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     WindowRecord* record = findWindow(window);
     if (record == nullptr) {
@@ -65,6 +67,7 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     if (enable) record->style &= ~DWORD(WS_DISABLED);
     else record->style |= WS_DISABLED;
     if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
+    if (!enable) SendMessageW(window, WM_CANCELMODE, 0, 0);
     SendMessageW(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }

@@ -45,6 +45,9 @@ HWND windowOf(Uint32 sdlWindowId) {
     return record ? record->handle : nullptr;
 }
 
+// A disabled window receives no mouse or keyboard input: what the user aims at it is dropped.
+bool acceptsInput(HWND window) { return window != nullptr && IsWindowEnabled(window); }
+
 // Keyboard input goes to the focus window when the event names no window of ours.
 HWND keyboardTarget(Uint32 sdlWindowId) {
     const HWND window = windowOf(sdlWindowId);
@@ -105,6 +108,7 @@ void translateKey(const SDL_KeyboardEvent& key) {
     if (keyboardHooksConsume(message, KBDLLHOOKSTRUCT{identity->virtualKey, identity->scanCode, hookFlags,
                                                       key.timestamp, 0}))
         return;
+    if (!acceptsInput(window)) return;
     post(window, message, identity->virtualKey, lParam, currentCursor());
     heldKeys[identity->virtualKey & 0xFF] = down ? std::optional<HeldKey>(HeldKey{window, lParam}) : std::nullopt;
 }
@@ -122,7 +126,7 @@ void releaseHeldKeys(HWND window) {
 // plane become surrogate pairs.
 void translateText(const SDL_TextInputEvent& text) {
     const HWND window = keyboardTarget(text.windowID);
-    if (window == nullptr) return;
+    if (!acceptsInput(window)) return;
     const std::wstring characters = platform::wideFromUtf8(text.text);
     for (wchar_t character : characters) {
         const auto codePoint = static_cast<std::uint32_t>(character);
@@ -150,6 +154,7 @@ void translateMotion(const SDL_MouseMotionEvent& motion) {
     buttonsDown = motion.state;
     const POINT screen = screenPoint(window, motion.x, motion.y);
     noteCursorPosition(screen);
+    if (!acceptsInput(window)) return;
     post(window, WM_MOUSEMOVE, mouseKeyFlags(buttonsDown), MAKELPARAM(motion.x, motion.y), screen);
 }
 
@@ -162,6 +167,7 @@ void translateButton(const SDL_MouseButtonEvent& button) {
     } else {
         buttonsDown &= ~SDL_BUTTON(button.button);
     }
+    if (!acceptsInput(window)) return;
     // A second click within the double-click time is a double click for classes that ask for them.
     const bool doubleClick = down && button.clicks >= 2 && button.clicks % 2 == 0 &&
                              (findWindow(window)->windowClass->style & CS_DBLCLKS);
@@ -187,7 +193,7 @@ void translateButton(const SDL_MouseButtonEvent& button) {
 // wheels) and, unlike other mouse messages, the cursor position in screen coordinates.
 void translateWheel(const SDL_MouseWheelEvent& wheel) {
     const HWND window = windowOf(wheel.windowID);
-    if (window == nullptr) return;
+    if (!acceptsInput(window)) return;
     const float direction = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
     const POINT cursor = screenPoint(window, wheel.mouseX, wheel.mouseY);
     const WPARAM keys = mouseKeyFlags(buttonsDown);

@@ -250,5 +250,42 @@ TEST_F(MessageTranslationTest, EventsForUnknownWindowsAreDropped) {
     EXPECT_TRUE(takeQueuedMessages().empty());
 }
 
+void pushEveryInput(Uint32 windowId) {
+    pushKey(windowId, true, SDL_SCANCODE_A, SDLK_a);
+    pushKey(windowId, false, SDL_SCANCODE_A, SDLK_a);
+    pushText(windowId, "a");
+    pushMotion(windowId, 5, 6);
+    pushButton(windowId, true, SDL_BUTTON_LEFT, 5, 6);
+    pushButton(windowId, false, SDL_BUTTON_LEFT, 5, 6);
+    pushWheel(windowId, 0.0f, 1.0f, 5, 6);
+}
+
+TEST_F(MessageTranslationTest, DisabledWindowReceivesNoMouseOrKeyboardInput) {
+    SetFocus(window);
+    SetCapture(window);
+    drainQueue();
+    receivedMessages().clear();
+    EnableWindow(window, FALSE);
+    std::vector<UINT> told;
+    for (const ReceivedMessage& message : receivedMessages()) told.push_back(message.message);
+    const std::vector<UINT> expectedTold = {WM_CANCELMODE, WM_CAPTURECHANGED, WM_ENABLE};
+    EXPECT_EQ(told, expectedTold);
+    EXPECT_EQ(GetCapture(), nullptr) << "the default procedure ends the capture on WM_CANCELMODE";
+
+    pushEveryInput(sdlId());
+    pushWindowEvent(sdlId(), SDL_WINDOWEVENT_CLOSE);
+    const std::vector<MSG> whileDisabled = takeQueuedMessages();
+    ASSERT_EQ(whileDisabled.size(), 1u) << "only the window system's own request gets through";
+    EXPECT_EQ(whileDisabled[0].message, static_cast<UINT>(WM_CLOSE));
+
+    EnableWindow(window, TRUE);
+    pushEveryInput(sdlId());
+    std::vector<UINT> kinds;
+    for (const MSG& message : takeQueuedMessages()) kinds.push_back(message.message);
+    const std::vector<UINT> expected = {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                        WM_MOUSEWHEEL};
+    EXPECT_EQ(kinds, expected);
+}
+
 }  // namespace
 }  // namespace win32_test
