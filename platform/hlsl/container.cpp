@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "hlsl/bytecode_container.h"
 #include "hlsl/dxbc_container.h"
 #include "hlsl/glsl_back_end.h"
 #include "hlsl/part_reader.h"
@@ -102,6 +103,31 @@ bool fail(std::string* error, const std::string& why) {
     return false;
 }
 
+// The layer's own SPIR-V part: validated and translated, or its stored translation.
+std::optional<CompiledShader> readSpirvPart(const dxbc::Part& code, bool& stored, std::string& error) {
+    const PartReader in(code);
+    const std::uint32_t version = in.u32(0);
+    const std::uint32_t stage = in.u32(4);
+    if (!in.ok() || version != kSpirvPartVersion || stage >= kShaderStageCount || (code.size - kSpirvHeaderSize) % 4 != 0) {
+        error = "the SPIR-V part has an unknown version, stage or size";
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> words((code.size - kSpirvHeaderSize) / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = in.u32(kSpirvHeaderSize + 4 * i);
+    // Words translated before were valid then: their stored translation stands for both steps.
+    std::optional<CompiledShader> shader = loadTranslation(words, static_cast<ShaderStage>(stage));
+    stored = shader.has_value();
+    if (stored) return shader;
+    const std::string invalid = spirvValidationError(words);
+    if (!invalid.empty()) {
+        error = "the SPIR-V is not valid: " + invalid;
+        return std::nullopt;
+    }
+    BackEndResult translated = translateToGlsl(words, static_cast<ShaderStage>(stage));
+    if (!translated.shader) error = translated.error;
+    return std::move(translated.shader);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const ContainerOptions& options) {
@@ -134,41 +160,41 @@ std::optional<CompiledShader> readContainer(const void* data, std::size_t size, 
         return std::nullopt;
     }
     const dxbc::Part* code = dxbc::find(*parts, kSpirvPart);
-    if (!code) {
-        fail(error, "the container holds no SPIR-V part");
-        return std::nullopt;
-    }
-    const PartReader in(*code);
-    const std::uint32_t version = in.u32(0);
-    const std::uint32_t stage = in.u32(4);
-    if (!in.ok() || version != kSpirvPartVersion || stage >= kShaderStageCount || (code->size - kSpirvHeaderSize) % 4 != 0) {
-        fail(error, "the SPIR-V part has an unknown version, stage or size");
-        return std::nullopt;
-    }
-    std::vector<std::uint32_t> words((code->size - kSpirvHeaderSize) / 4);
-    for (std::size_t i = 0; i < words.size(); ++i) words[i] = in.u32(kSpirvHeaderSize + 4 * i);
-    // Words translated before were valid then: their stored translation stands for both steps.
-    std::optional<CompiledShader> shader = loadTranslation(words, static_cast<ShaderStage>(stage));
-    const bool stored = shader.has_value();
-    if (!stored) {
-        const std::string invalid = spirvValidationError(words);
-        if (!invalid.empty()) {
-            fail(error, "the SPIR-V is not valid: " + invalid);
+    const bool bytecode = !code && holdsBytecode(*parts);
+    std::optional<CompiledShader> shader;
+    bool stored = false;
+    std::string why;
+    if (bytecode) {
+        // fxc's bytecode: translated once, then served from the cache by the container's bytes.
+        const std::optional<ShaderStage> stage = bytecodeStage(*parts);
+        if (!stage) {
+            fail(error, "the bytecode has an unknown version or program type, or runs past its part");
             return std::nullopt;
         }
-        BackEndResult translated = translateToGlsl(words, static_cast<ShaderStage>(stage));
-        if (!translated.shader) {
-            fail(error, translated.error);
-            return std::nullopt;
-        }
-        shader = std::move(translated.shader);
+        shader = loadBytecodeTranslation(data, size, *stage);
+        stored = shader.has_value();
+        if (!stored) shader = readBytecode(*parts, data, size, *stage, why);
+    } else if (code) {
+        shader = readSpirvPart(*code, stored, why);
+    } else {
+        why = "the container holds neither a SPIR-V part nor shader bytecode";
+    }
+    if (!shader) {
+        fail(error, why);
+        return std::nullopt;
     }
     const std::string unbindable = reflectionError(*shader);
     if (!unbindable.empty() || !isGlslText(shader->glsl)) {
         fail(error, unbindable.empty() ? "the GLSL the SPIR-V translates to is not plain text" : unbindable);
         return std::nullopt;
     }
-    if (!stored) storeTranslation(*shader);
+    if (!stored) {
+        if (bytecode) {
+            storeBytecodeTranslation(data, size, *shader);
+        } else {
+            storeTranslation(*shader);
+        }
+    }
     return shader;
 }
 

@@ -28,7 +28,8 @@ struct ContainerOptions {
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const ContainerOptions& options = {});
 
 // Nothing when the bytes are not a complete, valid container with a SPIR-V part the back end
-// can translate; `error` then says why.
+// can translate or with shader bytecode that translates (see bytecode_container.h); `error`
+// then says why.
 std::optional<CompiledShader> readContainer(const void* data, std::size_t size, std::string* error = nullptr);
 
 }  // namespace platform::hlsl

@@ -14,6 +14,7 @@ enum class FrontEndMessageType : std::uint32_t {
     IncludeRequest = 2,  // front end -> program: open an #include
     IncludeReply = 3,    // program -> front end: its text, or why not
     Result = 4,          // front end -> program: SPIR-V and messages
+    TranslateBytecode = 5,  // program -> front end: a DXBC container of shader bytecode
 };
 
 struct FrontEndMessage {

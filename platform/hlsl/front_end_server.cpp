@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "hlsl/bytecode_translator.h"
 #include "hlsl/front_end_channel.h"
 #include "hlsl/front_end_protocol.h"
 
@@ -50,12 +51,27 @@ int serveFrontEnd(int fd) {
     for (;;) {
         const std::optional<FrontEndMessage> message = channel.receive();
         if (!message) return 0;  // the program closed its end
+        FrontEndAnswer answer;
+        if (message->type == FrontEndMessageType::TranslateBytecode) {
+            limitCpuTimeOfNextCompile();
+            try {
+                BytecodeTranslation translated = translateBytecodeToSpirv(message->payload);
+                answer.result.succeeded = translated.succeeded;
+                answer.result.spirv = std::move(translated.spirv);
+                answer.result.log = std::move(translated.log);
+            } catch (const std::bad_alloc&) {
+                answer.result = {};
+                answer.result.log = "out of memory";
+                answer.exiting = true;
+            }
+            if (!channel.send(FrontEndMessageType::Result, encodeResult(answer)) || answer.exiting) return 0;
+            continue;
+        }
         std::optional<FrontEndJob> job;
         if (message->type == FrontEndMessageType::Compile) job = decodeJob(message->payload);
         if (!job) return 1;
         limitCpuTimeOfNextCompile();
         ProgramIncludes includes(channel);
-        FrontEndAnswer answer;
         try {
             answer.result = compileToSpirv(job->request, &includes);
         } catch (const std::bad_alloc&) {

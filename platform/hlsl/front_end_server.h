@@ -1,5 +1,5 @@
-// The HLSL front end's side of its process: answers compile requests on a socket until the
-// program closes it, asking the program for each #include.
+// The HLSL front end's side of its process: answers compile requests and translations of shader
+// bytecode on a socket until the program closes it, asking the program for each #include.
 #pragma once
 
 namespace platform::hlsl {

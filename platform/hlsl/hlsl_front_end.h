@@ -17,6 +17,7 @@ enum RegisterBase : std::uint32_t {
     kTextureBase = 1000,
     kSamplerBase = 2000,
     kUnorderedAccessBase = 3000,
+    kUnorderedCounterBase = 4000,  // the hidden counter of the view uN, in translated bytecode
 };
 
 // An #include as the front end meets it, and what it is given back.

@@ -203,32 +203,25 @@ std::string howItEnded(int status) {
     return "ended";
 }
 
-FrontEndResult failure(const CompileRequest& request, const std::string& what) {
+FrontEndResult failure(const std::string& sourceName, const std::string& what) {
     FrontEndResult result;
-    result.log = "ERROR: " + request.sourceName + ": the HLSL front end " + what + " on this input\n";
+    result.log = "ERROR: " + sourceName + ": the HLSL front end " + what + " on this input\n";
     return result;
 }
 
-}  // namespace
-
-const std::string& frontEndExecutable() {
-    static const std::string executable = findExecutable();
-    return executable;
-}
-
-FrontEndResult compileToSpirvIsolated(const CompileRequest& request) {
+// Sends one job to a front end and waits for its result, answering its #include requests
+// through `includes` (null: the job has none to ask for).
+FrontEndResult runJob(FrontEndMessageType type, const std::string& payload, const std::string& sourceName,
+                      LimitedIncludeResolver* includes) {
     std::string error;
     std::unique_ptr<FrontEndProcess> process = pool().take(error);
     if (!process) {
         FrontEndResult result;
-        result.log = "ERROR: " + request.sourceName + ": " + error + "\n";
+        result.log = "ERROR: " + sourceName + ": " + error + "\n";
         return result;
     }
     FrontEndChannel& socket = process->socket();
-    LimitedIncludeResolver includes(request.includes);
-    FrontEndJob job{request};
-    job.request.includes = nullptr;
-    bool sent = socket.send(FrontEndMessageType::Compile, encodeJob(job));
+    bool sent = socket.send(type, payload);
     while (sent) {
         // Time spent resolving includes in this process is not the front end's.
         const std::optional<FrontEndMessage> message = socket.receive(FrontEndChannel::Clock::now() + kCompileWallClock);
@@ -236,14 +229,14 @@ FrontEndResult compileToSpirvIsolated(const CompileRequest& request) {
             if (socket.timedOut()) {
                 process->stop();
                 pool().giveBack(nullptr);
-                return failure(request, "took longer than " + std::to_string(kCompileWallClock.count()) + " s");
+                return failure(sourceName, "took longer than " + std::to_string(kCompileWallClock.count()) + " s");
             }
             break;
         }
-        if (message->type == FrontEndMessageType::IncludeRequest) {
+        if (message->type == FrontEndMessageType::IncludeRequest && includes) {
             const std::optional<IncludeQuery> query = decodeQuery(message->payload);
             if (!query) break;
-            sent = socket.send(FrontEndMessageType::IncludeReply, encodeAnswer(includes.resolve(*query)));
+            sent = socket.send(FrontEndMessageType::IncludeReply, encodeAnswer(includes->resolve(*query)));
             continue;
         }
         std::optional<FrontEndAnswer> answer;
@@ -258,7 +251,26 @@ FrontEndResult compileToSpirvIsolated(const CompileRequest& request) {
     }
     const int status = process->reap();
     pool().giveBack(nullptr);
-    return failure(request, howItEnded(status));
+    return failure(sourceName, howItEnded(status));
+}
+
+}  // namespace
+
+const std::string& frontEndExecutable() {
+    static const std::string executable = findExecutable();
+    return executable;
+}
+
+FrontEndResult compileToSpirvIsolated(const CompileRequest& request) {
+    LimitedIncludeResolver includes(request.includes);
+    FrontEndJob job{request};
+    job.request.includes = nullptr;
+    return runJob(FrontEndMessageType::Compile, encodeJob(job), request.sourceName, &includes);
+}
+
+FrontEndResult translateBytecodeIsolated(const void* container, std::size_t size) {
+    return runJob(FrontEndMessageType::TranslateBytecode, std::string(static_cast<const char*>(container), size),
+                  "bytecode", nullptr);
 }
 
 }  // namespace platform::hlsl

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "hlsl/compiler.h"
@@ -19,6 +20,10 @@ constexpr unsigned kMaxFrontEndProcesses = 4;
 constexpr unsigned kMaxIdleFrontEndProcesses = 2;
 
 FrontEndResult compileToSpirvIsolated(const CompileRequest& request);
+
+// Shader bytecode -> SPIR-V in a front-end process (see bytecode_translator.h), under the same
+// limits: a translator that crashes or hangs on the bytes ends that translation with an error.
+FrontEndResult translateBytecodeIsolated(const void* container, std::size_t size);
 
 // The front end's executable: $TESSERA_HLSL_FRONT_END, else the first that exists of the one
 // beside the program, the installed one and the one in the build tree. Empty when none exists.

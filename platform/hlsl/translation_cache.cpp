@@ -163,12 +163,25 @@ std::optional<CompiledShader> shaderOf(const CacheBytes& payload, const std::vec
     return shader;
 }
 
+std::string translatorIdentity() {
+    return "build " + buildIdentity() + "; SPIRV-Cross C API " + std::to_string(SPVC_C_API_VERSION_MAJOR) + "." +
+           std::to_string(SPVC_C_API_VERSION_MINOR) + "." + std::to_string(SPVC_C_API_VERSION_PATCH);
+}
+
+CacheBytes bytecodeKey(const void* container, std::size_t size, ShaderStage stage) {
+    const auto* bytes = static_cast<const std::uint8_t*>(container);
+    CacheWriter key;
+    key.add(translatorIdentity() + "; vkd3d-shader " TESSERA_VKD3D_SHADER_VERSION)
+        .add(std::uint64_t(stage))
+        .add(CacheBytes(bytes, bytes + size));
+    return key.take();
+}
+
 }  // namespace
 
 CacheBytes translationKey(const std::vector<std::uint32_t>& spirv, ShaderStage stage) {
     CacheWriter key;
-    key.add("build " + buildIdentity() + "; SPIRV-Cross C API " + std::to_string(SPVC_C_API_VERSION_MAJOR) + "." +
-            std::to_string(SPVC_C_API_VERSION_MINOR) + "." + std::to_string(SPVC_C_API_VERSION_PATCH))
+    key.add(translatorIdentity())
         .add(std::uint64_t(stage))
         .add(wordBytes(spirv));
     return key.take();
@@ -187,6 +200,32 @@ std::optional<CompiledShader> loadTranslation(const std::vector<std::uint32_t>& 
 void storeTranslation(const CompiledShader& shader) {
     if (const std::optional<DiskCache> cache = DiskCache::open(kTranslationCacheKind)) {
         cache->store(translationKey(shader.spirv, shader.stage), payloadOf(shader));
+    }
+}
+
+std::optional<CompiledShader> loadBytecodeTranslation(const void* container, std::size_t size, ShaderStage stage) {
+    const std::optional<DiskCache> cache = DiskCache::open(kBytecodeTranslationCacheKind);
+    if (!cache) return std::nullopt;
+    const std::optional<CacheBytes> payload = cache->load(bytecodeKey(container, size, stage));
+    if (!payload) return std::nullopt;
+    CacheReader in(*payload);
+    CacheBytes words, translation;
+    std::optional<CompiledShader> shader;
+    if (in.read(words) && in.read(translation) && in.atEnd() && words.size() % 4 == 0) {
+        std::vector<std::uint32_t> spirv(words.size() / 4);
+        for (std::size_t i = 0; i < spirv.size(); ++i) {
+            for (std::size_t b = 0; b < 4; ++b) spirv[i] |= std::uint32_t(words[4 * i + b]) << (8 * b);
+        }
+        shader = shaderOf(translation, spirv, stage);
+    }
+    if (!shader) cache->noteUnusable();
+    return shader;
+}
+
+void storeBytecodeTranslation(const void* container, std::size_t size, const CompiledShader& shader) {
+    if (const std::optional<DiskCache> cache = DiskCache::open(kBytecodeTranslationCacheKind)) {
+        cache->store(bytecodeKey(container, size, shader.stage),
+                     CacheWriter().add(wordBytes(shader.spirv)).add(payloadOf(shader)).take());
     }
 }
 

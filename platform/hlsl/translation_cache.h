@@ -6,6 +6,7 @@
 // the reflection; one that does not parse back whole is rejected and replaced.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,6 +17,9 @@
 namespace platform::hlsl {
 
 constexpr const char* kTranslationCacheKind = "spirv-glsl";
+// Translations of shader bytecode (fxc's SHDR/SHEX parts), keyed by the container's exact bytes;
+// an entry holds the SPIR-V the bytecode became as well.
+constexpr const char* kBytecodeTranslationCacheKind = "dxbc-glsl";
 
 CacheBytes translationKey(const std::vector<std::uint32_t>& spirv, ShaderStage stage);
 
@@ -23,5 +27,9 @@ CacheBytes translationKey(const std::vector<std::uint32_t>& spirv, ShaderStage s
 std::optional<CompiledShader> loadTranslation(const std::vector<std::uint32_t>& spirv, ShaderStage stage);
 // Stores the translation of shader.spirv; its SPIR-V must have passed validation.
 void storeTranslation(const CompiledShader& shader);
+
+std::optional<CompiledShader> loadBytecodeTranslation(const void* container, std::size_t size, ShaderStage stage);
+// Stores the translation of the container's bytecode; its SPIR-V must have passed validation.
+void storeBytecodeTranslation(const void* container, std::size_t size, const CompiledShader& shader);
 
 }  // namespace platform::hlsl
