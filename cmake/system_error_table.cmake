@@ -1,7 +1,8 @@
 # The system's error codes come from one table (platform/win32/text/error_codes.table):
-# each line gives a Win32 code or an HRESULT, its documented name and its message. From it the
-# configure step writes the header that defines the names (winerror_codes.h, included by
-# winerror.h) and the message table FormatMessage reads, so the two cannot disagree.
+# each line gives a Win32 code or an HRESULT, its documented name and its message (empty where
+# none is documented). From it the configure step writes the header that defines the names
+# (winerror_codes.h, included by winerror.h) and the message table FormatMessage reads, so the
+# two cannot disagree.
 function(tessera_write_system_errors table header messages)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   get_filename_component(table_name ${table} NAME)
@@ -12,7 +13,7 @@ function(tessera_write_system_errors table header messages)
     if(line MATCHES "^#" OR line STREQUAL "")
       continue()
     endif()
-    if(NOT line MATCHES "^([WH])\\|([A-Z0-9_]+)\\|(0x[0-9A-F]+|[0-9]+)\\|(.+)$")
+    if(NOT line MATCHES "^([WH])\\|([A-Za-z0-9_]+)\\|(0x[0-9A-F][0-9A-F]?[0-9A-F]?[0-9A-F]?[0-9A-F]?[0-9A-F]?[0-9A-F]?[0-9A-F]?|[0-9]+)\\|(.*)$")
       message(FATAL_ERROR "${table}: not a line of the table: ${line}")
     endif()
     set(kind ${CMAKE_MATCH_1})
@@ -23,6 +24,10 @@ function(tessera_write_system_errors table header messages)
       string(APPEND defines "#define ${name} ${value}L\n")
     else()
       string(APPEND defines "#define ${name} ((HRESULT)${value}L)\n")
+    endif()
+    # A code documented without a message has a name but nothing for FormatMessage to find.
+    if(text STREQUAL "")
+      continue()
     endif()
     string(REPLACE "\\" "\\\\" text "${text}")
     string(REPLACE "\"" "\\\"" text "${text}")

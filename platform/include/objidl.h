@@ -3,20 +3,6 @@
 
 #include <windows.h>
 
-// The storage codes streams answer, where the system's error table does not name them already.
-#ifndef STG_E_INVALIDFUNCTION
-#define STG_E_INVALIDFUNCTION ((HRESULT)0x80030001L)
-#endif
-#ifndef STG_E_ACCESSDENIED
-#define STG_E_ACCESSDENIED ((HRESULT)0x80030005L)
-#endif
-#ifndef STG_E_INVALIDPOINTER
-#define STG_E_INVALIDPOINTER ((HRESULT)0x80030009L)
-#endif
-#ifndef STG_E_MEDIUMFULL
-#define STG_E_MEDIUMFULL ((HRESULT)0x80030070L)
-#endif
-
 typedef struct tagSTATSTG {
     LPWSTR pwcsName;
     DWORD type;

@@ -43,6 +43,16 @@ TEST(FormatMessageTest, SystemCodesHaveTheirDocumentedMessages) {
         // An insert of a system message stays as written when inserts are ignored.
         {ERROR_BAD_EXE_FORMAT, L"%1 is not a valid Win32 application.\r\n"},
         {0x2000FFFFu, L"<317>"},
+        // From each family of the table, whatever form its documentation takes.
+        {ERROR_AUTODATASEG_EXCEEDS_64k, L"The operating system cannot run this application program.\r\n"},
+        {ERROR_DS_COMPARE_FALSE, L"The compare response was false.\r\n"},
+        {static_cast<DWORD>(XACT_E_ABORTED), L"The transaction has already been aborted.\r\n"},
+        {static_cast<DWORD>(DWRITE_E_FILEFORMAT), L"Indicates an error in an input file such as a font file.\r\n"},
+        {static_cast<DWORD>(D2DERR_CYCLIC_GRAPH), L"There was a cycle in the graph.\r\n"},
+        {static_cast<DWORD>(DXGI_STATUS_OCCLUDED), L"The Present operation was invisible to the user.\r\n"},
+        // A name for another family's code shows that code's message.
+        {static_cast<DWORD>(D2DERR_INSUFFICIENT_BUFFER), L"The data area passed to a system call is too small.\r\n"},
+        {static_cast<DWORD>(WINCODEC_ERR_ABORTED), L"Operation aborted\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(systemText(c.code), c.text) << std::hex << c.code;
     EXPECT_EQ(systemText(ERROR_FILE_NOT_FOUND, FORMAT_MESSAGE_MAX_WIDTH_MASK), L"The system cannot find the file specified.");
@@ -133,6 +143,9 @@ TEST(ErrorCodesTest, HresultMacrosAgreeWithTheTable) {
     EXPECT_EQ(MAKE_D3D11_HRESULT(2), D3D11_ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(MAKE_WINCODECHR_ERR(0xF07), WINCODEC_ERR_UNKNOWNIMAGEFORMAT);
     EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INVALID_PARAMETER), E_INVALIDARG);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER), D2DERR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(D2DERR_UNSUPPORTED_PIXEL_FORMAT, WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT);
+    EXPECT_EQ(WINCODEC_ERR_ABORTED, E_ABORT);
     EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), E_ACCESSDENIED);
     EXPECT_EQ(HRESULT_FACILITY(DXGI_ERROR_INVALID_CALL), FACILITY_DXGI);
     EXPECT_EQ(HRESULT_CODE(E_OUTOFMEMORY), ERROR_OUTOFMEMORY);
