@@ -58,7 +58,8 @@ BytecodeTranslation translateBytecodeToSpirv(const std::string& container) {
     vkd3d_shader_compile_option options[] = {
         // Unordered-access buffers are storage buffers, as the runtime binds them.
         {VKD3D_SHADER_COMPILE_OPTION_BUFFER_UAV, VKD3D_SHADER_COMPILE_OPTION_BUFFER_UAV_STORAGE_BUFFER},
-        {VKD3D_SHADER_COMPILE_OPTION_STRIP_DEBUG, 1},
+        // The names of the blocks keep apart the constant buffers of one stage in GLSL.
+        {VKD3D_SHADER_COMPILE_OPTION_STRIP_DEBUG, 0},
     };
     // Vulkan's environment keeps textures and samplers apart, as the front end's SPIR-V does; the
     // back end pairs them into GL's combined samplers.

@@ -80,7 +80,7 @@ inline std::vector<std::uint8_t> passThroughVertexShader() {
 inline std::vector<std::uint8_t> tintResourceDefinitions() {
     using namespace platform::hlsl;
     ResourceDefinitions rdef;
-    rdef.version = 0xFFFF0500;
+    rdef.version = 0x00000050;  // as D3D11_SHADER_DESC::Version: a pixel shader, 5.0
     rdef.creator = "hand assembled";
     VariableDescription tint;
     tint.name = "tint";
