@@ -1,5 +1,7 @@
 #include "hlsl/compiler.h"
 
+#include <d3dcompiler.h>
+
 #include <algorithm>
 #include <regex>
 #include <sstream>
@@ -106,6 +108,15 @@ std::optional<std::string> FileIncludeHandler::open(const std::string& name, con
                                      kMaxIncludeFileBytes);
     failure = std::move(file.error);
     return std::move(file.text);
+}
+
+void applyCompileFlags(std::uint32_t flags, CompileRequest& request) {
+    request.backwardsCompatible = (flags & D3DCOMPILE_ENABLE_BACKWARDS_COMPATIBILITY) != 0;
+    // Column-major is the default that D3DCOMPILE_PACK_MATRIX_COLUMN_MAJOR names; when both
+    // flags are given, the default stands.
+    request.rowMajorMatrices =
+        (flags & (D3DCOMPILE_PACK_MATRIX_ROW_MAJOR | D3DCOMPILE_PACK_MATRIX_COLUMN_MAJOR)) == D3DCOMPILE_PACK_MATRIX_ROW_MAJOR;
+    request.debugInformation = (flags & D3DCOMPILE_DEBUG) != 0;
 }
 
 CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {

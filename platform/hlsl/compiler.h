@@ -2,6 +2,7 @@
 // and D3DCompile.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +49,11 @@ struct CompileRequest {
     ShaderStage stage = ShaderStage::Vertex;
     std::string profile;  // "ps_4_0", "vs_4_0_level_9_1"...; empty: the stage's 5_0 profile
     bool backwardsCompatible = false;  // D3DCOMPILE_ENABLE_BACKWARDS_COMPATIBILITY
+    // D3DCOMPILE_PACK_MATRIX_ROW_MAJOR: matrices without a row_major or column_major keyword are
+    // read from constant buffers a row per vector instead of a column per vector.
+    bool rowMajorMatrices = false;
+    // D3DCOMPILE_DEBUG: the SPIR-V carries the source and a line for each instruction.
+    bool debugInformation = false;
     std::vector<std::pair<std::string, std::string>> defines;
     IncludeHandler* includes = nullptr;  // null: #include is an error
 };
@@ -63,5 +69,8 @@ struct FrontEndResult;
 using FrontEnd = FrontEndResult (*)(const CompileRequest& request);
 
 CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd);
+
+// Sets the request's fields that the D3DCOMPILE_* flags stand for.
+void applyCompileFlags(std::uint32_t flags, CompileRequest& request);
 
 }  // namespace platform::hlsl

@@ -99,7 +99,7 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
     request.entryPoint = entryPoint;
     request.stage = *stage;
     request.profile = target;
-    request.backwardsCompatible = (flags1 & D3DCOMPILE_ENABLE_BACKWARDS_COMPATIBILITY) != 0;
+    platform::hlsl::applyCompileFlags(flags1, request);
     for (const D3D_SHADER_MACRO* define = defines; define && define->Name; ++define) {
         request.defines.emplace_back(define->Name, define->Definition ? define->Definition : "1");
     }

@@ -6,6 +6,10 @@
 namespace platform::hlsl {
 namespace {
 
+// The bits of a job's options word.
+constexpr std::uint32_t kRowMajorMatrices = 1;
+constexpr std::uint32_t kDebugInformation = 2;
+
 // Little-endian u32s and length-prefixed strings.
 class Writer {
 public:
@@ -70,6 +74,7 @@ std::string encodeJob(const FrontEndJob& job) {
     out.string(job.request.sourceName);
     out.string(job.request.entryPoint);
     out.u32(static_cast<std::uint32_t>(job.request.stage));
+    out.u32((job.request.rowMajorMatrices ? kRowMajorMatrices : 0u) | (job.request.debugInformation ? kDebugInformation : 0u));
     out.u32(static_cast<std::uint32_t>(job.request.defines.size()));
     for (const auto& [name, value] : job.request.defines) {
         out.string(name);
@@ -85,6 +90,9 @@ std::optional<FrontEndJob> decodeJob(const std::string& payload) {
     job.request.sourceName = in.string();
     job.request.entryPoint = in.string();
     const std::uint32_t stage = in.u32();
+    const std::uint32_t options = in.u32();
+    job.request.rowMajorMatrices = (options & kRowMajorMatrices) != 0;
+    job.request.debugInformation = (options & kDebugInformation) != 0;
     const std::uint32_t defines = in.count(8);
     for (std::uint32_t i = 0; i < defines && in.ok(); ++i) {
         std::string name = in.string();

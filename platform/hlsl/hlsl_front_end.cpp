@@ -70,7 +70,8 @@ private:
 // Each define is one line of the preamble: a line break in a value becomes a space and a
 // value never ends in a backslash, so no value can start a line or join the next one.
 std::string preambleFor(const CompileRequest& request) {
-    std::string preamble;
+    // The default packing comes first, so that a #pragma pack_matrix of the source overrides it.
+    std::string preamble = request.rowMajorMatrices ? "#pragma pack_matrix(row_major)\n" : "";
     for (const auto& [name, value] : request.defines) {
         std::string line = "#define " + name + " " + value;
         std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
@@ -131,6 +132,7 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
     glslang::SpvOptions options;
     options.disableOptimizer = false;  // runs HLSL legalization (resources passed to functions, ...)
     options.validate = false;
+    options.generateDebugInfo = request.debugInformation;
     spv::SpvBuildLogger logger;
     glslang::GlslangToSpv(*program.getIntermediate(language), result.spirv, &logger, &options);
     result.log = std::string(shader.getInfoLog()) + logger.getAllMessages();

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     request.entryPoint = options->entryPoint;
     request.stage = *stage;
     request.profile = options->profile;
-    request.backwardsCompatible = (options->flags & D3DCOMPILE_ENABLE_BACKWARDS_COMPATIBILITY) != 0;
+    platform::hlsl::applyCompileFlags(options->flags, request);
     request.defines = options->defines;
     request.includes = &includes;
     const platform::hlsl::CompileResult result =

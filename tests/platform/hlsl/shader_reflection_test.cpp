@@ -16,11 +16,11 @@ namespace dxbc = platform::hlsl::dxbc;
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes compiled(const std::string& source, const char* target) {
+Bytes compiled(const std::string& source, const char* target, UINT flags = 0) {
     ID3DBlob* code = nullptr;
     ID3DBlob* errors = nullptr;
-    const HRESULT result =
-        D3DCompile(source.data(), source.size(), "reflected.hlsl", nullptr, nullptr, "main", target, 0, 0, &code, &errors);
+    const HRESULT result = D3DCompile(source.data(), source.size(), "reflected.hlsl", nullptr, nullptr, "main", target,
+                                      flags, 0, &code, &errors);
     const ComRef<ID3DBlob> codeRef = ComRef<ID3DBlob>::adopt(code), errorRef = ComRef<ID3DBlob>::adopt(errors);
     EXPECT_EQ(result, S_OK) << (errors ? static_cast<const char*>(errors->GetBufferPointer()) : "");
     if (!code) return {};
@@ -455,6 +455,52 @@ TEST_F(ShaderReflectionTest, DisassemblyListsTheResourcesSignaturesAndSpirv) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
     EXPECT_EQ(D3DDisassemble(blob.data(), blob.size() - 1, 0, nullptr, &listing), E_INVALIDARG);
+}
+
+// The compile flags are recorded in the shader's description as fxc records them; the matrix
+// packing flags decide the class of matrices declared without a packing keyword, and
+// D3DCOMPILE_DEBUG keeps the source and its lines in the code.
+TEST_F(ShaderReflectionTest, CompileFlagsAreRecordedAndTakeEffect) {
+    const char* const source = R"(
+cbuffer Matrices { float4x4 plain; row_major float4x4 rows; column_major float4x4 columns; };
+float4 main() : SV_Target { return plain[0] + rows[1] + columns[2]; }
+)";
+    const struct {
+        UINT flags;
+        D3D_SHADER_VARIABLE_CLASS plainClass;
+        bool debugLines;
+    } cases[] = {
+        {0, D3D_SVC_MATRIX_COLUMNS, false},
+        {D3DCOMPILE_PACK_MATRIX_COLUMN_MAJOR, D3D_SVC_MATRIX_COLUMNS, false},
+        {D3DCOMPILE_PACK_MATRIX_ROW_MAJOR, D3D_SVC_MATRIX_ROWS, false},
+        {D3DCOMPILE_PACK_MATRIX_ROW_MAJOR | D3DCOMPILE_PACK_MATRIX_COLUMN_MAJOR, D3D_SVC_MATRIX_COLUMNS, false},
+        {D3DCOMPILE_DEBUG | D3DCOMPILE_SKIP_OPTIMIZATION, D3D_SVC_MATRIX_COLUMNS, true},
+        {D3DCOMPILE_OPTIMIZATION_LEVEL0, D3D_SVC_MATRIX_COLUMNS, false},
+        {D3DCOMPILE_OPTIMIZATION_LEVEL3 | D3DCOMPILE_DEBUG, D3D_SVC_MATRIX_COLUMNS, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("flags " + std::to_string(c.flags));
+        const Bytes blob = compiled(source, "ps_5_0", c.flags);
+        const ComRef<ID3D11ShaderReflection> reflection = reflect(blob);
+        ASSERT_TRUE(reflection);
+        D3D11_SHADER_DESC desc{};
+        ASSERT_EQ(reflection->GetDesc(&desc), S_OK);
+        EXPECT_EQ(desc.Flags, c.flags);
+        const struct {
+            const char* name;
+            D3D_SHADER_VARIABLE_CLASS expected;
+        } matrices[] = {{"plain", c.plainClass}, {"rows", D3D_SVC_MATRIX_ROWS}, {"columns", D3D_SVC_MATRIX_COLUMNS}};
+        for (const auto& matrix : matrices) {
+            D3D11_SHADER_TYPE_DESC type{};
+            ASSERT_EQ(reflection->GetVariableByName(matrix.name)->GetType()->GetDesc(&type), S_OK);
+            EXPECT_EQ(type.Class, matrix.expected) << matrix.name;
+        }
+        ID3DBlob* listing = nullptr;
+        ASSERT_EQ(D3DDisassemble(blob.data(), blob.size(), 0, nullptr, &listing), S_OK);
+        const ComRef<ID3DBlob> owned = ComRef<ID3DBlob>::adopt(listing);
+        const std::string text(static_cast<const char*>(listing->GetBufferPointer()));
+        EXPECT_EQ(text.find("OpLine") != std::string::npos, c.debugLines);
+    }
 }
 
 TEST_F(ShaderReflectionTest, BlobsGoToFilesAndBack) {
