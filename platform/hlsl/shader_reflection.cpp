@@ -14,6 +14,7 @@
 #include "hlsl/rdef_part.h"
 #include "hlsl/signature_part.h"
 #include "hlsl/stat_part.h"
+#include "hlsl/tpf/tpf_facts.h"
 
 namespace platform::hlsl {
 namespace {
@@ -186,15 +187,15 @@ private:
     std::vector<std::unique_ptr<Variable>> variables;
 };
 
-// What the layer's own SPIR-V part adds to the parts.
-struct SpirvFacts {
+// What the shader's code adds to the parts: the layer's SPIR-V, or fxc's bytecode.
+struct CodeFacts {
     UINT threadGroup[3] = {0, 0, 0};
     bool sampleFrequency = false;
     bool doubles = false;
 };
 
-SpirvFacts spirvFacts(const dxbc::Part* part) {
-    SpirvFacts facts;
+CodeFacts spirvFacts(const dxbc::Part* part) {
+    CodeFacts facts;
     if (!part || part->size < 8 + 20) return facts;
     const PartReader in(*part);
     constexpr std::uint32_t kOpCapability = 17, kOpExecutionMode = 16, kOpDecorate = 71;
@@ -236,7 +237,7 @@ class ContainerReflection final : public ComObject<ID3D11ShaderReflection> {
 public:
     ContainerReflection(ResourceDefinitions definitions, std::vector<SignatureParameter> inputs,
                      std::vector<SignatureParameter> outputs, std::vector<SignatureParameter> patchConstants,
-                     Statistics statistics, SpirvFacts facts)
+                     Statistics statistics, CodeFacts facts)
         : definitions(std::move(definitions)), inputs(std::move(inputs)), outputs(std::move(outputs)),
           patchConstants(std::move(patchConstants)), statistics(statistics), facts(facts) {
         for (const BufferDescription& buffer : this->definitions.buffers) {
@@ -380,7 +381,7 @@ private:
     ResourceDefinitions definitions;
     std::vector<SignatureParameter> inputs, outputs, patchConstants;
     Statistics statistics;
-    SpirvFacts facts;
+    CodeFacts facts;
     std::vector<std::unique_ptr<ConstantBuffer>> buffers;
 };
 
@@ -396,6 +397,28 @@ bool readSignature(const std::vector<dxbc::Part>& parts, std::initializer_list<c
             parameters = std::move(*read);
             return true;
         }
+    }
+    return true;
+}
+
+// fxc's bytecode answers what its declarations say, and without a STAT part its statistics
+// too, counted from the instructions; without an RDEF part its version is the code's. False
+// when the code does not decode.
+bool bytecodeFacts(const std::vector<dxbc::Part>& parts, bool countStatistics, ResourceDefinitions& definitions,
+                   Statistics& statistics, CodeFacts& facts) {
+    const dxbc::Part* code = dxbc::find(parts, dxbc::fourCc("SHEX"));
+    if (!code) code = dxbc::find(parts, dxbc::fourCc("SHDR"));
+    if (!code) return true;
+    const tpf::Decoded decoded = tpf::decode(code->data, code->size);
+    if (!decoded.program) return false;
+    const tpf::ProgramFacts read = tpf::programFacts(*decoded.program);
+    for (int axis = 0; axis < 3; ++axis) facts.threadGroup[axis] = read.threadGroup[axis];
+    facts.sampleFrequency = read.sampleFrequency;
+    facts.doubles = read.doubles;
+    if (countStatistics) statistics = read.statistics;
+    if (!dxbc::find(parts, dxbc::fourCc("RDEF"))) {
+        const tpf::Program& program = *decoded.program;
+        definitions.version = std::uint32_t(program.type) << 16 | program.major << 4 | program.minor;
     }
     return true;
 }
@@ -419,15 +442,17 @@ HRESULT createShaderReflection(const void* data, std::size_t size, ID3D11ShaderR
         return E_INVALIDARG;
     }
     Statistics statistics{};
-    if (const dxbc::Part* stat = dxbc::find(*parts, dxbc::fourCc("STAT"))) {
+    const dxbc::Part* stat = dxbc::find(*parts, dxbc::fourCc("STAT"));
+    if (stat) {
         std::optional<Statistics> read = readStatPart(*stat);
         if (!read) return E_INVALIDARG;
         statistics = *read;
     }
+    CodeFacts facts = spirvFacts(dxbc::find(*parts, dxbc::fourCc("SPRV")));
+    if (!bytecodeFacts(*parts, !stat, definitions, statistics, facts)) return E_INVALIDARG;
     try {
         *reflection = new ContainerReflection(std::move(definitions), std::move(inputs), std::move(outputs),
-                                           std::move(patchConstants), statistics,
-                                           spirvFacts(dxbc::find(*parts, dxbc::fourCc("SPRV"))));
+                                           std::move(patchConstants), statistics, facts);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

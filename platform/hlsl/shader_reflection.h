@@ -1,7 +1,8 @@
 // ID3D11ShaderReflection over a DXBC container: what the RDEF, signature and STAT parts say,
-// for the containers the layer writes and for fxc's alike. Only the parts are read, never the
-// shader's code, except that the layer's own SPIR-V answers what fxc keeps in its bytecode
-// (thread-group size, sample-frequency inputs, double precision).
+// for the containers the layer writes and for fxc's alike. The code answers what the parts do
+// not hold (thread-group size, sample-frequency inputs, double precision): the layer's own
+// SPIR-V, or fxc's bytecode, whose declarations and instructions also give the statistics of a
+// container without a STAT part.
 #pragma once
 
 #include <d3d11shader.h>

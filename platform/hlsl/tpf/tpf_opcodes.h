@@ -1,0 +1,113 @@
+// What the layer knows of each opcode of the token format: its name in listings, the shape of
+// the tokens after the opcode token, and the kind of work it counts as in reflection's
+// statistics.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::hlsl::tpf {
+
+enum class Shape : std::uint8_t {
+    Operands,          // operands only
+    Nothing,           // the opcode token alone
+    OperandLiteral,    // an operand, then one token
+    OperandLiterals2,  // an operand, then two tokens
+    Literals,          // tokens only
+    LiteralOperands,   // one token, then operands (interface calls)
+    CustomData,        // a block whose second token is its length
+};
+
+enum class Kind : std::uint8_t {
+    Declaration,
+    Float,
+    Int,
+    Uint,
+    Double,
+    Move,
+    MoveConditional,
+    Conversion,
+    Bitwise,
+    StaticFlow,
+    DynamicFlow,
+    TextureNormal,
+    TextureLoad,
+    TextureComparison,
+    TextureBias,
+    TextureGradient,
+    Emit,
+    Cut,
+    EmitThenCut,
+    Barrier,
+    Interlocked,
+    Store,
+    Other,
+};
+
+struct OpcodeInfo {
+    const char* name;  // null for an opcode the format does not define
+    Shape shape;
+    Kind kind;
+};
+
+constexpr std::uint32_t kOpcodeCount = 217;
+
+// Null names for opcodes at or past kOpcodeCount as for the format's gaps.
+const OpcodeInfo& opcodeInfo(std::uint32_t opcode);
+
+// Opcodes the layer reads by number.
+enum Opcode : std::uint32_t {
+    kOpBreakc = 3,
+    kOpCallc = 5,
+    kOpContinuec = 8,
+    kOpDiscard = 13,
+    kOpElse = 18,
+    kOpEndif = 21,
+    kOpEndloop = 22,
+    kOpEndswitch = 23,
+    kOpIf = 31,
+    kOpLoop = 48,
+    kOpCustomData = 53,
+    kOpResinfo = 61,
+    kOpRetc = 63,
+    kOpSwitch = 76,
+    kOpDclResource = 88,
+    kOpDclConstantBuffer = 89,
+    kOpDclSampler = 90,
+    kOpDclIndexRange = 91,
+    kOpDclOutputTopology = 92,
+    kOpDclInputPrimitive = 93,
+    kOpDclMaxOutputVertexCount = 94,
+    kOpDclInput = 95,
+    kOpDclInputSgv = 96,
+    kOpDclInputSiv = 97,
+    kOpDclInputPs = 98,
+    kOpDclInputPsSgv = 99,
+    kOpDclInputPsSiv = 100,
+    kOpDclOutput = 101,
+    kOpDclOutputSgv = 102,
+    kOpDclOutputSiv = 103,
+    kOpDclTemps = 104,
+    kOpDclIndexableTemp = 105,
+    kOpDclGlobalFlags = 106,
+    kOpSampleInfo = 110,
+    kOpDclInputControlPointCount = 146,
+    kOpDclOutputControlPointCount = 147,
+    kOpDclTessellatorDomain = 148,
+    kOpDclTessellatorPartitioning = 149,
+    kOpDclTessellatorOutputPrimitive = 150,
+    kOpDclHsMaxTessFactor = 151,
+    kOpDclHsForkPhaseInstanceCount = 152,
+    kOpDclHsJoinPhaseInstanceCount = 153,
+    kOpDclThreadGroup = 154,
+    kOpDclUavTyped = 155,
+    kOpDclUavRaw = 156,
+    kOpDclUavStructured = 157,
+    kOpDclTgsmRaw = 158,
+    kOpDclTgsmStructured = 159,
+    kOpDclResourceRaw = 160,
+    kOpDclResourceStructured = 161,
+    kOpSync = 189,
+    kOpDclGsInstanceCount = 205,
+};
+
+}  // namespace platform::hlsl::tpf
