@@ -32,5 +32,5 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME tessera-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 # The static libraries link what the shared one hides; the CMake package finds them.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "tessera (= ${TESSERA_VERSION}), libsdl2-dev, libgl-dev, libopengl-dev, libegl-dev, glslang-dev, spirv-tools, libspirv-cross-c-shared-dev, libspng-dev, libturbojpeg0-dev, pkg-config")
+    "tessera (= ${TESSERA_VERSION}), libsdl2-dev, libgl-dev, libopengl-dev, libegl-dev, glslang-dev, spirv-tools, libspirv-cross-c-shared-dev, libspng-dev, libturbojpeg0-dev, libfreetype-dev, libfontconfig-dev, libharfbuzz-dev, pkg-config")
 include(CPack)

@@ -23,6 +23,8 @@ typedef std::uint32_t ULONG;
 typedef std::int64_t LONGLONG;
 typedef std::uint64_t ULONGLONG;
 typedef int INT;
+typedef int* PINT;
+typedef int* LPINT;
 typedef unsigned int UINT;
 typedef std::int8_t INT8;
 typedef std::uint8_t UINT8;
@@ -100,7 +102,7 @@ typedef const RECT* LPCRECT;
 typedef struct tagSIZE {
     LONG cx;
     LONG cy;
-} SIZE, *PSIZE;
+} SIZE, *PSIZE, *LPSIZE;
 
 typedef union _LARGE_INTEGER {
     struct {

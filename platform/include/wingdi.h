@@ -1,9 +1,11 @@
 // The GDI subset the layer offers: stock objects, device capabilities of the screen,
-// rectangular regions and the display-mode record.
+// rectangular regions, the display-mode record, and device contexts, fonts and text measurement
+// (wingdi_text.h).
 #pragma once
 
 #include "windef.h"
 #include "winnt.h"
+#include "wingdi_text.h"
 
 DECLARE_HANDLE(HRGN);
 

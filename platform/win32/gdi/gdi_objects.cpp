@@ -1,52 +1,117 @@
-// GDI objects: the stock brushes and pens, and rectangular regions.
-#include <windows.h>
+// GDI objects: the handle table, the stock objects, rectangular regions and the calls every
+// object answers (GetObjectType, DeleteObject).
+#include "win32/gdi/gdi_objects.h"
 
+#include <array>
 #include <memory>
-#include <set>
+#include <unordered_map>
 
+#include "win32/gdi/fonts.h"
+
+namespace platform::win32::gdi {
 namespace {
 
-constexpr int stockObjectCount = 9;  // WHITE_BRUSH .. NULL_PEN
-
-struct StockObject {
-    int index;
-};
-StockObject stockObjects[stockObjectCount];
-
-struct Region {
+struct Region : GdiObject {
+    explicit Region(const RECT& rect) : GdiObject(OBJ_REGION), bounds(rect) {}
     RECT bounds;
 };
 
-std::set<Region*>& regions() {
-    static std::set<Region*> live;
+std::unordered_map<GdiObject*, std::unique_ptr<GdiObject>>& liveObjects() {
+    static std::unordered_map<GdiObject*, std::unique_ptr<GdiObject>> live;
     return live;
 }
 
-bool isStockObject(HGDIOBJ object) {
-    for (StockObject& stock : stockObjects) {
-        if (object == &stock) return true;
-    }
-    return false;
+// The stock objects of GetStockObject's indices, made once; fonts come from fonts.cpp.
+constexpr int stockObjectCount = DC_PEN + 1;
+
+DWORD stockTypeOf(int index) {
+    if (index <= NULL_BRUSH || index == DC_BRUSH) return OBJ_BRUSH;
+    if (index <= NULL_PEN || index == DC_PEN) return OBJ_PEN;
+    if (index == DEFAULT_PALETTE) return OBJ_PAL;
+    if (index >= OEM_FIXED_FONT) return OBJ_FONT;
+    return 0;  // 9 names no stock object
+}
+
+std::array<GdiObject*, stockObjectCount>& stockObjects() {
+    static std::array<GdiObject*, stockObjectCount> objects = [] {
+        std::array<GdiObject*, stockObjectCount> made{};
+        for (int index = 0; index < stockObjectCount; ++index) {
+            const DWORD type = stockTypeOf(index);
+            if (type == OBJ_FONT) {
+                made[index] = stockFont(index);
+            } else if (type != 0) {
+                made[index] = new GdiObject(type);
+            }
+            if (made[index] != nullptr) made[index]->stock = true;
+        }
+        return made;
+    }();
+    return objects;
 }
 
 }  // namespace
 
+std::recursive_mutex& gdiLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+HGDIOBJ registerObject(GdiObject* object) {
+    std::lock_guard<std::recursive_mutex> guard(gdiLock());
+    liveObjects().emplace(object, std::unique_ptr<GdiObject>(object));
+    return object;
+}
+
+GdiObject* findObject(HGDIOBJ handle) {
+    if (handle == nullptr) return nullptr;
+    std::lock_guard<std::recursive_mutex> guard(gdiLock());
+    auto* object = static_cast<GdiObject*>(handle);
+    if (liveObjects().count(object) != 0) return object;
+    for (GdiObject* stock : stockObjects()) {
+        if (stock == object) return object;
+    }
+    return nullptr;
+}
+
+GdiObject* findObject(HGDIOBJ handle, DWORD type) {
+    GdiObject* object = findObject(handle);
+    return object != nullptr && object->type == type ? object : nullptr;
+}
+
+bool destroyObject(HGDIOBJ handle) {
+    std::lock_guard<std::recursive_mutex> guard(gdiLock());
+    return liveObjects().erase(static_cast<GdiObject*>(handle)) != 0;
+}
+
+}  // namespace platform::win32::gdi
+
+using namespace platform::win32::gdi;
+
 HGDIOBJ WINAPI GetStockObject(int object) {
     if (object < 0 || object >= stockObjectCount) return nullptr;
-    return &stockObjects[object];
+    return stockObjects()[object];
 }
 
 HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {
-    auto* region = new Region{RECT{left, top, right, bottom}};
-    regions().insert(region);
-    return reinterpret_cast<HRGN>(region);
+    return static_cast<HRGN>(registerObject(new Region(RECT{left, top, right, bottom})));
 }
 
-// Deleting a stock object is allowed and does nothing.
+DWORD WINAPI GetObjectType(HGDIOBJ object) {
+    GdiObject* found = findObject(object);
+    if (found == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    return found->type;
+}
+
+// Deleting a stock object is allowed and does nothing; an object still selected into a device
+// context is refused. Device contexts themselves go through DeleteDC or ReleaseDC.
 BOOL WINAPI DeleteObject(HGDIOBJ object) {
-    if (isStockObject(object)) return TRUE;
-    auto* region = static_cast<Region*>(object);
-    if (regions().erase(region) == 0) return FALSE;
-    delete region;
-    return TRUE;
+    std::lock_guard<std::recursive_mutex> guard(gdiLock());
+    GdiObject* found = findObject(object);
+    if (found == nullptr || found->type == OBJ_DC || found->type == OBJ_MEMDC) return FALSE;
+    if (found->stock) return TRUE;
+    if (found->selections > 0) return FALSE;
+    return destroyObject(object) ? TRUE : FALSE;
 }

@@ -1,4 +1,4 @@
-// The screen: its size and metrics, the display mode, monitors and the screen's device context.
+// The screen: its size and metrics, the display mode, monitors and the screen's device capabilities.
 #include "win32/user/display.h"
 
 #include <SDL.h>
@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "win32/gdi/device_context.h"
 #include "win32/user/video.h"
 #include "win32/user/window_frame.h"
 #include "win32/user/window_registry.h"
@@ -58,11 +59,6 @@ SDL_Rect desktopBounds() {
         if (SDL_GetDisplayBounds(index, &display) == 0) SDL_UnionRect(&desktop, &display, &desktop);
     }
     return desktop;
-}
-
-HDC screenDc() {
-    static int screen;
-    return reinterpret_cast<HDC>(&screen);
 }
 
 constexpr int maximumMonitors = 16;
@@ -154,15 +150,8 @@ HMONITOR WINAPI MonitorFromWindow(HWND window, DWORD flags) {
     return flags == MONITOR_DEFAULTTONULL ? nullptr : monitorHandle(0);
 }
 
-HDC WINAPI GetDC(HWND window) {
-    if (window != nullptr && findWindow(window) == nullptr) return nullptr;
-    return screenDc();
-}
-
-int WINAPI ReleaseDC(HWND, HDC dc) { return dc == screenDc() ? 1 : 0; }
-
 int WINAPI GetDeviceCaps(HDC dc, int index) {
-    if (dc != screenDc()) return 0;
+    if (gdi::findDeviceContext(dc) == nullptr) return 0;
     switch (index) {
         case LOGPIXELSX:
         case LOGPIXELSY: return standardDpi;
