@@ -12,6 +12,7 @@
 #include "hlsl/rdef_part.h"
 #include "hlsl/signature_part.h"
 #include "hlsl/spirv_module.h"
+#include "hlsl/tpf/tpf_listing.h"
 
 namespace platform::hlsl {
 namespace {
@@ -160,6 +161,13 @@ std::optional<std::string> disassemble(const std::vector<dxbc::Part>& parts, con
         return std::nullopt;
     }
     out += "//\n";
+    const dxbc::Part* bytecode = dxbc::find(parts, dxbc::fourCc("SHEX"));
+    if (!bytecode) bytecode = dxbc::find(parts, dxbc::fourCc("SHDR"));
+    if (bytecode) {
+        const tpf::Decoded decoded = tpf::decode(bytecode->data, bytecode->size);
+        if (!decoded.program) return std::nullopt;
+        return out + tpf::listing(*decoded.program);
+    }
     if (definitions) {
         const std::uint32_t type = definitions->version >> 16;
         out += format("%s_%u_%u\n", type < 6 ? kProfilePrefixes[type] : "xs", (definitions->version >> 4) & 0xF,

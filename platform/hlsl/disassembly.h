@@ -1,6 +1,6 @@
 // D3DDisassemble's listing of a DXBC container: the constant buffers, bound resources and
-// signatures as comments in the layout fxc lists them, then the shader's code. The layer's own
-// containers list their SPIR-V in SPIR-V assembly.
+// signatures as comments in the layout fxc lists them, then the shader's code: fxc's bytecode in
+// its assembly syntax, the layer's own SPIR-V in SPIR-V assembly.
 #pragma once
 
 #include <optional>

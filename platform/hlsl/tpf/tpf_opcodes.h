@@ -58,7 +58,9 @@ const OpcodeInfo& opcodeInfo(std::uint32_t opcode);
 enum Opcode : std::uint32_t {
     kOpBreakc = 3,
     kOpCallc = 5,
+    kOpCase = 6,
     kOpContinuec = 8,
+    kOpDefault = 10,
     kOpDiscard = 13,
     kOpElse = 18,
     kOpEndif = 21,
