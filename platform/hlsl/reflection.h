@@ -181,8 +181,15 @@ constexpr std::uint32_t kMaxThreadGroupZ = 64;
 inline std::uint32_t uniformBufferBinding(ShaderStage stage, std::uint32_t slot) {
     return static_cast<std::uint32_t>(stage) * kUniformBindingsPerStage + slot;
 }
+// The pixel stage, where nearly all sampling happens, takes the lowest units: what a texture
+// change costs the driver grows with the highest unit the program samples (on Mesa's llvmpipe a
+// pixel shader sampling unit 64 costs ~700 more instructions per draw than one sampling unit 0).
+// The vertex stage takes the block the pixel stage would have had.
 inline std::uint32_t textureUnit(ShaderStage stage, std::uint32_t pairIndex) {
-    return static_cast<std::uint32_t>(stage) * kTextureUnitsPerStage + pairIndex;
+    std::uint32_t block = static_cast<std::uint32_t>(stage);
+    if (stage == ShaderStage::Pixel) block = static_cast<std::uint32_t>(ShaderStage::Vertex);
+    if (stage == ShaderStage::Vertex) block = static_cast<std::uint32_t>(ShaderStage::Pixel);
+    return block * kTextureUnitsPerStage + pairIndex;
 }
 
 }  // namespace platform::hlsl

@@ -141,19 +141,20 @@ TEST(Compiler, UnregisteredResourcesTakeTheFirstFreeRegisterOfTheirKind) {
         std::vector<TextureSamplerPair> pairs;
         std::vector<std::uint32_t> bufferSlots;
     } cases[] = {
+        // The pixel stage's texture units are the lowest, from 0.
         {"Texture2D t; SamplerState s; cbuffer C { float4 c; };", "t.Sample(s, c.xy)",
-         {{0, 0, 64}}, {0}},
+         {{0, 0, 0}}, {0}},
         {"Texture2D a : register(t0); Texture2D b; SamplerState x : register(s1); SamplerState y;"
          "cbuffer First { float4 f; }; cbuffer Second : register(b0) { float4 g; };",
          "a.Sample(x, f.xy) + b.Sample(y, g.xy)",
-         {{0, 1, 64}, {1, 0, 65}}, {0, 1}},
+         {{0, 1, 0}, {1, 0, 1}}, {0, 1}},
         {"Texture2D t : register(t3); SamplerState s : register(s2);", "t.Sample(s, 0.5) + t.Load(int3(0, 0, 0))",
-         {{3, 2, 64}, {3, TextureSamplerPair::kNoSampler, 65}}, {}},
+         {{3, 2, 0}, {3, TextureSamplerPair::kNoSampler, 1}}, {}},
         // An array of textures takes one register and one unit per element.
         {"Texture2D t : register(t0); Texture2D maps[3] : register(t4); SamplerState s : register(s1);"
          "cbuffer C { int4 c; };",
          "t.Sample(s, 0.5) + maps[c.x].Sample(s, 0.5)",
-         {{0, 1, 64}, {4, 1, 65}, {5, 1, 66}, {6, 1, 67}}, {0}},
+         {{0, 1, 0}, {4, 1, 1}, {5, 1, 2}, {6, 1, 3}}, {0}},
     };
     for (const auto& c : cases) {
         const CompileResult result = compile(ShaderStage::Pixel, pixelShaderUsing(c.declarations, c.expression));
