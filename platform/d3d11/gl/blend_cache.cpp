@@ -13,24 +13,15 @@ BlendCache::Setting settingOf(const GlBlendTarget& target, bool writesColour) {
     return setting;
 }
 
-bool sameTarget(const GlBlendTarget& a, const GlBlendTarget& b) {
-    return a.enabled == b.enabled && a.sourceColour == b.sourceColour && a.destinationColour == b.destinationColour &&
-           a.colourEquation == b.colourEquation && a.sourceAlpha == b.sourceAlpha &&
-           a.destinationAlpha == b.destinationAlpha && a.alphaEquation == b.alphaEquation &&
-           a.writeRed == b.writeRed && a.writeGreen == b.writeGreen && a.writeBlue == b.writeBlue &&
-           a.writeAlpha == b.writeAlpha;
-}
-
 }  // namespace
 
 void BlendCache::apply(const GlBlend& blend, bool writesColour, const std::array<GLfloat, 4>& blendFactor) {
-    bool alike = true;
-    for (const GlBlendTarget& target : blend.targets) alike = alike && sameTarget(target, blend.targets[0]);
     // A state without independent blending sets all eight targets alike: one call each.
-    if (alike) {
+    if (blend.targetsAlike) {
         setAll(settingOf(blend.targets[0], writesColour));
     } else {
         for (GLuint i = 0; i < targets.size(); ++i) setOne(i, settingOf(blend.targets[i], writesColour));
+        noteWhetherTargetsAlike();
     }
     if (factor != blendFactor) {
         glBlendColor(blendFactor[0], blendFactor[1], blendFactor[2], blendFactor[3]);
@@ -44,6 +35,7 @@ void BlendCache::apply(const GlBlend& blend, bool writesColour, const std::array
 
 void BlendCache::setAll(const Setting& setting) {
     const auto everyTargetHolds = [this](auto Held::*member, const auto& value) {
+        if (targetsAlike) return targets[0].*member == value;
         for (const Held& held : targets) {
             if (held.*member != value) return false;
         }
@@ -68,6 +60,8 @@ void BlendCache::setAll(const Setting& setting) {
         glColorMask(m[0], m[1], m[2], m[3]);
         for (Held& held : targets) held.mask = m;
     }
+    // Targets that differed in a disabled function or equation still differ.
+    if (!targetsAlike) noteWhetherTargetsAlike();
 }
 
 void BlendCache::setOne(GLuint target, const Setting& setting) {
@@ -93,6 +87,12 @@ void BlendCache::colourMask(GLuint target, const std::array<GLboolean, 4>& mask)
     if (held == mask) return;
     glColorMaski(target, mask[0], mask[1], mask[2], mask[3]);
     held = mask;
+    noteWhetherTargetsAlike();
+}
+
+void BlendCache::noteWhetherTargetsAlike() {
+    targetsAlike = true;
+    for (const Held& held : targets) targetsAlike = targetsAlike && held == targets[0];
 }
 
 void BlendCache::forget() { *this = BlendCache{}; }

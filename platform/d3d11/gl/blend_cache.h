@@ -35,13 +35,22 @@ private:
         std::optional<std::array<GLenum, 4>> function;
         std::optional<std::array<GLenum, 2>> equation;
         std::optional<std::array<GLboolean, 4>> mask;
+
+        bool operator==(const Held& other) const {
+            return enabled == other.enabled && function == other.function && equation == other.equation &&
+                   mask == other.mask;
+        }
     };
 
     // The setting on every target, through GL's calls that set all draw buffers at once.
     void setAll(const Setting& setting);
     void setOne(GLuint target, const Setting& setting);
+    void noteWhetherTargetsAlike();
 
     std::array<Held, D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT> targets;
+    // Every target holds what target 0 holds, so the common blend state without independent
+    // blending is compared with one target instead of eight.
+    bool targetsAlike = true;
     std::optional<std::array<GLfloat, 4>> factor;
     std::optional<bool> alphaToCoverage;
 };

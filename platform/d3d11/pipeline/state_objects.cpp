@@ -1,5 +1,6 @@
 #include "d3d11/pipeline/state_objects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <new>
@@ -209,6 +210,14 @@ HRESULT translate(const D3D11_RENDER_TARGET_BLEND_DESC& desc, int index, GlBlend
     return result;
 }
 
+bool sameTarget(const GlBlendTarget& a, const GlBlendTarget& b) {
+    return a.enabled == b.enabled && a.sourceColour == b.sourceColour && a.destinationColour == b.destinationColour &&
+           a.colourEquation == b.colourEquation && a.sourceAlpha == b.sourceAlpha &&
+           a.destinationAlpha == b.destinationAlpha && a.alphaEquation == b.alphaEquation &&
+           a.writeRed == b.writeRed && a.writeGreen == b.writeGreen && a.writeBlue == b.writeBlue &&
+           a.writeAlpha == b.writeAlpha;
+}
+
 HRESULT translate(const D3D11_BLEND_DESC& desc, GlBlend& gl, DebugLayer& debug) {
     gl.alphaToCoverage = desc.AlphaToCoverageEnable != FALSE;
     for (int i = 0; i < D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
@@ -217,6 +226,8 @@ HRESULT translate(const D3D11_BLEND_DESC& desc, GlBlend& gl, DebugLayer& debug) 
         const HRESULT result = translate(desc.RenderTarget[source], source, gl.targets[i], debug);
         if (FAILED(result)) return result;
     }
+    gl.targetsAlike = std::all_of(std::begin(gl.targets), std::end(gl.targets),
+                                  [&](const GlBlendTarget& target) { return sameTarget(target, gl.targets[0]); });
     return S_OK;
 }
 

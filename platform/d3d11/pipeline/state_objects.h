@@ -23,6 +23,7 @@ struct GlBlendTarget {
 struct GlBlend {
     bool alphaToCoverage;
     GlBlendTarget targets[D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT];
+    bool targetsAlike;  // every target blends and writes as target 0 does
 };
 
 struct GlStencilFace {
