@@ -12,15 +12,17 @@ namespace platform::hlsl {
 namespace {
 
 // CPU time one compile may use; the limit is counted over the process's life, so it is moved
-// on before each compile.
+// on before each compile. Translating bytecode takes milliseconds for any shader fxc writes: what
+// runs for seconds is hostile.
 constexpr rlim_t kCpuSecondsPerCompile = 30;
+constexpr rlim_t kCpuSecondsPerTranslation = 5;
 
-void limitCpuTimeOfNextCompile() {
+void limitCpuTimeOfNextJob(rlim_t seconds) {
     rusage usage{};
     rlimit limit{};
     if (::getrusage(RUSAGE_SELF, &usage) != 0 || ::getrlimit(RLIMIT_CPU, &limit) != 0) return;
     const rlim_t used = static_cast<rlim_t>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
-    limit.rlim_cur = used + kCpuSecondsPerCompile;
+    limit.rlim_cur = used + seconds;
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_cur > limit.rlim_max) limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_CPU, &limit);
 }
@@ -53,7 +55,7 @@ int serveFrontEnd(int fd) {
         if (!message) return 0;  // the program closed its end
         FrontEndAnswer answer;
         if (message->type == FrontEndMessageType::TranslateBytecode) {
-            limitCpuTimeOfNextCompile();
+            limitCpuTimeOfNextJob(kCpuSecondsPerTranslation);
             try {
                 BytecodeTranslation translated = translateBytecodeToSpirv(message->payload);
                 answer.result.succeeded = translated.succeeded;
@@ -70,7 +72,7 @@ int serveFrontEnd(int fd) {
         std::optional<FrontEndJob> job;
         if (message->type == FrontEndMessageType::Compile) job = decodeJob(message->payload);
         if (!job) return 1;
-        limitCpuTimeOfNextCompile();
+        limitCpuTimeOfNextJob(kCpuSecondsPerCompile);
         ProgramIncludes includes(channel);
         try {
             answer.result = compileToSpirv(job->request, &includes);
