@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to D3DReflect, the blob-part helpers and D3DDisassemble, and to the DXBC
-// container reader, which checks the checksum and the part
-// table, validates the SPIR-V part and translates it to GLSL. Whatever it accepts must survive a
+// container reader, which checks the checksum and the part table, validates the SPIR-V part and
+// translates it to GLSL. Whatever of the layer's own containers it accepts must survive a
 // write/read round trip unchanged, and then goes to what consumes it on a headless device:
 // Create*Shader's stage check, CreateInputLayout's matching of the input signature, and the
 // program cache, which hands the GLSL (with the location macros made from the semantic names)
@@ -11,6 +11,7 @@
 #include <d3dcompiler.h>
 #include <d3d11/device/device.h>
 #include <d3d11/gl/program_cache.h>
+#include <hlsl/bytecode_container.h>
 #include <hlsl/container.h>
 #include <hlsl/dxbc_container.h>
 
@@ -213,9 +214,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t inp
     }
     if (!shader) return 0;
 
-    const std::vector<std::uint8_t> rewritten = platform::hlsl::writeContainer(*shader);
-    const std::optional<CompiledShader> reread = platform::hlsl::readContainer(rewritten.data(), rewritten.size());
-    if (!reread || !(*reread == *shader)) std::abort();
+    // The layer's own containers survive a round trip; bytecode (dxbc_bytecode_fuzzer's inputs)
+    // is written back as the layer's SPIR-V, whose reflection names its blocks differently.
+    const std::optional<std::vector<platform::hlsl::dxbc::Part>> parts = platform::hlsl::dxbc::parse(data, size);
+    if (parts && !platform::hlsl::holdsBytecode(*parts)) {
+        const std::vector<std::uint8_t> rewritten = platform::hlsl::writeContainer(*shader);
+        const std::optional<CompiledShader> reread = platform::hlsl::readContainer(rewritten.data(), rewritten.size());
+        if (!reread || !(*reread == *shader)) std::abort();
+    }
 
     const Companions& seeds = companions();
     platform::d3d11::ProgramCache& programs = programCache();
