@@ -73,6 +73,7 @@ int WINAPI lstrlenA(LPCSTR string);
 
 #define LANG_NEUTRAL 0x00
 #define LANG_INVARIANT 0x7f
+#define LANG_ARABIC 0x01
 #define LANG_ENGLISH 0x09
 #define LANG_SYSTEM_DEFAULT 0x0800
 #define LANG_USER_DEFAULT 0x0400

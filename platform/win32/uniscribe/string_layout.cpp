@@ -1,0 +1,140 @@
+// Shaping and caret units for the script string calls. The line is shaped as one left-to-right
+// run in logical order: right-to-left scripts get their letters' joined forms but are not
+// reordered. Kerning and ligatures stay off, as Uniscribe lays out simple scripts, so a Latin
+// line measures what GetTextExtentPoint32 measures. Control characters are zero-width unless
+// SSA_DZWG asks for their shapes; with SSA_TAB a tab advances to the next tab stop.
+#include "win32/uniscribe/string_layout.h"
+
+#include <hb.h>
+
+#include <algorithm>
+
+namespace platform::win32::uniscribe {
+namespace {
+
+bool isControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+bool isWhiteSpace(wchar_t c) {
+    return c == L' ' || c == L'\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// A character that attaches to the one before it: a caret never separates them.
+bool attachesToPrevious(wchar_t c) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), hb_codepoint_t(c))) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+        default: return c == 0x200D;  // zero width joiner
+    }
+}
+
+// The x of the first tab stop after x. Stops count from the tab origin, in device units after
+// scaling by iScale / 4 when iScale is set; past the caller's stops they continue at the last
+// stop's spacing (a single stop is the spacing). Without stops: every eight average characters.
+int nextTabStop(int x, const SCRIPT_TABDEF* tabs, int averageWidth) {
+    long long spacing = std::max(1, 8 * averageWidth);
+    long long origin = 0;
+    long long last = 0;
+    if (tabs != nullptr && tabs->cTabStops > 0 && tabs->pTabStops != nullptr) {
+        auto device = [&](long long value) {
+            return std::clamp<long long>(tabs->iScale > 0 ? value * tabs->iScale / 4 : value, -(1 << 24), 1 << 24);
+        };
+        origin = device(tabs->iTabOrigin);
+        const long long position = x + origin;
+        if (tabs->cTabStops == 1) {
+            spacing = std::max<long long>(1, device(tabs->pTabStops[0]));
+        } else {
+            long long previous = 0;
+            for (int index = 0; index < std::min(tabs->cTabStops, 1024); ++index) {
+                const long long stop = device(tabs->pTabStops[index]);
+                if (stop > position) return int(stop - origin);
+                if (stop > previous) spacing = stop - previous;
+                previous = std::max(previous, stop);
+            }
+            last = previous;
+        }
+        return int(last + ((position - last) / spacing + 1) * spacing - origin);
+    }
+    return int((x / spacing + 1) * spacing);
+}
+
+std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text, int& glyphCount) {
+    std::vector<int> widths(text.size(), 0);
+    hb_buffer_t* buffer = hb_buffer_create();
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wide text holds one code point per element");
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), 0, int(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    static const hb_feature_t features[] = {
+        {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    };
+    hb_shape(font.shaper(), buffer, features, sizeof(features) / sizeof(features[0]));
+    unsigned int count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    // Each glyph's advance, in whole pixels as the glyphs are placed, goes to its cluster's
+    // first character.
+    for (unsigned int index = 0; index < count; ++index) {
+        const unsigned int character = std::min<unsigned int>(glyphs[index].cluster, unsigned(text.size() - 1));
+        widths[character] += (positions[index].x_advance + 32) >> 6;
+    }
+    glyphCount = int(count);
+    hb_buffer_destroy(buffer);
+    return widths;
+}
+
+}  // namespace
+
+StringLayout layOut(gdi::RealizedFont& font, const std::wstring& text, const LayoutRequest& request) {
+    StringLayout layout;
+    const int length = int(text.size());
+    std::wstring shaped = text;
+    if (request.flags & SSA_PASSWORD) std::fill(shaped.begin(), shaped.end(), L'*');
+    std::vector<int> widths = shapedWidths(font, shaped, layout.glyphCount);
+
+    // Characters into caret units: a unit starts at every character that does not attach to
+    // the one before it.
+    layout.unitOfCharacter.resize(size_t(length));
+    for (int index = 0; index < length; ++index) {
+        if (index == 0 || !attachesToPrevious(shaped[size_t(index)])) {
+            layout.units.push_back(CaretUnit{index, 0, 0, 0});
+        }
+        CaretUnit& unit = layout.units.back();
+        unit.count += 1;
+        layout.unitOfCharacter[size_t(index)] = int(layout.units.size()) - 1;
+        const wchar_t c = shaped[size_t(index)];
+        int advance = request.characterWidths != nullptr ? request.characterWidths[index] : widths[size_t(index)];
+        if (isControl(c) && !(request.flags & SSA_DZWG)) advance = 0;
+        if (c == L'\t' && (request.flags & SSA_TAB)) {
+            advance = nextTabStop(layout.width, request.tabs, font.metrics().tmAveCharWidth) - layout.width;
+        }
+        unit.width += advance;
+        layout.width += advance;
+    }
+    int x = 0;
+    for (CaretUnit& unit : layout.units) {
+        unit.left = x;
+        x += unit.width;
+    }
+
+    // Break attributes: caret stops at units, word stops where a word begins after white space,
+    // soft breaks before every word but the first.
+    layout.attributes.resize(size_t(length));
+    for (int index = 0; index < length; ++index) {
+        SCRIPT_LOGATTR& attribute = layout.attributes[size_t(index)];
+        const wchar_t c = text[size_t(index)];
+        const bool white = isWhiteSpace(c);
+        const bool afterWhite = index > 0 && isWhiteSpace(text[size_t(index) - 1]);
+        attribute.fCharStop = layout.units[size_t(layout.unitOfCharacter[size_t(index)])].start == index;
+        attribute.fWhiteSpace = white;
+        attribute.fWordStop = attribute.fCharStop && !white && (index == 0 || afterWhite);
+        attribute.fSoftBreak = attribute.fCharStop && !white && afterWhite;
+    }
+    return layout;
+}
+
+}  // namespace platform::win32::uniscribe
