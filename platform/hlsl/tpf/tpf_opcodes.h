@@ -49,7 +49,7 @@ struct OpcodeInfo {
     Kind kind;
 };
 
-constexpr std::uint32_t kOpcodeCount = 217;
+constexpr std::uint32_t kOpcodeCount = 218;
 
 // Null names for opcodes at or past kOpcodeCount as for the format's gaps.
 const OpcodeInfo& opcodeInfo(std::uint32_t opcode);
@@ -91,25 +91,25 @@ enum Opcode : std::uint32_t {
     kOpDclTemps = 104,
     kOpDclIndexableTemp = 105,
     kOpDclGlobalFlags = 106,
-    kOpSampleInfo = 110,
-    kOpDclInputControlPointCount = 146,
-    kOpDclOutputControlPointCount = 147,
-    kOpDclTessellatorDomain = 148,
-    kOpDclTessellatorPartitioning = 149,
-    kOpDclTessellatorOutputPrimitive = 150,
-    kOpDclHsMaxTessFactor = 151,
-    kOpDclHsForkPhaseInstanceCount = 152,
-    kOpDclHsJoinPhaseInstanceCount = 153,
-    kOpDclThreadGroup = 154,
-    kOpDclUavTyped = 155,
-    kOpDclUavRaw = 156,
-    kOpDclUavStructured = 157,
-    kOpDclTgsmRaw = 158,
-    kOpDclTgsmStructured = 159,
-    kOpDclResourceRaw = 160,
-    kOpDclResourceStructured = 161,
-    kOpSync = 189,
-    kOpDclGsInstanceCount = 205,
+    kOpSampleInfo = 111,
+    kOpDclInputControlPointCount = 147,
+    kOpDclOutputControlPointCount = 148,
+    kOpDclTessellatorDomain = 149,
+    kOpDclTessellatorPartitioning = 150,
+    kOpDclTessellatorOutputPrimitive = 151,
+    kOpDclHsMaxTessFactor = 152,
+    kOpDclHsForkPhaseInstanceCount = 153,
+    kOpDclHsJoinPhaseInstanceCount = 154,
+    kOpDclThreadGroup = 155,
+    kOpDclUavTyped = 156,
+    kOpDclUavRaw = 157,
+    kOpDclUavStructured = 158,
+    kOpDclTgsmRaw = 159,
+    kOpDclTgsmStructured = 160,
+    kOpDclResourceRaw = 161,
+    kOpDclResourceStructured = 162,
+    kOpSync = 190,
+    kOpDclGsInstanceCount = 206,
 };
 
 }  // namespace platform::hlsl::tpf

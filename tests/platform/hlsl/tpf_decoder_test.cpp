@@ -234,7 +234,7 @@ TEST(TpfDecoder, RefusesBrokenEncodings) {
          {ps, 14, 0x0C000036, 0x001000F2, 0, 0x00A01E46, 0x00A01E46, 0x00A01E46, 0x00A01E46, 0x00A01E46,
           0x00A01E46, 0x00A01E46, 0x00A01E46, 0x00A01E46}},
         {"tokens left over after the operands", {ps, 6, 0x04000068, 1, 2, 3}},
-        {"a thread group of two sizes", {0x00050050, 5, 0x0300009A, 8, 8}},
+        {"a thread group of two sizes", {0x00050050, 5, 0x0300009B, 8, 8}},
         {"a declaration of two registers", {ps, 6, 0x0500005F, 0x00101012, 0, 0x00101012, 1}},
     };
     for (const auto& c : kBroken) EXPECT_FALSE(decodes(c.words)) << c.what;

@@ -430,10 +430,10 @@ private:
             else if (take("_z")) {}
             else if (take("_uint")) controls |= (opcode == 61 ? 2u : 1u) << 11;
             else if (take("_rcpFloat")) controls |= 1u << 11;
-            else if (opcode == 189 && take("_uglobal")) controls |= 1u << 14;
-            else if (opcode == 189 && take("_ugroup")) controls |= 1u << 13;
-            else if (opcode == 189 && take("_g")) controls |= 1u << 12;
-            else if (opcode == 189 && take("_t")) controls |= 1u << 11;
+            else if (opcode == 190 && take("_uglobal")) controls |= 1u << 14;
+            else if (opcode == 190 && take("_ugroup")) controls |= 1u << 13;
+            else if (opcode == 190 && take("_g")) controls |= 1u << 12;
+            else if (opcode == 190 && take("_t")) controls |= 1u << 11;
             else if (take("_aoffimmi")) {
                 const std::vector<std::string_view> offsets = parenthesised(suffix);
                 if (offsets.size() != 3) fail("an offset has three coordinates");

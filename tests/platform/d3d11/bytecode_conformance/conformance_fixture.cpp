@@ -1,0 +1,154 @@
+#include "conformance_fixture.h"
+
+#include "dxbc_blob.h"
+
+namespace d3d11_test {
+
+void checkRow(const char* name, const char* knownFault, const Words& expected, const Words& actual) {
+    if (!knownFault) {
+        EXPECT_EQ(actual, expected) << name;
+        return;
+    }
+    EXPECT_NE(actual, expected) << name << " now runs as D3D defines it: drop its known fault (" << knownFault << ")";
+    if (actual != expected) std::printf("[ known fault ] %s: %s\n", name, knownFault);
+}
+
+Words ConformanceTest::dispatch(const std::string& declarations, const std::string& body, const Words& constants,
+                                std::size_t outputWords, UINT threads) {
+    const std::string listing = "cs_5_0\n"
+                                "dcl_globalFlags refactoringAllowed\n"
+                                "dcl_constantbuffer cb0[4], immediateIndexed\n"
+                                "dcl_uav_raw u0\n" +
+                                declarations +
+                                "\ndcl_input vThreadIDInGroupFlattened\n"
+                                "dcl_temps 8\n"
+                                "dcl_thread_group " +
+                                std::to_string(threads) + ", 1, 1\n" + body + "\nret\n";
+    // A program the translation refuses reads back as nothing, which its row judges.
+    const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(listing);
+    ID3D11ComputeShader* created = nullptr;
+    if (device->CreateComputeShader(blob.data(), blob.size(), nullptr, &created) != S_OK) return {};
+    const ComRef<ID3D11ComputeShader> shader = ComRef<ID3D11ComputeShader>::adopt(created);
+
+    Words cbContents(16, 0);
+    std::copy(constants.begin(), constants.end(), cbContents.begin());
+    const ComRef<ID3D11Buffer> cb = createBuffer(D3D11_BIND_CONSTANT_BUFFER, 64, cbContents.data());
+
+    const Words zeros(outputWords, 0);
+    D3D11_BUFFER_DESC desc{};
+    desc.ByteWidth = UINT(outputWords * 4);
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_UNORDERED_ACCESS;
+    desc.MiscFlags = D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS;
+    const D3D11_SUBRESOURCE_DATA initial{zeros.data(), 0, 0};
+    ID3D11Buffer* output = nullptr;
+    EXPECT_EQ(device->CreateBuffer(&desc, &initial, &output), S_OK);
+    const ComRef<ID3D11Buffer> outputRef = ComRef<ID3D11Buffer>::adopt(output);
+    D3D11_UNORDERED_ACCESS_VIEW_DESC viewDesc{};
+    viewDesc.Format = DXGI_FORMAT_R32_TYPELESS;
+    viewDesc.ViewDimension = D3D11_UAV_DIMENSION_BUFFER;
+    viewDesc.Buffer.NumElements = UINT(outputWords);
+    viewDesc.Buffer.Flags = D3D11_BUFFER_UAV_FLAG_RAW;
+    ID3D11UnorderedAccessView* view = nullptr;
+    EXPECT_EQ(device->CreateUnorderedAccessView(output, &viewDesc, &view), S_OK);
+    const ComRef<ID3D11UnorderedAccessView> viewRef = ComRef<ID3D11UnorderedAccessView>::adopt(view);
+
+    ID3D11Buffer* buffers[] = {cb.get()};
+    context->CSSetConstantBuffers(0, 1, buffers);
+    context->CSSetUnorderedAccessViews(0, 1, &view, nullptr);
+    context->CSSetShader(shader.get(), nullptr, 0);
+    context->Dispatch(1, 1, 1);
+    ID3D11UnorderedAccessView* none = nullptr;
+    context->CSSetUnorderedAccessViews(0, 1, &none, nullptr);
+
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.MiscFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Buffer* staging = nullptr;
+    EXPECT_EQ(device->CreateBuffer(&desc, nullptr, &staging), S_OK);
+    const ComRef<ID3D11Buffer> stagingRef = ComRef<ID3D11Buffer>::adopt(staging);
+    context->CopyResource(staging, output);
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    Words result(outputWords, 0);
+    if (context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped) == S_OK) {
+        std::memcpy(result.data(), mapped.pData, outputWords * 4);
+        context->Unmap(staging, 0);
+    }
+    return result;
+}
+
+namespace {
+
+template <typename Shader, typename Create>
+ComRef<Shader> created(const std::vector<std::uint8_t>& blob, Create create) {
+    Shader* shader = nullptr;
+    EXPECT_EQ(create(blob.data(), blob.size(), nullptr, &shader), S_OK);
+    return ComRef<Shader>::adopt(shader);
+}
+
+}  // namespace
+
+ComRef<ID3D11VertexShader> ConformanceTest::vertexShaderOf(const std::vector<std::uint8_t>& blob) {
+    return created<ID3D11VertexShader>(blob, [&](auto... a) { return device->CreateVertexShader(a...); });
+}
+ComRef<ID3D11PixelShader> ConformanceTest::pixelShaderOf(const std::vector<std::uint8_t>& blob) {
+    return created<ID3D11PixelShader>(blob, [&](auto... a) { return device->CreatePixelShader(a...); });
+}
+ComRef<ID3D11GeometryShader> ConformanceTest::geometryShaderOf(const std::vector<std::uint8_t>& blob) {
+    return created<ID3D11GeometryShader>(blob, [&](auto... a) { return device->CreateGeometryShader(a...); });
+}
+ComRef<ID3D11HullShader> ConformanceTest::hullShaderOf(const std::vector<std::uint8_t>& blob) {
+    return created<ID3D11HullShader>(blob, [&](auto... a) { return device->CreateHullShader(a...); });
+}
+ComRef<ID3D11DomainShader> ConformanceTest::domainShaderOf(const std::vector<std::uint8_t>& blob) {
+    return created<ID3D11DomainShader>(blob, [&](auto... a) { return device->CreateDomainShader(a...); });
+}
+ComRef<ID3D11ComputeShader> ConformanceTest::computeShaderOf(const std::vector<std::uint8_t>& blob) {
+    return created<ID3D11ComputeShader>(blob, [&](auto... a) { return device->CreateComputeShader(a...); });
+}
+
+ConformanceTest::BufferResource ConformanceTest::structuredBuffer(const Words& contents, UINT stride) {
+    D3D11_BUFFER_DESC desc{};
+    desc.ByteWidth = UINT(contents.size() * 4);
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    desc.MiscFlags = stride ? D3D11_RESOURCE_MISC_BUFFER_STRUCTURED : D3D11_RESOURCE_MISC_BUFFER_ALLOW_RAW_VIEWS;
+    desc.StructureByteStride = stride;
+    const D3D11_SUBRESOURCE_DATA data{contents.data(), 0, 0};
+    ID3D11Buffer* buffer = nullptr;
+    EXPECT_EQ(device->CreateBuffer(&desc, &data, &buffer), S_OK);
+    BufferResource resource;
+    resource.buffer = ComRef<ID3D11Buffer>::adopt(buffer);
+    D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc{};
+    if (stride) {
+        viewDesc.Format = DXGI_FORMAT_UNKNOWN;
+        viewDesc.ViewDimension = D3D11_SRV_DIMENSION_BUFFER;
+        viewDesc.Buffer.NumElements = desc.ByteWidth / stride;
+    } else {
+        viewDesc.Format = DXGI_FORMAT_R32_TYPELESS;
+        viewDesc.ViewDimension = D3D11_SRV_DIMENSION_BUFFEREX;
+        viewDesc.BufferEx.NumElements = UINT(contents.size());
+        viewDesc.BufferEx.Flags = D3D11_BUFFEREX_SRV_FLAG_RAW;
+    }
+    resource.view = createShaderResourceView(buffer, &viewDesc);
+    return resource;
+}
+
+std::vector<Rgba32f> ConformanceTest::drawWithoutVertices(UINT width, UINT height, UINT vertexCount,
+                                                          D3D11_PRIMITIVE_TOPOLOGY topology) {
+    Target target = createTarget(width, height, DXGI_FORMAT_R32G32B32A32_FLOAT);
+    const float clear[4] = {0, 0, 0, 0};
+    context->ClearRenderTargetView(target.view.get(), clear);
+    D3D11_RASTERIZER_DESC rasterizer{};
+    rasterizer.FillMode = D3D11_FILL_SOLID;
+    rasterizer.CullMode = D3D11_CULL_NONE;
+    rasterizer.DepthClipEnable = TRUE;
+    applyRasterizer(rasterizer);
+    context->IASetInputLayout(nullptr);
+    context->IASetPrimitiveTopology(topology);
+    context->Draw(vertexCount, 0);
+    return readRgba32f(target.texture.get());
+}
+
+}  // namespace d3d11_test

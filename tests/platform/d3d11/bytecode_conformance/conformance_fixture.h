@@ -1,0 +1,60 @@
+// Running assembled shader model 4 and 5 programs on a headless device and reading back what
+// they wrote: compute programs dispatched over a raw UAV buffer, graphics programs of any
+// stage drawn into a small target. Conformance tables are rows of a listing, the inputs and
+// the exact words expected; a row the translation is known to get wrong names its fault and
+// is still run, so that a fix shows up as a row to unmark.
+#pragma once
+
+#include <d3d11.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "d3d11_fixture.h"
+
+namespace d3d11_test {
+
+using Words = std::vector<std::uint32_t>;
+
+inline std::uint32_t bitsOf(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+// A table row's expected words against the words read back, failing the test for a row without
+// a known fault that differs and for a row with one that no longer differs.
+void checkRow(const char* name, const char* knownFault, const Words& expected, const Words& actual);
+
+class ConformanceTest : public D3D11Test {
+protected:
+    // Runs `body` in cs_5_0 with cb0 (4 vectors) holding `constants`, u0 a raw buffer of
+    // `outputWords` words (zero at first), `declarations` after the common ones, and returns u0.
+    // Temps r0-r7 are declared; vThreadIDInGroupFlattened is the thread's index in its group of
+    // `threads` along x. Nothing when the device refuses the program.
+    Words dispatch(const std::string& declarations, const std::string& body, const Words& constants,
+                   std::size_t outputWords, UINT threads = 1);
+
+    // Created from an assembled listing; null (with a test failure) when creation fails.
+    ComRef<ID3D11VertexShader> vertexShaderOf(const std::vector<std::uint8_t>& blob);
+    ComRef<ID3D11PixelShader> pixelShaderOf(const std::vector<std::uint8_t>& blob);
+    ComRef<ID3D11GeometryShader> geometryShaderOf(const std::vector<std::uint8_t>& blob);
+    ComRef<ID3D11HullShader> hullShaderOf(const std::vector<std::uint8_t>& blob);
+    ComRef<ID3D11DomainShader> domainShaderOf(const std::vector<std::uint8_t>& blob);
+    ComRef<ID3D11ComputeShader> computeShaderOf(const std::vector<std::uint8_t>& blob);
+
+    // A buffer of structured, raw or typed contents, with its shader-resource view.
+    struct BufferResource {
+        ComRef<ID3D11Buffer> buffer;
+        ComRef<ID3D11ShaderResourceView> view;
+    };
+    BufferResource structuredBuffer(const Words& contents, UINT stride);
+
+    // Draws `vertexCount` vertices without vertex buffers (the vertex shader reads
+    // SV_VertexID) with the topology into a target of the size, and returns its pixels.
+    std::vector<Rgba32f> drawWithoutVertices(UINT width, UINT height, UINT vertexCount, D3D11_PRIMITIVE_TOPOLOGY topology);
+};
+
+}  // namespace d3d11_test
