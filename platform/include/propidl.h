@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "objbase.h"
 #include "objidl.h"
 
 typedef unsigned short VARTYPE;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objbase.h"
+#include "ocidl.h"
 #include "propidl.h"
 
 typedef GUID WICPixelFormatGUID;
@@ -207,14 +208,10 @@ struct IWICMetadataQueryReader : public IUnknown {
 WIN32_DEFINE_INTERFACE_ID(IWICMetadataQueryReader, 0x30989668, 0xe1c9, 0x4597, 0xb3, 0x95, 0x45, 0x8e, 0xed, 0xb8,
                           0x08, 0xdf);
 struct IWICBitmapDecoderInfo;
-struct IWICBitmapEncoder;
 struct IWICBitmapClipper;
 struct IWICBitmapFlipRotator;
 struct IWICColorTransform;
-struct IWICBitmap;
-struct IWICBitmapLock;
 struct IWICFastMetadataEncoder;
-struct IWICMetadataQueryWriter;
 struct IEnumUnknown;
 DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HPALETTE);
@@ -305,6 +302,81 @@ struct IWICStream : public IStream {
                                                                   ULARGE_INTEGER ulMaxSize) = 0;
 };
 WIN32_DEFINE_INTERFACE_ID(IWICStream, 0x135ff860, 0x22b7, 0x4ddf, 0xb0, 0xf6, 0x21, 0x8f, 0x4f, 0x29, 0x9a, 0x43);
+
+typedef enum WICBitmapEncoderCacheOption {
+    WICBitmapEncoderCacheInMemory = 0x0,
+    WICBitmapEncoderCacheTempFile = 0x1,
+    WICBitmapEncoderNoCache = 0x2
+} WICBitmapEncoderCacheOption;
+
+typedef enum WICBitmapLockFlags { WICBitmapLockRead = 0x1, WICBitmapLockWrite = 0x2 } WICBitmapLockFlags;
+
+// Metadata to write by query path. The layer's encoders write none: a frame asked for its
+// writer answers WINCODEC_ERR_UNSUPPORTEDOPERATION.
+struct IWICMetadataQueryWriter : public IWICMetadataQueryReader {
+    virtual HRESULT STDMETHODCALLTYPE SetMetadataByName(LPCWSTR wzName, const PROPVARIANT* pvarValue) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RemoveMetadataByName(LPCWSTR wzName) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICMetadataQueryWriter, 0xa721791a, 0x0def, 0x4d06, 0xbd, 0x91, 0x21, 0x18, 0xbf, 0x1d,
+                          0xb1, 0x0b);
+
+// A locked rectangle of a bitmap's pixels, in place, until the lock is released.
+struct IWICBitmapLock : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetSize(UINT* puiWidth, UINT* puiHeight) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetStride(UINT* pcbStride) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDataPointer(UINT* pcbBufferSize, BYTE** ppbData) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPixelFormat(WICPixelFormatGUID* pPixelFormat) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICBitmapLock, 0x00000123, 0xa8f2, 0x4877, 0xba, 0x0a, 0xfd, 0x2b, 0x66, 0x45, 0xfb,
+                          0x94);
+
+// A bitmap whose pixels live in memory: a copy of the program's pixels or a zeroed image.
+struct IWICBitmap : public IWICBitmapSource {
+    virtual HRESULT STDMETHODCALLTYPE Lock(const WICRect* prcLock, DWORD flags, IWICBitmapLock** ppILock) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPalette(IWICPalette* pIPalette) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetResolution(double dpiX, double dpiY) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICBitmap, 0x00000121, 0xa8f2, 0x4877, 0xba, 0x0a, 0xfd, 0x2b, 0x66, 0x45, 0xfb, 0x94);
+
+// One frame of an image being encoded: Initialize, SetSize, SetPixelFormat (which answers the
+// nearest format the encoder writes), then the rows through WritePixels or WriteSource, then
+// Commit.
+struct IWICBitmapFrameEncode : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Initialize(IPropertyBag2* pIEncoderOptions) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetSize(UINT uiWidth, UINT uiHeight) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetResolution(double dpiX, double dpiY) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPixelFormat(WICPixelFormatGUID* pPixelFormat) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetColorContexts(UINT cCount, IWICColorContext** ppIColorContext) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPalette(IWICPalette* pIPalette) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetThumbnail(IWICBitmapSource* pIThumbnail) = 0;
+    virtual HRESULT STDMETHODCALLTYPE WritePixels(UINT lineCount, UINT cbStride, UINT cbBufferSize,
+                                                  BYTE* pbPixels) = 0;
+    virtual HRESULT STDMETHODCALLTYPE WriteSource(IWICBitmapSource* pIBitmapSource, WICRect* prc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Commit() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMetadataQueryWriter(IWICMetadataQueryWriter** ppIMetadataQueryWriter) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICBitmapFrameEncode, 0x00000105, 0xa8f2, 0x4877, 0xba, 0x0a, 0xfd, 0x2b, 0x66, 0x45,
+                          0xfb, 0x94);
+
+struct IWICBitmapEncoderInfo;
+
+// Writes an image of one container format to a stream: Initialize with the stream, one frame
+// from CreateNewFrame, then Commit writes the file.
+struct IWICBitmapEncoder : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Initialize(IStream* pIStream, WICBitmapEncoderCacheOption cacheOption) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetContainerFormat(GUID* pguidContainerFormat) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetEncoderInfo(IWICBitmapEncoderInfo** ppIEncoderInfo) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetColorContexts(UINT cCount, IWICColorContext** ppIColorContext) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPalette(IWICPalette* pIPalette) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetThumbnail(IWICBitmapSource* pIThumbnail) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPreview(IWICBitmapSource* pIPreview) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CreateNewFrame(IWICBitmapFrameEncode** ppIFrameEncode,
+                                                     IPropertyBag2** ppIEncoderOptions) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Commit() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMetadataQueryWriter(IWICMetadataQueryWriter** ppIMetadataQueryWriter) = 0;
+};
+WIN32_DEFINE_INTERFACE_ID(IWICBitmapEncoder, 0x00000103, 0xa8f2, 0x4877, 0xba, 0x0a, 0xfd, 0x2b, 0x66, 0x45, 0xfb,
+                          0x94);
 
 struct IWICComponentInfo : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetComponentType(WICComponentType* pType) = 0;

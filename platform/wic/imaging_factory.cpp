@@ -9,6 +9,8 @@
 #include "common/wide_string.h"
 #include "textures/file_bytes.h"
 #include "wic/bitmap_decoder.h"
+#include "wic/bitmap_encoder.h"
+#include "wic/memory_bitmap.h"
 #include "wic/pixel_formats.h"
 #include "wic/transforms.h"
 #include "wic/wic_stream.h"
@@ -157,8 +159,10 @@ public:
         if (ppIDecoder == nullptr) return E_INVALIDARG;
         return createDecoderFor(guidContainerFormat, ppIDecoder);
     }
-    HRESULT STDMETHODCALLTYPE CreateEncoder(REFGUID, const GUID*, IWICBitmapEncoder** encoder) override {
-        return unsupported(encoder);
+    HRESULT STDMETHODCALLTYPE CreateEncoder(REFGUID guidContainerFormat, const GUID*,
+                                            IWICBitmapEncoder** ppIEncoder) override {
+        if (ppIEncoder == nullptr) return E_INVALIDARG;
+        return createEncoderFor(guidContainerFormat, ppIEncoder);
     }
     HRESULT STDMETHODCALLTYPE CreatePalette(IWICPalette** palette) override { return unsupported(palette); }
     HRESULT STDMETHODCALLTYPE CreateFormatConverter(IWICFormatConverter** ppIFormatConverter) override {
@@ -181,9 +185,9 @@ public:
     HRESULT STDMETHODCALLTYPE CreateColorTransformer(IWICColorTransform** transform) override {
         return unsupported(transform);
     }
-    HRESULT STDMETHODCALLTYPE CreateBitmap(UINT, UINT, REFWICPixelFormatGUID, WICBitmapCreateCacheOption,
-                                           IWICBitmap** bitmap) override {
-        return unsupported(bitmap);
+    HRESULT STDMETHODCALLTYPE CreateBitmap(UINT uiWidth, UINT uiHeight, REFWICPixelFormatGUID pixelFormat,
+                                           WICBitmapCreateCacheOption, IWICBitmap** ppIBitmap) override {
+        return createMemoryBitmap(uiWidth, uiHeight, pixelFormat, 0, 0, nullptr, ppIBitmap);
     }
     HRESULT STDMETHODCALLTYPE CreateBitmapFromSource(IWICBitmapSource*, WICBitmapCreateCacheOption,
                                                      IWICBitmap** bitmap) override {
@@ -193,9 +197,14 @@ public:
                                                          IWICBitmap** bitmap) override {
         return unsupported(bitmap);
     }
-    HRESULT STDMETHODCALLTYPE CreateBitmapFromMemory(UINT, UINT, REFWICPixelFormatGUID, UINT, UINT, BYTE*,
-                                                     IWICBitmap** bitmap) override {
-        return unsupported(bitmap);
+    HRESULT STDMETHODCALLTYPE CreateBitmapFromMemory(UINT uiWidth, UINT uiHeight, REFWICPixelFormatGUID pixelFormat,
+                                                     UINT cbStride, UINT cbBufferSize, BYTE* pbBuffer,
+                                                     IWICBitmap** ppIBitmap) override {
+        if (pbBuffer == nullptr) {
+            if (ppIBitmap != nullptr) *ppIBitmap = nullptr;
+            return E_INVALIDARG;
+        }
+        return createMemoryBitmap(uiWidth, uiHeight, pixelFormat, cbStride, cbBufferSize, pbBuffer, ppIBitmap);
     }
     HRESULT STDMETHODCALLTYPE CreateBitmapFromHBITMAP(HBITMAP, HPALETTE, WICBitmapAlphaChannelOption,
                                                       IWICBitmap** bitmap) override {

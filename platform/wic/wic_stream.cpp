@@ -1,12 +1,15 @@
 #include "wic/wic_stream.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "common/com_object.h"
 #include "common/wide_string.h"
+#include "common/windows_path.h"
 #include "textures/file_bytes.h"
 #include "wic/bitmap_decoder.h"
 
@@ -24,8 +27,7 @@ public:
     HRESULT STDMETHODCALLTYPE InitializeFromFilename(LPCWSTR wzFileName, DWORD dwDesiredAccess) override {
         if (wzFileName == nullptr) return E_INVALIDARG;
         if (initialised) return WINCODEC_ERR_WRONGSTATE;
-        // Streams over files read them; writing to a file is not offered.
-        if (dwDesiredAccess & GENERIC_WRITE) return STG_E_ACCESSDENIED;
+        if (dwDesiredAccess & GENERIC_WRITE) return createFile(wzFileName);
         const HRESULT result = readFileBytes(utf8FromWide(wzFileName).c_str(), owned);
         return FAILED(result) ? result : adopt();
     }
@@ -54,6 +56,7 @@ public:
     HRESULT STDMETHODCALLTYPE Read(void* pv, ULONG cb, ULONG* pcbRead) override {
         if (pcbRead) *pcbRead = 0;
         if (!initialised) return WINCODEC_ERR_NOTINITIALIZED;
+        if (file) return STG_E_ACCESSDENIED;
         if (pv == nullptr) return STG_E_INVALIDPOINTER;
         const std::size_t available = position < size ? std::size_t(size - position) : 0;
         const std::size_t count = std::min<std::size_t>(cb, available);
@@ -65,8 +68,9 @@ public:
     HRESULT STDMETHODCALLTYPE Write(const void* pv, ULONG cb, ULONG* pcbWritten) override {
         if (pcbWritten) *pcbWritten = 0;
         if (!initialised) return WINCODEC_ERR_NOTINITIALIZED;
-        if (!writable) return STG_E_ACCESSDENIED;
         if (pv == nullptr) return STG_E_INVALIDPOINTER;
+        if (file) return writeFile(pv, cb, pcbWritten);
+        if (!writable) return STG_E_ACCESSDENIED;
         // A memory stream cannot grow past its buffer.
         if (position > size || cb > size - position) return STG_E_MEDIUMFULL;
         std::memcpy(bytes + position, pv, cb);
@@ -76,6 +80,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition) override {
         if (!initialised) return WINCODEC_ERR_NOTINITIALIZED;
+        if (file) size = std::max<unsigned long long>(size, position);
         long long base = 0;
         switch (dwOrigin) {
             case STREAM_SEEK_SET: base = 0; break;
@@ -88,6 +93,7 @@ public:
             (dlibMove.QuadPart > 0 && dlibMove.QuadPart > (1LL << 62) - base))
             return STG_E_INVALIDFUNCTION;
         position = static_cast<unsigned long long>(base + dlibMove.QuadPart);
+        if (file && std::fseek(file.get(), static_cast<long>(position), SEEK_SET) != 0) return STG_E_INVALIDFUNCTION;
         if (plibNewPosition) plibNewPosition->QuadPart = position;
         return S_OK;
     }
@@ -95,6 +101,7 @@ public:
     HRESULT STDMETHODCALLTYPE CopyTo(IStream* pstm, ULARGE_INTEGER cb, ULARGE_INTEGER* pcbRead,
                                      ULARGE_INTEGER* pcbWritten) override {
         if (!initialised) return WINCODEC_ERR_NOTINITIALIZED;
+        if (file) return STG_E_ACCESSDENIED;
         if (pstm == nullptr) return STG_E_INVALIDPOINTER;
         const unsigned long long available = position < size ? size - position : 0;
         const ULONG count = ULONG(std::min<unsigned long long>({cb.QuadPart, available, 0xFFFFFFFFull}));
@@ -105,7 +112,9 @@ public:
         if (pcbWritten) pcbWritten->QuadPart = written;
         return result;
     }
-    HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Commit(DWORD) override {
+        return file && std::fflush(file.get()) != 0 ? STG_E_MEDIUMFULL : S_OK;
+    }
     HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
         return STG_E_INVALIDFUNCTION;
@@ -118,8 +127,8 @@ public:
         if (!initialised) return WINCODEC_ERR_NOTINITIALIZED;
         std::memset(pstatstg, 0, sizeof *pstatstg);
         pstatstg->type = STGTY_STREAM;
-        pstatstg->cbSize.QuadPart = size;
-        pstatstg->grfMode = writable ? STGM_READWRITE : STGM_READ;
+        pstatstg->cbSize.QuadPart = file ? std::max(size, position) : size;
+        pstatstg->grfMode = file ? STGM_WRITE : writable ? STGM_READWRITE : STGM_READ;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Clone(IStream** ppstm) override {
@@ -128,6 +137,27 @@ public:
     }
 
 private:
+    // A stream opened for writing creates the file, or empties the one there, and writes through
+    // to it; it cannot be read back.
+    HRESULT createFile(LPCWSTR name) {
+        const ResolvedPath path = resolveWindowsPath(name);
+        if (path.found == ResolvedPath::Found::NotEvenDirectory) return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+        file.reset(std::fopen(path.hostPath.c_str(), "wb"));
+        if (!file) return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
+        initialised = true;
+        return S_OK;
+    }
+    HRESULT writeFile(const void* pv, ULONG cb, ULONG* pcbWritten) {
+        const std::size_t written = std::fwrite(pv, 1, cb, file.get());
+        position += written;
+        if (pcbWritten) *pcbWritten = ULONG(written);
+        return written == cb ? S_OK : STG_E_MEDIUMFULL;
+    }
+
+    struct FileCloser {
+        void operator()(std::FILE* open) const { std::fclose(open); }
+    };
+
     HRESULT adopt() {
         bytes = owned.data();
         size = owned.size();
@@ -137,6 +167,7 @@ private:
     }
 
     std::vector<std::uint8_t> owned;
+    std::unique_ptr<std::FILE, FileCloser> file;
     BYTE* bytes = nullptr;
     unsigned long long size = 0;
     unsigned long long position = 0;

@@ -1,5 +1,5 @@
-// IWICStream: a read-only stream over memory the program owns, a file read whole, or a region
-// of another stream.
+// IWICStream: a stream over memory the program owns, a file read whole or written through, or
+// a region of another stream.
 #pragma once
 
 #include <wincodec.h>
