@@ -15,6 +15,7 @@
 #include "hlsl/source_file.h"
 #include "hlsl/source_rewrites.h"
 #include "hlsl/spirv_module.h"
+#include "hlsl/unread_inputs.h"
 
 namespace platform::hlsl {
 namespace {
@@ -173,6 +174,9 @@ CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd) {
     if (!invalid.empty()) {
         result.messages += request.sourceName + ": error: the front end wrote invalid SPIR-V: " + invalid + "\n";
         return result;
+    }
+    if (const std::optional<std::vector<SignatureElement>> declared = declaredInputs(spirv.declaredSpirv, request.stage)) {
+        glsl.shader->reflection.inputs = withUnreadInputs(glsl.shader->reflection.inputs, *declared);
     }
     result.shader = std::move(glsl.shader);
     return result;

@@ -149,8 +149,9 @@ std::string encodeResult(const FrontEndAnswer& answer) {
     out.u32(answer.result.succeeded ? 1 : 0);
     out.u32(answer.exiting ? 1 : 0);
     out.string(answer.result.log);
-    out.string(std::string(reinterpret_cast<const char*>(answer.result.spirv.data()),
-                           answer.result.spirv.size() * sizeof(std::uint32_t)));
+    for (const std::vector<std::uint32_t>* words : {&answer.result.spirv, &answer.result.declaredSpirv}) {
+        out.string(std::string(reinterpret_cast<const char*>(words->data()), words->size() * sizeof(std::uint32_t)));
+    }
     return out.take();
 }
 
@@ -161,9 +162,15 @@ std::optional<FrontEndAnswer> decodeResult(const std::string& payload) {
     answer.exiting = in.u32() != 0;
     answer.result.log = in.string();
     const std::string words = in.string();
-    if (!in.done() || words.size() % sizeof(std::uint32_t) != 0) return std::nullopt;
-    answer.result.spirv.resize(words.size() / sizeof(std::uint32_t));
-    if (!words.empty()) std::memcpy(answer.result.spirv.data(), words.data(), words.size());
+    const std::string declaredWords = in.string();
+    if (!in.done() || words.size() % sizeof(std::uint32_t) != 0 || declaredWords.size() % sizeof(std::uint32_t) != 0) {
+        return std::nullopt;
+    }
+    for (const auto& [bytes, module] : {std::pair{&words, &answer.result.spirv},
+                                        std::pair{&declaredWords, &answer.result.declaredSpirv}}) {
+        module->resize(bytes->size() / sizeof(std::uint32_t));
+        if (!bytes->empty()) std::memcpy(module->data(), bytes->data(), bytes->size());
+    }
     return answer;
 }
 

@@ -73,6 +73,17 @@ public:
         return result;
     }
 
+    std::optional<std::vector<SignatureElement>> inputSignature() {
+        try {
+            configure();
+            if (!hasEntryPointOfStage()) return std::nullopt;
+            const spirv_cross::ShaderResources resources = glsl.get_shader_resources();
+            return signature(resources.stage_inputs, resources.builtin_inputs, true);
+        } catch (const spirv_cross::CompilerError&) {
+            return std::nullopt;
+        }
+    }
+
 private:
     void configure() {
         CompilerGLSL::Options options;
@@ -446,6 +457,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::vector<SignatureElement>> declaredInputs(const std::vector<std::uint32_t>& spirv, ShaderStage stage) {
+    try {
+        return Translator(spirv, stage).inputSignature();
+    } catch (const spirv_cross::CompilerError&) {
+        return std::nullopt;
+    }
+}
 
 BackEndResult translateToGlsl(const std::vector<std::uint32_t>& spirv, ShaderStage stage) {
     try {

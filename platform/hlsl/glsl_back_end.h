@@ -19,4 +19,9 @@ struct BackEndResult {
 
 BackEndResult translateToGlsl(const std::vector<std::uint32_t>& spirv, ShaderStage stage);
 
+// The input signature of the entry point of a module as the front end wrote it before
+// optimizing (FrontEndResult::declaredSpirv), described as translateToGlsl describes inputs;
+// nothing when the module cannot be read.
+std::optional<std::vector<SignatureElement>> declaredInputs(const std::vector<std::uint32_t>& spirv, ShaderStage stage);
+
 }  // namespace platform::hlsl

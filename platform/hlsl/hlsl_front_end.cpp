@@ -129,6 +129,14 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
         return result;
     }
 
+    // The unoptimized module first: generating it leaves the program as it was, so the
+    // optimized module below is the same as without it.
+    glslang::SpvOptions declared;
+    declared.disableOptimizer = true;
+    declared.validate = false;
+    spv::SpvBuildLogger declaredLogger;
+    glslang::GlslangToSpv(*program.getIntermediate(language), result.declaredSpirv, &declaredLogger, &declared);
+
     glslang::SpvOptions options;
     options.disableOptimizer = false;  // runs HLSL legalization (resources passed to functions, ...)
     options.validate = false;

@@ -44,6 +44,10 @@ public:
 struct FrontEndResult {
     bool succeeded = false;
     std::vector<std::uint32_t> spirv;
+    // The module as the HLSL declares it, before legalization removes what the code never
+    // reads: its entry point's interface lists every input of the entry point. Only its
+    // interface is read from it; the code it holds may not be valid to run.
+    std::vector<std::uint32_t> declaredSpirv;
     std::string log;  // glslang's raw messages ("ERROR: name:line: text")
 };
 

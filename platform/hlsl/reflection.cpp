@@ -6,9 +6,9 @@ namespace platform::hlsl {
 
 bool SignatureElement::operator==(const SignatureElement& o) const {
     return std::tie(semanticName, semanticIndex, componentCount, componentType, location, locationCount, systemValue,
-                    perPatch, variableName) ==
+                    perPatch, read, variableName) ==
            std::tie(o.semanticName, o.semanticIndex, o.componentCount, o.componentType, o.location, o.locationCount,
-                    o.systemValue, o.perPatch, o.variableName);
+                    o.systemValue, o.perPatch, o.read, o.variableName);
 }
 
 bool ConstantBufferMember::operator==(const ConstantBufferMember& o) const {

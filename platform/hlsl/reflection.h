@@ -25,6 +25,9 @@ struct SignatureElement {
     std::uint32_t locationCount = 1;  // matrices and arrays take one location per row or element
     bool systemValue = false;         // SV_ semantics map to GL built-ins
     bool perPatch = false;            // hull outputs / domain inputs of the patch-constant function
+    // Inputs: whether the compiled code reads it. An entry-point input it never reads stays in
+    // the signature, as Windows' compiler keeps it, with no components marked used.
+    bool read = true;
     // The GLSL variable that holds it ("gl_Position" for a built-in), so the program can name
     // it (transform feedback) without reading the GLSL.
     std::string variableName;

@@ -122,7 +122,7 @@ std::vector<SignatureParameter> signatureParameters(const std::vector<SignatureE
             // A tessellation factor is one component of its own register.
             const bool factor = p.systemValue >= 11 && p.systemValue <= 16;
             p.mask = factor ? 1 : mask;
-            p.readWriteMask = input ? p.mask : 0;
+            p.readWriteMask = input && element.read ? p.mask : 0;
             parameters.push_back(std::move(p));
         }
         if (!depth) nextRegister = std::max(nextRegister, base + element.locationCount);

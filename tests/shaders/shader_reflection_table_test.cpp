@@ -75,7 +75,7 @@ const Reflected kShaders[] = {
      {{"Scene", 0, 224, {{"World", 0, 64}, {"View", 64, 64}, {"Projection", 128, 64}, {"LightDirection", 192, 16},
                          {"LightColour", 208, 16}}}},
      {{"samLinear", D3D_SIT_SAMPLER, 0}, {"txDiffuse", D3D_SIT_TEXTURE, 0}, {"Scene", D3D_SIT_CBUFFER, 0}},
-     {"NORMAL0", "TEXCOORD0"},
+     {"SV_POSITION0", "NORMAL0", "TEXCOORD0"},
      {"SV_TARGET0"}},
     {"examples/skybox/skybox.fx", "VS", "vs_4_0",
      {{"Camera", 0, 128, {{"ViewRotation", 0, 64}, {"Projection", 64, 64}}}},

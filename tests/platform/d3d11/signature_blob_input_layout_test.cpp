@@ -1,5 +1,6 @@
 // CreateInputLayout reads only the input signature: a vertex shader's blob, the signature blob
-// D3DGetInputSignatureBlob cuts from it, and a matrix attribute taking one element a row.
+// D3DGetInputSignatureBlob cuts from it, a matrix attribute taking one element a row, and an
+// input the shader declares but never reads.
 #include <d3dcompiler.h>
 
 #include "d3d11_fixture.h"
@@ -67,6 +68,45 @@ Out main(float3 position : POSITION, row_major float4x4 rows : ROWS) {
     context->PSSetShader(pixel.get(), nullptr, 0);
     context->Draw(3, 0);
     for (const Rgba8& p : readRgba8(target.texture.get())) EXPECT_EQ(p, (Rgba8{0, 255, 0, 255}));
+}
+
+// NORMAL is declared between the two inputs the shader reads and read by none of its code: the
+// layout must still provide it, and TEXCOORD0 comes from the register after it.
+TEST_F(SignatureBlobInputLayoutTest, AnUnreadInputIsAskedForAndKeepsItsRegister) {
+    const char* const vertexSource = R"(
+struct Out { float4 position : SV_Position; float2 uv : TEXCOORD0; };
+Out main(float3 position : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0) {
+    Out o; o.position = float4(position, 1); o.uv = uv; return o;
+})";
+    const std::vector<std::uint8_t> code = compile(vertexSource, "vs_5_0");
+    const std::vector<D3D11_INPUT_ELEMENT_DESC> elements = {
+        {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
+        {"NORMAL", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 12, D3D11_INPUT_PER_VERTEX_DATA, 0},
+        {"TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 24, D3D11_INPUT_PER_VERTEX_DATA, 0}};
+    layoutFor({elements[0], elements[2]}, code.data(), code.size(), E_INVALIDARG);
+    const ComRef<ID3D11InputLayout> layout = layoutFor(elements, code.data(), code.size());
+    ASSERT_TRUE(layout);
+
+    struct VertexData {
+        float position[3], normal[3], uv[2];
+    };
+    const VertexData vertices[3] = {{{-1, -1, 0.5f}, {9, 9, 9}, {0.25f, 0.75f}},
+                                    {{-1, 3, 0.5f}, {9, 9, 9}, {0.25f, 0.75f}},
+                                    {{3, -1, 0.5f}, {9, 9, 9}, {0.25f, 0.75f}}};
+    Target target = createTarget(4, 4);
+    const ComRef<ID3D11Buffer> buffer = createBuffer(D3D11_BIND_VERTEX_BUFFER, sizeof vertices, vertices);
+    const ComRef<ID3D11VertexShader> vertex = vertexShader(vertexSource);
+    const ComRef<ID3D11PixelShader> pixel =
+        pixelShader("float4 main(float4 p : SV_Position, float2 uv : TEXCOORD0) : SV_Target { return float4(uv, 0, 1); }");
+    const UINT stride = sizeof(VertexData), offset = 0;
+    ID3D11Buffer* vertexBuffer = buffer.get();
+    context->IASetVertexBuffers(0, 1, &vertexBuffer, &stride, &offset);
+    context->IASetInputLayout(layout.get());
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+    context->Draw(3, 0);
+    for (const Rgba8& p : readRgba8(target.texture.get())) EXPECT_EQ(p, (Rgba8{64, 191, 0, 255}));
 }
 
 TEST_F(SignatureBlobInputLayoutTest, RefusesBlobsOfOtherStagesAndBlobsWithoutAnInputSignature) {

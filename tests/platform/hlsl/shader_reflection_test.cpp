@@ -269,6 +269,55 @@ RWStructuredBuffer<uint> counts : register(u2);
     EXPECT_EQ(counts.NumSamples, 4u);
 }
 
+// Every input the entry point declares is in its signature, in declaration order, whether the
+// code reads it or not; what it never reads has no components marked used.
+TEST_F(ShaderReflectionTest, InputSignaturesKeepTheInputsTheCodeNeverReads) {
+    struct Input {
+        const char* semantic;
+        UINT reg;
+        BYTE mask, used;
+    };
+    const struct {
+        const char* name;
+        const char* profile;
+        const char* source;
+        std::vector<Input> inputs;
+    } cases[] = {
+        {"vertex", "vs_5_0", R"(
+float4 main(float3 position : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0, uint id : SV_VertexID,
+            uint instance : SV_InstanceID) : SV_Position { return float4(normal, instance); })",
+         {{"POSITION", 0, 0x7, 0}, {"NORMAL", 1, 0x7, 0x7}, {"TEXCOORD", 2, 0x3, 0}, {"SV_VERTEXID", 3, 0x1, 0},
+          {"SV_INSTANCEID", 4, 0x1, 0x1}}},
+        {"vertex, a struct read in part", "vs_4_0", R"(
+struct In { float4 colour : COLOR0; float3 position : POSITION; float4 weights : BLENDWEIGHT; };
+float4 main(In input) : SV_Position { return float4(input.position, 1); })",
+         {{"COLOR", 0, 0xF, 0}, {"POSITION", 1, 0x7, 0x7}, {"BLENDWEIGHT", 2, 0xF, 0}}},
+        {"pixel", "ps_5_0", R"(
+struct In { float4 position : SV_Position; float4 colour : COLOR0; float2 uv : TEXCOORD0; };
+float4 main(In input) : SV_Target { return float4(input.uv, 0, 1); })",
+         {{"SV_POSITION", 0, 0xF, 0}, {"COLOR", 1, 0xF, 0}, {"TEXCOORD", 2, 0x3, 0x3}}},
+        {"pixel, nothing read", "ps_4_0", R"(
+float4 main(float4 position : SV_Position, float3 normal : NORMAL) : SV_Target { return 1; })",
+         {{"SV_POSITION", 0, 0xF, 0}, {"NORMAL", 1, 0x7, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComRef<ID3D11ShaderReflection> reflection = reflect(compiled(c.source, c.profile));
+        ASSERT_TRUE(reflection);
+        D3D11_SHADER_DESC desc{};
+        ASSERT_EQ(reflection->GetDesc(&desc), S_OK);
+        ASSERT_EQ(desc.InputParameters, c.inputs.size());
+        for (UINT i = 0; i < c.inputs.size(); ++i) {
+            D3D11_SIGNATURE_PARAMETER_DESC p{};
+            ASSERT_EQ(reflection->GetInputParameterDesc(i, &p), S_OK);
+            EXPECT_STREQ(p.SemanticName, c.inputs[i].semantic);
+            EXPECT_EQ(p.Register, c.inputs[i].reg) << c.inputs[i].semantic;
+            EXPECT_EQ(p.Mask, c.inputs[i].mask) << c.inputs[i].semantic;
+            EXPECT_EQ(p.ReadWriteMask, c.inputs[i].used) << c.inputs[i].semantic;
+        }
+    }
+}
+
 TEST_F(ShaderReflectionTest, HullAndDomainShadersDescribeTheirPatchConstantsAndTessellator) {
     const char* const hullSource = R"(
 struct ControlPoint { float3 position : POSITION; };
