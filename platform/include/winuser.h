@@ -544,6 +544,14 @@ void WINAPI PostQuitMessage(int exitCode);
 SHORT WINAPI GetKeyState(int virtualKey);
 SHORT WINAPI GetAsyncKeyState(int virtualKey);
 
+#define KEYEVENTF_EXTENDEDKEY 0x0001
+#define KEYEVENTF_KEYUP 0x0002
+// Synthesizes a key press or release, delivered as the keyboard's own would be.
+void WINAPI keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo);
+
+// The caret's blink interval in milliseconds.
+UINT WINAPI GetCaretBlinkTime();
+
 HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture();
 HWND WINAPI GetCapture();

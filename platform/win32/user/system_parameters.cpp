@@ -1,5 +1,6 @@
 // SystemParametersInfo: the accessibility settings a program saves, changes and restores, the
-// wheel settings and the work area. Settings changed here last as long as the process.
+// wheel settings and the work area, and the caret's blink time. Settings changed here last as
+// long as the process.
 #include <windows.h>
 
 #include <mutex>
@@ -85,3 +86,6 @@ BOOL WINAPI SystemParametersInfoW(UINT action, UINT parameter, PVOID value, UINT
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT parameter, PVOID value, UINT update) {
     return SystemParametersInfoW(action, parameter, value, update);
 }
+
+// Windows' default blink interval.
+UINT WINAPI GetCaretBlinkTime() { return 530; }
