@@ -3,6 +3,7 @@
 
 #include "d3d11shader.h"
 #include "d3dcommon.h"
+#include "d3d10shader.h"
 
 #define D3DCOMPILE_DEBUG (1 << 0)
 #define D3DCOMPILE_SKIP_VALIDATION (1 << 1)
