@@ -1,0 +1,312 @@
+// Assembled programs of the graphics stages drawn into a 4 x 4 RGBA32F target and read back:
+// vertex shaders that make their positions from SV_VertexID, pixel shaders' inputs, texture
+// instructions, derivatives and discard, a geometry shader's emits and cuts, and a hull
+// shader's control-point and fork phases feeding a domain shader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "conformance_fixture.h"
+#include "dxbc_blob.h"
+
+namespace d3d11_test {
+namespace {
+
+constexpr UINT kSize = 4;
+
+// A triangle over the whole target from SV_VertexID, its vertex's index in TEXCOORD1.
+const char kCoveringVertexShader[] = R"(vs_5_0
+dcl_input_sgv v0.x, vertex_id
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+dcl_temps 1
+ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
+movc o0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+utof o1.xyzw, v0.xxxx
+ret
+)";
+
+// A pixel's centre in clip space.
+float clipX(UINT x) { return (x + 0.5f) / (kSize / 2.0f) - 1.0f; }
+float clipY(UINT y) { return 1.0f - (y + 0.5f) / (kSize / 2.0f); }
+
+class GraphicsStages : public ConformanceTest {
+protected:
+    std::vector<Rgba32f> drawCovering(const char* pixelListing) {
+        const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(kCoveringVertexShader));
+        const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(pixelListing));
+        if (!vertex || !pixel) return {};
+        context->VSSetShader(vertex.get(), nullptr, 0);
+        context->PSSetShader(pixel.get(), nullptr, 0);
+        return drawWithoutVertices(kSize, kSize, 3, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    }
+};
+
+struct PixelRow {
+    const char* name;
+    const char* listing;
+    // The colour of the pixel at (x, y).
+    Rgba32f (*expected)(UINT x, UINT y);
+    const char* knownFault = nullptr;
+};
+
+Words wordsOf(const std::vector<Rgba32f>& pixels) {
+    Words words;
+    for (const Rgba32f& p : pixels) {
+        for (const float c : {p.r, p.g, p.b, p.a}) words.push_back(bitsOf(c));
+    }
+    return words;
+}
+
+TEST_F(GraphicsStages, PixelShaderFamilies) {
+    // A 2 x 2 texture, one colour a quadrant.
+    const float texels[16] = {1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0.5f};
+    const D3D11_SUBRESOURCE_DATA data{texels, 32, 0};
+    const ComRef<ID3D11Texture2D> texture =
+        createTexture(textureDesc(2, 2, DXGI_FORMAT_R32G32B32A32_FLOAT, D3D11_BIND_SHADER_RESOURCE), &data);
+    const ComRef<ID3D11ShaderResourceView> view = createShaderResourceView(texture.get());
+    const ComRef<ID3D11SamplerState> sampler = createSampler(D3D11_FILTER_MIN_MAG_MIP_POINT, D3D11_TEXTURE_ADDRESS_CLAMP);
+    ID3D11ShaderResourceView* views[] = {view.get()};
+    ID3D11SamplerState* samplers[] = {sampler.get()};
+    context->PSSetShaderResources(0, 1, views);
+    context->PSSetSamplers(0, 1, samplers);
+
+    const PixelRow rows[] = {
+        {"SV_Position and a constant input", R"(ps_5_0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_input_ps constant v1.x
+dcl_output o0.xyzw
+mov o0.xy, v0.xyxx
+mov o0.z, v1.x
+mov o0.w, l(1.000000)
+ret
+)",
+         [](UINT x, UINT y) { return Rgba32f{x + 0.5f, y + 0.5f, 0.0f, 1.0f}; },
+         "a pixel shader input of fewer components than the vertex shader's output does not link: the translation "
+         "declares the GLSL varyings by the components each stage uses (vec4 out, float in)"},
+        {"a constant input takes the first vertex's value", R"(ps_5_0
+dcl_input_ps constant v1.xyzw
+dcl_output o0.xyzw
+mov o0.xyzw, v1.xyzw
+ret
+)",
+         [](UINT, UINT) { return Rgba32f{0, 0, 0, 0}; }},
+        {"sample", R"(ps_5_0
+dcl_sampler s0, mode_default
+dcl_resource_texture2d (float,float,float,float) t0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 1
+mul r0.xy, v0.xyxx, l(0.250000, 0.250000, 0, 0)
+sample r0.xyzw, r0.xyxx, t0.xyzw, s0
+mov o0.xyzw, r0.xyzw
+ret
+)",
+         [](UINT x, UINT y) {
+             const Rgba32f colours[4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}};
+             return colours[(y / 2) * 2 + x / 2];
+         }},
+        {"ld and resinfo", R"(ps_5_0
+dcl_resource_texture2d (float,float,float,float) t0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 2
+resinfo_uint r0.xy, l(0), t0.xyzw
+ftou r1.xy, v0.xyxx
+udiv r1.xy, null, r1.xyxx, r0.xyxx
+mov r1.zw, l(0, 0, 0, 0)
+ld r0.xyzw, r1.xyzw, t0.xyzw
+mov o0.xyzw, r0.wzyx
+ret
+)",
+         [](UINT x, UINT y) {
+             const Rgba32f colours[4] = {{1, 0, 0, 1}, {1, 0, 1, 0}, {1, 1, 0, 0}, {0.5f, 1, 1, 1}};
+             return colours[(y / 2) * 2 + x / 2];
+         }},
+        {"derivatives", R"(ps_5_0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 1
+mul r0.xy, v0.xyxx, v0.xyxx
+deriv_rtx_coarse o0.x, v0.x
+deriv_rty_coarse o0.y, v0.y
+deriv_rtx_fine r0.x, r0.x
+mov o0.z, r0.x
+mov o0.w, l(1.000000)
+ret
+)",
+         // d(x^2)/dx between the two columns of a 2 x 2 quad: (x1^2 - x0^2) = 2 * x0 + 2 with x0 even.
+         [](UINT x, UINT y) { return Rgba32f{1, 1, 2.0f * float(x - x % 2) + 2.0f, 1}; }},
+        {"discard", R"(ps_5_0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 1
+lt r0.x, v0.x, l(2.000000)
+discard_nz r0.x
+mov o0.xyzw, l(1.000000, 1.000000, 1.000000, 1.000000)
+ret
+)",
+         [](UINT x, UINT) { return x < 2 ? Rgba32f{0, 0, 0, 0} : Rgba32f{1, 1, 1, 1}; }},
+    };
+    for (const PixelRow& row : rows) {
+        std::vector<Rgba32f> expected;
+        for (UINT y = 0; y < kSize; ++y) {
+            for (UINT x = 0; x < kSize; ++x) expected.push_back(row.expected(x, y));
+        }
+        checkRow(row.name, row.knownFault, wordsOf(expected), wordsOf(drawCovering(row.listing)));
+    }
+}
+
+// The geometry shader's two ways of ending a strip: one point in, two separate triangles out
+// (red in the top-left corner, green in the bottom-right), the strip cut between them. Without
+// the cut the strip's joining triangles would cover the diagonal.
+const char kTwoTriangles[] = R"(gs_5_0
+dcl_input_siv v[1][0].xyzw, position
+dcl_inputprimitive point
+dcl_stream m0
+dcl_outputtopology trianglestrip
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+dcl_maxout 6
+mov o1.xyzw, l(1.000000, 0, 0, 1.000000)
+mov o0.xyzw, l(-1.000000, 1.000000, 0.500000, 1.000000)
+emit_stream m0
+mov o0.xyzw, l(0.100000, 1.000000, 0.500000, 1.000000)
+emit_stream m0
+mov o0.xyzw, l(-1.000000, -0.100000, 0.500000, 1.000000)
+emit_stream m0
+cut_stream m0
+mov o1.xyzw, l(0, 1.000000, 0, 1.000000)
+mov o0.xyzw, l(1.000000, -1.000000, 0.500000, 1.000000)
+emit_stream m0
+mov o0.xyzw, l(-0.100000, -1.000000, 0.500000, 1.000000)
+emit_stream m0
+mov o0.xyzw, l(1.000000, 0.100000, 0.500000, 1.000000)
+)";
+
+TEST_F(GraphicsStages, GeometryShaderEmitsAndCuts) {
+    const struct {
+        const char* name;
+        const char* ending;
+        const char* knownFault;
+    } rows[] = {
+        {"emit_stream, cut_stream", "emit_stream m0\ncut_stream m0\nret\n", nullptr},
+        {"emitThenCut_stream", "emitThenCut_stream m0\nret\n",
+         "libvkd3d-shader 1.2 does not know emitThenCut_stream: CreateGeometryShader returns E_INVALIDARG"},
+    };
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(kCoveringVertexShader));
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(R"(ps_5_0
+dcl_input_ps linear v1.xyzw
+dcl_output o0.xyzw
+mov o0.xyzw, v1.xyzw
+ret
+)"));
+    ASSERT_TRUE(vertex && pixel);
+    std::vector<Rgba32f> expected;
+    for (UINT y = 0; y < kSize; ++y) {
+        for (UINT x = 0; x < kSize; ++x) {
+            const float across = clipX(x) - clipY(y);
+            expected.push_back(across < -0.9f  ? Rgba32f{1, 0, 0, 1}
+                               : across > 0.9f ? Rgba32f{0, 1, 0, 1}
+                                               : Rgba32f{0, 0, 0, 0});
+        }
+    }
+    for (const auto& row : rows) {
+        const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(std::string(kTwoTriangles) + row.ending);
+        ID3D11GeometryShader* created = nullptr;
+        std::vector<Rgba32f> pixels;
+        if (device->CreateGeometryShader(blob.data(), blob.size(), nullptr, &created) == S_OK) {
+            const ComRef<ID3D11GeometryShader> geometry = ComRef<ID3D11GeometryShader>::adopt(created);
+            context->VSSetShader(vertex.get(), nullptr, 0);
+            context->GSSetShader(geometry.get(), nullptr, 0);
+            context->PSSetShader(pixel.get(), nullptr, 0);
+            pixels = drawWithoutVertices(kSize, kSize, 1, D3D11_PRIMITIVE_TOPOLOGY_POINTLIST);
+            context->GSSetShader(nullptr, nullptr, 0);
+        }
+        checkRow(row.name, row.knownFault, wordsOf(expected), wordsOf(pixels));
+    }
+}
+
+// The hull shader passes the control points through and sets every tessellation factor to 1;
+// the domain shader places each point by its domain coordinates and hands them on as its
+// colour, so each pixel shows its own barycentric coordinates in the covering triangle.
+TEST_F(GraphicsStages, HullPhasesFeedTheDomainShader) {
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
+dcl_input_sgv v0.x, vertex_id
+dcl_output o0.xyzw
+dcl_temps 1
+ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
+movc o0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+ret
+)"));
+    const ComRef<ID3D11HullShader> hull = hullShaderOf(tpf_test::assembleBlob(R"(hs_5_0
+hs_decls
+dcl_input_control_point_count 3
+dcl_output_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_tessellator_partitioning partitioning_integer
+dcl_tessellator_output_primitive output_triangle_cw
+dcl_hs_max_tessfactor l(64.000000)
+hs_control_point_phase
+dcl_input vOutputControlPointID
+dcl_input vicp[3][0].xyzw
+dcl_output o0.xyzw
+mov o0.xyzw, vicp[vOutputControlPointID][0].xyzw
+ret
+hs_fork_phase
+dcl_output_siv o0.x, finalTriUeq0EdgeTessFactor
+dcl_output_siv o1.x, finalTriVeq0EdgeTessFactor
+dcl_output_siv o2.x, finalTriWeq0EdgeTessFactor
+dcl_output_siv o3.x, finalTriInsideTessFactor
+mov o0.x, l(1.000000)
+mov o1.x, l(1.000000)
+mov o2.x, l(1.000000)
+mov o3.x, l(1.000000)
+ret
+)"));
+    const ComRef<ID3D11DomainShader> domain = domainShaderOf(tpf_test::assembleBlob(R"(ds_5_0
+dcl_input_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_input vDomain.xyz
+dcl_input vicp[3][0].xyzw
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+dcl_temps 1
+mul r0.xyzw, vDomain.yyyy, vicp[1][0].xyzw
+mad r0.xyzw, vicp[0][0].xyzw, vDomain.xxxx, r0.xyzw
+mad o0.xyzw, vicp[2][0].xyzw, vDomain.zzzz, r0.xyzw
+mov o1.xyz, vDomain.xyzx
+mov o1.w, l(1.000000)
+ret
+)"));
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(R"(ps_5_0
+dcl_input_ps linear v1.xyzw
+dcl_output o0.xyzw
+mov o0.xyzw, v1.xyzw
+ret
+)"));
+    ASSERT_TRUE(vertex && hull && domain && pixel);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->HSSetShader(hull.get(), nullptr, 0);
+    context->DSSetShader(domain.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+    const std::vector<Rgba32f> pixels =
+        drawWithoutVertices(kSize, kSize, 3, D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+    ASSERT_EQ(pixels.size(), kSize * kSize);
+    for (UINT y = 0; y < kSize; ++y) {
+        for (UINT x = 0; x < kSize; ++x) {
+            // Weights of (-1, -1), (3, -1) and (-1, 3) at the pixel's centre.
+            const float second = (clipX(x) + 1) / 4, third = (clipY(y) + 1) / 4, first = 1 - second - third;
+            const Rgba32f p = pixels[y * kSize + x];
+            EXPECT_NEAR(p.r, first, 1e-5) << x << ", " << y;
+            EXPECT_NEAR(p.g, second, 1e-5) << x << ", " << y;
+            EXPECT_NEAR(p.b, third, 1e-5) << x << ", " << y;
+            EXPECT_EQ(p.a, 1.0f) << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace d3d11_test
