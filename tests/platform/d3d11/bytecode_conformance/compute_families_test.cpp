@@ -21,7 +21,7 @@ const Words kConstants = {f(1.5f), f(-2.0f), f(4.0f), f(0.25f),            //
 // A row leaves its result in r0, which starts as zero.
 struct Row {
     const char* name;
-    const char* body;
+    std::string body;
     Words expected;
     const char* knownFault = nullptr;
 };
@@ -30,7 +30,7 @@ class ComputeFamilies : public ConformanceTest {
 protected:
     void run(const std::vector<Row>& rows, const char* declarations = "") {
         for (const Row& row : rows) {
-            const std::string body = std::string("mov r0.xyzw, l(0, 0, 0, 0)\n") + row.body +
+            const std::string body = "mov r0.xyzw, l(0, 0, 0, 0)\n" + row.body +
                                      "\nstore_raw u0.xyzw, l(0), r0.xyzw";
             checkRow(row.name, row.knownFault, row.expected, dispatch(declarations, body, kConstants, 4));
         }
@@ -233,6 +233,91 @@ TEST_F(ComputeFamilies, UavAtomics) {
     for (const AtomicRow& row : rows) {
         checkRow(row.name, row.knownFault, row.expected, dispatch("", row.body, kConstants, 4, 8));
     }
+}
+
+// Typed UAV stores and loads, and a structured UAV's hidden counter handing out slots.
+TEST_F(ComputeFamilies, TypedUavsAndCounters) {
+    moreUavs = {bufferUav(8, false), bufferUav(8, true)};
+    const struct {
+        const char* name;
+        const char* body;
+        Words expected;
+        const char* knownFault;
+    } rows[] = {
+        {"store_uav_typed then ld_uav_typed",
+         "mov r3.x, vThreadIDInGroupFlattened\nimul null, r0.x, r3.x, l(3)\n"
+         "store_uav_typed u1.xyzw, r3.xxxx, r0.xxxx\nld_uav_typed r1.x, r3.xxxx, u1.xyzw\nishl r2.x, r3.x, l(2)\n"
+         "store_raw u0.x, r2.x, r1.x",
+         {0, 3, 6, 9, 12, 15, 18, 21},
+         "libvkd3d-shader 1.2 writes SPIR-V for a typed buffer UAV's load that does not validate (a component "
+         "extracted from a scalar): CreateComputeShader returns E_INVALIDARG"},
+        {"imm_atomic_alloc hands out each slot once",
+         "imm_atomic_alloc r0.x, u2\nishl r0.y, l(1), r0.x\natomic_or u0, l(0), r0.y\n"
+         "store_structured u2.x, r0.x, l(0), vThreadIDInGroupFlattened",
+         {0xFF, 0, 0, 0, 0, 0, 0, 0},
+         "libvkd3d-shader 1.2 ignores the UAV's counter and writes SPIR-V that does not validate (an array stride "
+         "decorated twice): CreateComputeShader returns E_INVALIDARG"},
+    };
+    for (const auto& row : rows) {
+        checkRow(row.name, row.knownFault, row.expected,
+                 dispatch("dcl_uav_typed_buffer (uint,uint,uint,uint) u1\ndcl_uav_structured_opc u2, 4", row.body,
+                          kConstants, 8, 8));
+    }
+}
+
+// Doubles in register pairs: converted from floats, added, multiplied, compared and converted back.
+TEST_F(ComputeFamilies, DoublePrecision) {
+    constexpr const char* kNoDoubles =
+        "libvkd3d-shader 1.2 reads no double-precision instruction: CreateComputeShader returns E_INVALIDARG";
+    // 1.5 and -2.0 as the words of two doubles: the low word first.
+    const char kPair[] = "mov r1.xyzw, l(0, 1073217536, 0, -1073741824)\n";
+    run({{"dadd", std::string(kPair) + "dadd r0.xy, r1.xyxy, r1.xyxy\ndadd r0.zw, r1.xyxy, r1.zwzw",
+          {0, 0x40080000u, 0, 0xBFE00000u}, kNoDoubles},
+         {"dmul", std::string(kPair) + "dmul r0.xy, r1.xyxy, r1.zwzw", {0, 0xC0080000u, 0, 0}, kNoDoubles},
+         {"dmin dmax", std::string(kPair) + "dmin r0.xy, r1.xyxy, r1.zwzw\ndmax r0.zw, r1.xyxy, r1.zwzw",
+          {0, 0xC0000000u, 0, 0x3FF80000u}, kNoDoubles},
+         {"deq dlt dge dne", std::string(kPair) +
+              "deq r0.x, r1.xyxy, r1.xyxy\ndlt r0.y, r1.zwzw, r1.xyxy\ndge r0.z, r1.zwzw, r1.xyxy\n"
+              "dne r0.w, r1.zwzw, r1.xyxy",
+          {kTrue, kTrue, 0, kTrue}, kNoDoubles},
+         {"dmov dmovc", std::string(kPair) + "dmov r2.xy, r1.zwzw\ndmovc r0.xy, l(0, 0, 0, 0), r1.xyxy, r2.xyxy",
+          {0, 0xC0000000u, 0, 0}, kNoDoubles},
+         {"dtof", std::string(kPair) + "dtof r0.x, r1.xyxy\ndtof r0.y, r1.zwzw", {f(1.5f), f(-2), 0, 0}, kNoDoubles},
+         {"ftod", "ftod r1.xy, cb0[0].x\ndtof r0.x, r1.xyxy", {f(1.5f), 0, 0, 0}, kNoDoubles}},
+        "dcl_globalFlags refactoringAllowed | enableDoublePrecisionFloatOps");
+}
+
+// A depth texture sampled with comparison: less passes where the reference lies below the
+// stored 0.5.
+TEST_F(ComputeFamilies, ComparisonSampling) {
+    D3D11_TEXTURE2D_DESC desc = textureDesc(2, 2, DXGI_FORMAT_R32_TYPELESS,
+                                            D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE);
+    const ComRef<ID3D11Texture2D> depth = createTexture(desc);
+    const ComRef<ID3D11DepthStencilView> depthView = createDepthStencilView(depth.get(), DXGI_FORMAT_D32_FLOAT);
+    context->ClearDepthStencilView(depthView.get(), D3D11_CLEAR_DEPTH, 0.5f, 0);
+    D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc{};
+    viewDesc.Format = DXGI_FORMAT_R32_FLOAT;
+    viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
+    viewDesc.Texture2D.MipLevels = 1;
+    const ComRef<ID3D11ShaderResourceView> view = createShaderResourceView(depth.get(), &viewDesc);
+    D3D11_SAMPLER_DESC samplerDesc{};
+    samplerDesc.Filter = D3D11_FILTER_COMPARISON_MIN_MAG_MIP_POINT;
+    samplerDesc.AddressU = samplerDesc.AddressV = samplerDesc.AddressW = D3D11_TEXTURE_ADDRESS_CLAMP;
+    samplerDesc.ComparisonFunc = D3D11_COMPARISON_LESS;
+    samplerDesc.MaxLOD = D3D11_FLOAT32_MAX;
+    ID3D11SamplerState* sampler = nullptr;
+    ASSERT_EQ(device->CreateSamplerState(&samplerDesc, &sampler), S_OK);
+    const ComRef<ID3D11SamplerState> samplerRef = ComRef<ID3D11SamplerState>::adopt(sampler);
+    ID3D11ShaderResourceView* views[] = {view.get()};
+    context->CSSetShaderResources(0, 1, views);
+    context->CSSetSamplers(0, 1, &sampler);
+    run({{"sample_c_lz",
+          "sample_c_lz r0.x, l(0.500000, 0.500000, 0, 0), t0.xxxx, s0, l(0.250000)\n"
+          "sample_c_lz r0.y, l(0.500000, 0.500000, 0, 0), t0.xxxx, s0, l(0.750000)",
+          {f(1), f(0), 0, 0}},
+         {"gather4_c", "gather4_c r0.xyzw, l(0.500000, 0.500000, 0, 0), t0.xyzw, s0.x, l(0.250000)",
+          {f(1), f(1), f(1), f(1)}}},
+        "dcl_resource_texture2d (float,float,float,float) t0\ndcl_sampler s0, mode_comparison");
 }
 
 // Each thread writes its square to groupshared memory; after the barrier each reads its

@@ -15,8 +15,8 @@ void checkRow(const char* name, const char* knownFault, const Words& expected, c
 
 Words ConformanceTest::dispatch(const std::string& declarations, const std::string& body, const Words& constants,
                                 std::size_t outputWords, UINT threads) {
-    const std::string listing = "cs_5_0\n"
-                                "dcl_globalFlags refactoringAllowed\n"
+    const bool ownFlags = declarations.find("dcl_globalFlags") != std::string::npos;
+    const std::string listing = std::string("cs_5_0\n") + (ownFlags ? "" : "dcl_globalFlags refactoringAllowed\n") +
                                 "dcl_constantbuffer cb0[4], immediateIndexed\n"
                                 "dcl_uav_raw u0\n" +
                                 declarations +
@@ -55,11 +55,13 @@ Words ConformanceTest::dispatch(const std::string& declarations, const std::stri
 
     ID3D11Buffer* buffers[] = {cb.get()};
     context->CSSetConstantBuffers(0, 1, buffers);
-    context->CSSetUnorderedAccessViews(0, 1, &view, nullptr);
+    std::vector<ID3D11UnorderedAccessView*> views = {view};
+    for (const auto& more : moreUavs) views.push_back(more.get());
+    context->CSSetUnorderedAccessViews(0, UINT(views.size()), views.data(), nullptr);
     context->CSSetShader(shader.get(), nullptr, 0);
     context->Dispatch(1, 1, 1);
-    ID3D11UnorderedAccessView* none = nullptr;
-    context->CSSetUnorderedAccessViews(0, 1, &none, nullptr);
+    std::fill(views.begin(), views.end(), nullptr);
+    context->CSSetUnorderedAccessViews(0, UINT(views.size()), views.data(), nullptr);
 
     desc.Usage = D3D11_USAGE_STAGING;
     desc.BindFlags = 0;
@@ -106,6 +108,28 @@ ComRef<ID3D11DomainShader> ConformanceTest::domainShaderOf(const std::vector<std
 }
 ComRef<ID3D11ComputeShader> ConformanceTest::computeShaderOf(const std::vector<std::uint8_t>& blob) {
     return created<ID3D11ComputeShader>(blob, [&](auto... a) { return device->CreateComputeShader(a...); });
+}
+
+ComRef<ID3D11UnorderedAccessView> ConformanceTest::bufferUav(std::size_t words, bool structuredWithCounter) {
+    D3D11_BUFFER_DESC desc{};
+    desc.ByteWidth = UINT(words * 4);
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_UNORDERED_ACCESS;
+    desc.MiscFlags = structuredWithCounter ? D3D11_RESOURCE_MISC_BUFFER_STRUCTURED : 0;
+    desc.StructureByteStride = structuredWithCounter ? 4 : 0;
+    const Words zeros(words, 0);
+    const D3D11_SUBRESOURCE_DATA initial{zeros.data(), 0, 0};
+    ID3D11Buffer* buffer = nullptr;
+    EXPECT_EQ(device->CreateBuffer(&desc, &initial, &buffer), S_OK);
+    const ComRef<ID3D11Buffer> bufferRef = ComRef<ID3D11Buffer>::adopt(buffer);
+    D3D11_UNORDERED_ACCESS_VIEW_DESC viewDesc{};
+    viewDesc.Format = structuredWithCounter ? DXGI_FORMAT_UNKNOWN : DXGI_FORMAT_R32_UINT;
+    viewDesc.ViewDimension = D3D11_UAV_DIMENSION_BUFFER;
+    viewDesc.Buffer.NumElements = UINT(words);
+    viewDesc.Buffer.Flags = structuredWithCounter ? D3D11_BUFFER_UAV_FLAG_COUNTER : 0;
+    ID3D11UnorderedAccessView* view = nullptr;
+    EXPECT_EQ(device->CreateUnorderedAccessView(buffer, &viewDesc, &view), S_OK);
+    return ComRef<ID3D11UnorderedAccessView>::adopt(view);
 }
 
 ConformanceTest::BufferResource ConformanceTest::structuredBuffer(const Words& contents, UINT stride) {

@@ -32,10 +32,15 @@ class ConformanceTest : public D3D11Test {
 protected:
     // Runs `body` in cs_5_0 with cb0 (4 vectors) holding `constants`, u0 a raw buffer of
     // `outputWords` words (zero at first), `declarations` after the common ones, and returns u0.
+    // Declarations that name global flags replace the common ones.
     // Temps r0-r7 are declared; vThreadIDInGroupFlattened is the thread's index in its group of
     // `threads` along x. Nothing when the device refuses the program.
     Words dispatch(const std::string& declarations, const std::string& body, const Words& constants,
                    std::size_t outputWords, UINT threads = 1);
+    // Bound from u1 on by dispatch().
+    std::vector<ComRef<ID3D11UnorderedAccessView>> moreUavs;
+    // A buffer UAV of `words` 32-bit elements: typed R32_UINT, or structured with a counter.
+    ComRef<ID3D11UnorderedAccessView> bufferUav(std::size_t words, bool structuredWithCounter);
 
     // Created from an assembled listing; null (with a test failure) when creation fails.
     ComRef<ID3D11VertexShader> vertexShaderOf(const std::vector<std::uint8_t>& blob);

@@ -369,7 +369,8 @@ private:
         if (registerClass->components == 1) {
             if (!letters.empty()) fail(std::string(className) + " has one component");
             token |= 1;
-        } else if (registerClass->components == 4 && !letters.empty()) {
+        } else if ((registerClass->components == 4 || registerClass->type == kSampler) && !letters.empty()) {
+            // A sampler selects the component gather4 fetches.
             token |= 2;
             std::uint32_t selection[4] = {};
             for (std::size_t i = 0; i < letters.size(); ++i) {
