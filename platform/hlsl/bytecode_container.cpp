@@ -6,6 +6,7 @@
 #include "hlsl/isolated_front_end.h"
 #include "hlsl/part_reader.h"
 #include "hlsl/rdef_part.h"
+#include "hlsl/scalar_shuffles.h"
 #include "hlsl/spirv_module.h"
 
 namespace platform::hlsl {
@@ -100,7 +101,12 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
         error = "the bytecode cannot be translated: " + translated.log;
         return std::nullopt;
     }
-    SemanticDecoration decorated = withSignatureSemantics(translated.spirv, stage, *signatures);
+    const std::optional<std::vector<std::uint32_t>> repaired = withScalarShufflesAsExtracts(translated.spirv);
+    if (!repaired) {
+        error = "the bytecode does not translate to a SPIR-V module";
+        return std::nullopt;
+    }
+    SemanticDecoration decorated = withSignatureSemantics(*repaired, stage, *signatures);
     if (!decorated.error.empty()) {
         error = decorated.error;
         return std::nullopt;

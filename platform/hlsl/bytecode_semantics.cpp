@@ -3,11 +3,12 @@
 #include <map>
 #include <optional>
 
+#include "hlsl/spirv_instructions.h"
+
 namespace platform::hlsl {
 namespace {
 
-constexpr std::size_t kHeaderWords = 5;
-constexpr std::uint32_t kMagic = 0x07230203;
+using spirv::Instruction;
 
 // The instructions and values read here (from the SPIR-V registry).
 enum Op : std::uint32_t {
@@ -25,25 +26,6 @@ enum Op : std::uint32_t {
 };
 enum Decoration : std::uint32_t { Patch = 15, BuiltIn = 11, Location = 30, UserSemantic = 5635 };
 enum StorageClass : std::uint32_t { Input = 1, Output = 3 };
-
-struct Instruction {
-    std::size_t at = 0;  // word offset
-    std::uint32_t opcode = 0;
-    std::uint32_t count = 0;  // words, the first included
-};
-
-// The module's instructions, or nothing when one's length runs past the end or is zero.
-std::optional<std::vector<Instruction>> instructionsOf(const std::vector<std::uint32_t>& words) {
-    if (words.size() < kHeaderWords || words[0] != kMagic) return std::nullopt;
-    std::vector<Instruction> instructions;
-    for (std::size_t at = kHeaderWords; at < words.size();) {
-        const std::uint32_t count = words[at] >> 16;
-        if (count == 0 || count > words.size() - at) return std::nullopt;
-        instructions.push_back({at, words[at] & 0xFFFFu, count});
-        at += count;
-    }
-    return instructions;
-}
 
 bool isAnnotation(std::uint32_t opcode) {
     switch (opcode) {
@@ -120,7 +102,7 @@ std::vector<std::uint32_t> extension(const char* name) {
 SemanticDecoration withSignatureSemantics(const std::vector<std::uint32_t>& spirv, ShaderStage stage,
                                           const BytecodeSignatures& signatures) {
     SemanticDecoration result;
-    const std::optional<std::vector<Instruction>> instructions = instructionsOf(spirv);
+    const std::optional<std::vector<Instruction>> instructions = spirv::instructionsOf(spirv);
     if (!instructions) {
         result.error = "the translated bytecode is not a SPIR-V module";
         return result;

@@ -1,7 +1,8 @@
 // Shader Model 4 and 5 bytecode, as fxc writes it, through every creation call: drawn with a
 // constant buffer, a texture and sampler and an input layout made from the vertex shader's blob,
 // linked with the layer's own compiled shaders in one pipeline, dispatched writing a structured
-// buffer, streamed out of a geometry shader; and damaged blobs refused with E_INVALIDARG.
+// buffer, streamed out of a geometry shader, tessellated through hull and domain shaders; and
+// damaged blobs refused with E_INVALIDARG.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -200,6 +201,79 @@ TEST_F(BytecodeShaderTest, AGeometryShaderStreamsOutWhatItEmits) {
     context->Unmap(staging, 0);
     const std::vector<float> expected = {1, 2, 3, 4, 2, 3, 4, 5, -5, -6, -7, -8, -4, -5, -6, -7, -99, -99, -99, -99};
     EXPECT_EQ(captured, expected);
+}
+
+TEST_F(BytecodeShaderTest, HullAndDomainShadersTessellateAsTheSamePatchInHlslDoes) {
+    // The reference: the same factors and domain, compiled from HLSL.
+    const char* const hlslHull = R"(
+struct ControlPoint { float4 position : POSITION; };
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+PatchFactors factors(InputPatch<ControlPoint, 3> patch) {
+    PatchFactors result = { { 4.0, 4.0, 4.0 }, 4.0 };
+    return result;
+}
+[domain("tri")] [partitioning("integer")] [outputtopology("triangle_cw")] [outputcontrolpoints(3)]
+[patchconstantfunc("factors")]
+ControlPoint main(InputPatch<ControlPoint, 3> patch, uint id : SV_OutputControlPointID) { return patch[id]; }
+)";
+    const char* const hlslDomain = R"(
+struct ControlPoint { float4 position : POSITION; };
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+[domain("tri")]
+float4 main(PatchFactors factors, float3 at : SV_DomainLocation, const OutputPatch<ControlPoint, 3> patch)
+    : SV_Position {
+    return at.x * patch[0].position + at.y * patch[1].position + at.z * patch[2].position;
+}
+)";
+    const std::vector<std::uint8_t> vertexCode = bytecode::positionVertexShader();
+    const std::vector<std::uint8_t> hullCode = bytecode::factorFourHullShader();
+    const std::vector<std::uint8_t> domainCode = bytecode::interpolatingDomainShader();
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(vertexCode);
+    ID3D11HullShader* hull = nullptr;
+    ID3D11DomainShader* domain = nullptr;
+    ASSERT_EQ(device->CreateHullShader(hullCode.data(), hullCode.size(), nullptr, &hull), S_OK);
+    const auto hullRef = ComRef<ID3D11HullShader>::adopt(hull);
+    ASSERT_EQ(device->CreateDomainShader(domainCode.data(), domainCode.size(), nullptr, &domain), S_OK);
+    const auto domainRef = ComRef<ID3D11DomainShader>::adopt(domain);
+    const ComRef<ID3D11HullShader> referenceHull = hullShader(hlslHull);
+    const ComRef<ID3D11DomainShader> referenceDomain = domainShader(hlslDomain);
+    const ComRef<ID3D11PixelShader> bytecodeGreen = pixelShaderOf(bytecode::greenPixelShader());
+    const ComRef<ID3D11PixelShader> hlslGreen =
+        pixelShader("float4 main(float4 p : SV_Position) : SV_Target { return float4(0, 1, 0, 1); }");
+    ASSERT_TRUE(vertex && referenceHull && referenceDomain && bytecodeGreen && hlslGreen);
+
+    const D3D11_INPUT_ELEMENT_DESC element{"POSITION", 0, DXGI_FORMAT_R32G32B32A32_FLOAT, 0, 0,
+                                           D3D11_INPUT_PER_VERTEX_DATA, 0};
+    ID3D11InputLayout* layout = nullptr;
+    ASSERT_EQ(device->CreateInputLayout(&element, 1, vertexCode.data(), vertexCode.size(), &layout), S_OK);
+    const auto layoutRef = ComRef<ID3D11InputLayout>::adopt(layout);
+    // One patch over the whole target.
+    const float corners[3][4] = {{-1, -1, 0.5f, 1}, {-1, 3, 0.5f, 1}, {3, -1, 0.5f, 1}};
+    const ComRef<ID3D11Buffer> buffer = createBuffer(D3D11_BIND_VERTEX_BUFFER, sizeof corners, corners);
+    const UINT stride = 16, offset = 0;
+    ID3D11Buffer* vertices = buffer.get();
+    context->IASetVertexBuffers(0, 1, &vertices, &stride, &offset);
+    context->IASetInputLayout(layout);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+    setRasterizer(D3D11_CULL_NONE, FALSE);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+
+    Target target = createTarget(kSize, kSize);
+    context->HSSetShader(referenceHull.get(), nullptr, 0);
+    context->DSSetShader(referenceDomain.get(), nullptr, 0);
+    context->PSSetShader(hlslGreen.get(), nullptr, 0);
+    const UINT64 expected = primitivesGenerated([&] { context->Draw(3, 0); });
+    ASSERT_GT(expected, 1u);
+
+    context->HSSetShader(hull, nullptr, 0);
+    context->DSSetShader(domain, nullptr, 0);
+    for (ID3D11PixelShader* pixel : {bytecodeGreen.get(), hlslGreen.get()}) {
+        const float black[4] = {0, 0, 0, 0};
+        context->ClearRenderTargetView(target.view.get(), black);
+        context->PSSetShader(pixel, nullptr, 0);
+        EXPECT_EQ(primitivesGenerated([&] { context->Draw(3, 0); }), expected);
+        for (const Rgba8& p : readRgba8(target.texture.get())) EXPECT_EQ(p, (Rgba8{0, 255, 0, 255}));
+    }
 }
 
 // Blobs fxc never writes, or writes for another stage: refused with E_INVALIDARG, the

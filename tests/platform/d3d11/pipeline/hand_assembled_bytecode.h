@@ -37,6 +37,7 @@ struct Program {
     std::vector<SignatureParameter> outputs;
     std::vector<platform::hlsl::dxbc::OwnedPart> extraParts;  // RDEF, as fxc writes it first
     const char* codePart = "SHEX";
+    std::vector<SignatureParameter> patchConstants;  // PCSG of hull and domain shaders
 };
 
 inline std::vector<std::uint8_t> container(Program program) {
@@ -49,6 +50,9 @@ inline std::vector<std::uint8_t> container(Program program) {
     std::vector<dxbc::OwnedPart> parts = std::move(program.extraParts);
     parts.push_back({dxbc::fourCc("ISGN"), writeSignaturePart(program.inputs)});
     parts.push_back({dxbc::fourCc("OSGN"), writeSignaturePart(program.outputs)});
+    if (!program.patchConstants.empty()) {
+        parts.push_back({dxbc::fourCc("PCSG"), writeSignaturePart(program.patchConstants)});
+    }
     const char* c = program.codePart;
     parts.push_back({std::uint32_t(std::uint8_t(c[0])) | std::uint32_t(std::uint8_t(c[1])) << 8 |
                          std::uint32_t(std::uint8_t(c[2])) << 16 | std::uint32_t(std::uint8_t(c[3])) << 24,
@@ -184,6 +188,89 @@ inline std::vector<std::uint8_t> doublingGeometryShader() {
                        0x3F800000, 0x01000013, 0x0100003E},
                       {element("POSITION", 0, 0, 0xF)},
                       {element("POSITION", 0, 0, 0xF)},
+                      {},
+                      "SHDR"});
+}
+
+// The factors of a triangle patch, as PCSG lists them: three edges and the inside.
+inline std::vector<SignatureParameter> triangleFactors() {
+    constexpr std::uint32_t kEdge = 13, kInside = 14;  // D3D_NAME_FINAL_TRI_EDGE/INSIDE_TESSFACTOR
+    return {element("SV_TessFactor", 0, 0, 0x1, kEdge), element("SV_TessFactor", 1, 1, 0x1, kEdge),
+            element("SV_TessFactor", 2, 2, 0x1, kEdge), element("SV_InsideTessFactor", 0, 3, 0x1, kInside)};
+}
+
+// hs_5_0: three control points through unchanged, every factor 4, the edges written by three
+// instances of one fork phase as fxc writes them.
+//   hs_decls
+//   dcl_input_control_point_count 3
+//   dcl_output_control_point_count 3
+//   dcl_tessellator_domain domain_tri
+//   dcl_tessellator_partitioning partitioning_integer
+//   dcl_tessellator_output_primitive output_triangle_cw
+//   dcl_hs_max_tessfactor l(64.0)
+//   hs_fork_phase
+//   dcl_hs_fork_phase_instance_count 3
+//   dcl_input vForkInstanceID
+//   dcl_output_siv o0.x, finalTriUeq0EdgeTessFactor
+//   dcl_output_siv o1.x, finalTriVeq0EdgeTessFactor
+//   dcl_output_siv o2.x, finalTriWeq0EdgeTessFactor
+//   dcl_temps 1
+//   dcl_indexrange o0.x 3
+//   mov r0.x, vForkInstanceID
+//   mov o[r0.x + 0].x, l(4.0)
+//   ret
+//   hs_fork_phase
+//   dcl_output_siv o3.x, finalTriInsideTessFactor
+//   mov o3.x, l(4.0)
+//   ret
+inline std::vector<std::uint8_t> factorFourHullShader() {
+    Program program{{0x00030050, 0, 0x01000071, 0x01001893, 0x01001894, 0x01001095, 0x01000896, 0x01001897,
+                     0x02000098, 0x42800000,
+                     0x01000073, 0x02000099, 3, 0x0200005F, 0x00017001,
+                     0x04000067, 0x00102012, 0, 17, 0x04000067, 0x00102012, 1, 18, 0x04000067, 0x00102012, 2, 19,
+                     0x02000068, 1, 0x0400005B, 0x00102012, 0, 3,
+                     0x04000036, 0x00100012, 0, 0x00017001,
+                     0x07000036, 0x00D02012, 0, 0x0010000A, 0, 0x00004001, 0x40800000, 0x0100003E,
+                     0x01000073, 0x04000067, 0x00102012, 3, 20, 0x05000036, 0x00102012, 3, 0x00004001, 0x40800000,
+                     0x0100003E},
+                    {element("POSITION", 0, 0, 0xF)},
+                    {element("POSITION", 0, 0, 0xF)}};
+    program.patchConstants = triangleFactors();
+    return container(std::move(program));
+}
+
+// ds_5_0: the control points' positions weighted by the domain location.
+//   dcl_input_control_point_count 3
+//   dcl_tessellator_domain domain_tri
+//   dcl_input vDomain.xyz
+//   dcl_input vicp[3][0].xyzw
+//   dcl_output_siv o0.xyzw, position
+//   dcl_temps 1
+//   mul r0.xyzw, vDomain.yyyy, vicp[1][0].xyzw
+//   mad r0.xyzw, vDomain.xxxx, vicp[0][0].xyzw, r0.xyzw
+//   mad o0.xyzw, vDomain.zzzz, vicp[2][0].xyzw, r0.xyzw
+//   ret
+inline std::vector<std::uint8_t> interpolatingDomainShader() {
+    Program program{{0x00040050, 0, 0x01001893, 0x01001095, 0x0200005F, 0x0001C072, 0x0400005F, 0x002190F2, 3, 0,
+                     0x04000067, 0x001020F2, 0, 1, 0x02000068, 1,
+                     0x07000038, 0x001000F2, 0, 0x0001C556, 0x00219E46, 1, 0,
+                     0x09000032, 0x001000F2, 0, 0x0001C006, 0x00219E46, 0, 0, 0x00100E46, 0,
+                     0x09000032, 0x001020F2, 0, 0x0001CAA6, 0x00219E46, 2, 0, 0x00100E46, 0, 0x0100003E},
+                    {element("POSITION", 0, 0, 0xF)},
+                    {element("SV_Position", 0, 0, 0xF, kPositionValue)}};
+    program.patchConstants = triangleFactors();
+    return container(std::move(program));
+}
+
+// ps_4_0: opaque green.
+//   dcl_output o0.xyzw
+//   mov o0.xyzw, l(0, 1.0, 0, 1.0)
+//   ret
+inline std::vector<std::uint8_t> greenPixelShader() {
+    return container({{0x00000040, 0, 0x03000065, 0x001020F2, 0, 0x08000036, 0x001020F2, 0, 0x00004002, 0, 0x3F800000,
+                       0, 0x3F800000, 0x0100003E},
+                      {},
+                      {element("SV_Target", 0, 0, 0xF)},
                       {},
                       "SHDR"});
 }
