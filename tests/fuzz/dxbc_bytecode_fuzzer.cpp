@@ -45,7 +45,9 @@ std::vector<std::uint8_t> seedBytes(const char* name) {
 struct Companions {
     ID3D11VertexShader* vertex = nullptr;          // position and TEXCOORD0 out
     ID3D11PixelShader* pixel = nullptr;            // TEXCOORD0 in
-    ID3D11VertexShader* geometryVertex = nullptr;  // POSITION out
+    ID3D11VertexShader* positionVertex = nullptr;  // POSITION out, for geometry and hull shaders
+    ID3D11HullShader* hull = nullptr;              // a triangle patch of POSITION control points
+    ID3D11DomainShader* domain = nullptr;
 };
 
 const Companions& companions() {
@@ -53,11 +55,14 @@ const Companions& companions() {
         ID3D11Device* device = fuzz::headlessDevice().device;
         auto* made = new Companions;
         const std::vector<std::uint8_t> vertex = seedBytes("pass_through_vs.dxbc"), pixel = seedBytes("coordinate_ps.dxbc"),
-                                        geometryVertex = seedBytes("position_vs.dxbc");
+                                        positionVertex = seedBytes("position_vs.dxbc"),
+                                        hull = seedBytes("factor_four_hs.dxbc"), domain = seedBytes("interpolating_ds.dxbc");
         if (FAILED(device->CreateVertexShader(vertex.data(), vertex.size(), nullptr, &made->vertex)) ||
             FAILED(device->CreatePixelShader(pixel.data(), pixel.size(), nullptr, &made->pixel)) ||
-            FAILED(device->CreateVertexShader(geometryVertex.data(), geometryVertex.size(), nullptr,
-                                              &made->geometryVertex))) {
+            FAILED(device->CreateVertexShader(positionVertex.data(), positionVertex.size(), nullptr,
+                                              &made->positionVertex)) ||
+            FAILED(device->CreateHullShader(hull.data(), hull.size(), nullptr, &made->hull)) ||
+            FAILED(device->CreateDomainShader(domain.data(), domain.size(), nullptr, &made->domain))) {
             std::fprintf(stderr, "a seed shader does not load\n");
             std::abort();
         }
@@ -156,14 +161,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
             });
             break;
         case ShaderStage::Hull:
-            createAndLink(device, &ID3D11Device::CreateHullShader, data, size, [](ID3D11HullShader*) {});
+            createAndLink(device, &ID3D11Device::CreateHullShader, data, size, [&](ID3D11HullShader* s) {
+                programs.find(seeds.positionVertex, s, seeds.domain, nullptr, nullptr);
+            });
             break;
         case ShaderStage::Domain:
-            createAndLink(device, &ID3D11Device::CreateDomainShader, data, size, [](ID3D11DomainShader*) {});
+            createAndLink(device, &ID3D11Device::CreateDomainShader, data, size, [&](ID3D11DomainShader* s) {
+                programs.find(seeds.positionVertex, seeds.hull, s, nullptr, nullptr);
+            });
             break;
         case ShaderStage::Geometry:
             createAndLink(device, &ID3D11Device::CreateGeometryShader, data, size, [&](ID3D11GeometryShader* s) {
-                programs.find(seeds.geometryVertex, nullptr, nullptr, s, nullptr);
+                programs.find(seeds.positionVertex, nullptr, nullptr, s, nullptr);
             });
             break;
         case ShaderStage::Pixel:
