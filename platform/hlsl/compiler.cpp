@@ -111,6 +111,21 @@ std::optional<std::string> FileIncludeHandler::open(const std::string& name, con
     return std::move(file.text);
 }
 
+PreprocessResult preprocessHlsl(const CompileRequest& request, FrontEnd preprocessor) {
+    PreprocessResult result;
+    FrontEndResult preprocessed = preprocessor(request);
+    result.messages = formatMessages(preprocessed.log);
+    if (!preprocessed.succeeded) {
+        if (result.messages.find("error") == std::string::npos) {
+            result.messages += request.sourceName + ": error: preprocessing failed\n";
+        }
+        return result;
+    }
+    // The text names its file from the first line, as it names each included one.
+    result.text = "#line 1 \"" + request.sourceName + "\"\n" + preprocessed.preprocessed;
+    return result;
+}
+
 void applyCompileFlags(std::uint32_t flags, CompileRequest& request) {
     request.backwardsCompatible = (flags & D3DCOMPILE_ENABLE_BACKWARDS_COMPATIBILITY) != 0;
     // Column-major is the default that D3DCOMPILE_PACK_MATRIX_COLUMN_MAJOR names; when both

@@ -70,6 +70,16 @@ using FrontEnd = FrontEndResult (*)(const CompileRequest& request);
 
 CompileResult compileHlsl(const CompileRequest& request, FrontEnd frontEnd);
 
+struct PreprocessResult {
+    std::optional<std::string> text;  // empty on failure
+    std::string messages;             // errors, and warnings on success
+};
+
+// The source with its directives carried out (D3DPreprocess): preprocessInProcess
+// (hlsl_front_end.h) or preprocessIsolated (isolated_front_end.h). The entry point, stage and
+// profile of the request do not matter.
+PreprocessResult preprocessHlsl(const CompileRequest& request, FrontEnd preprocessor);
+
 // Sets the request's fields that the D3DCOMPILE_* flags stand for.
 void applyCompileFlags(std::uint32_t flags, CompileRequest& request);
 

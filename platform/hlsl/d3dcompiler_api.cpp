@@ -1,4 +1,4 @@
-// D3DCompile and the file/blob helpers of the D3DCompiler API.
+// D3DCompile, D3DPreprocess and the file/blob helpers of the D3DCompiler API.
 #include <d3dcompiler.h>
 
 #include <algorithm>
@@ -64,6 +64,34 @@ private:
     std::string failure;
 };
 
+// What an ID3DInclude argument stands for: no includes, fxc's standard file handler, or the
+// application's own handler.
+class IncludeArgument {
+public:
+    explicit IncludeArgument(ID3DInclude* include) : include(include), applicationIncludes(include) {}
+
+    IncludeHandler* handler() {
+        if (include == D3D_COMPILE_STANDARD_FILE_INCLUDE) return &fileIncludes;
+        return include ? &applicationIncludes : nullptr;
+    }
+    // How the compile cache tells the kinds apart.
+    const char* mode() const {
+        if (include == D3D_COMPILE_STANDARD_FILE_INCLUDE) return "files";
+        return include ? "application" : "none";
+    }
+
+private:
+    ID3DInclude* include;
+    platform::hlsl::FileIncludeHandler fileIncludes;
+    ApplicationIncludeHandler applicationIncludes;
+};
+
+void addDefines(const D3D_SHADER_MACRO* defines, CompileRequest& request) {
+    for (const D3D_SHADER_MACRO* define = defines; define && define->Name; ++define) {
+        request.defines.emplace_back(define->Name, define->Definition ? define->Definition : "1");
+    }
+}
+
 // A regular file of bounded size (see source_file.h).
 std::optional<std::string> readWholeFile(LPCWSTR path) {
     return platform::hlsl::readSourceFile(platform::resolveWindowsPath(path).hostPath,
@@ -100,19 +128,10 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
     request.stage = *stage;
     request.profile = target;
     platform::hlsl::applyCompileFlags(flags1, request);
-    for (const D3D_SHADER_MACRO* define = defines; define && define->Name; ++define) {
-        request.defines.emplace_back(define->Name, define->Definition ? define->Definition : "1");
-    }
-    CompileSettings settings{target, flags1, flags2, "none"};
-    platform::hlsl::FileIncludeHandler fileIncludes;
-    ApplicationIncludeHandler applicationIncludes(include);
-    if (include == D3D_COMPILE_STANDARD_FILE_INCLUDE) {
-        request.includes = &fileIncludes;
-        settings.includeMode = "files";
-    } else if (include) {
-        request.includes = &applicationIncludes;
-        settings.includeMode = "application";
-    }
+    addDefines(defines, request);
+    IncludeArgument includes(include);
+    request.includes = includes.handler();
+    CompileSettings settings{target, flags1, flags2, includes.mode()};
 
     const std::optional<CompileCache> cache = CompileCache::open();
     if (cache) {
@@ -144,7 +163,38 @@ HRESULT compile(const std::string& source, const std::string& sourceName, const 
     return deliver(result, code, errors);
 }
 
+HRESULT preprocess(const std::string& source, const std::string& sourceName, const D3D_SHADER_MACRO* defines,
+                   ID3DInclude* include, ID3DBlob** text, ID3DBlob** errors) {
+    CompileRequest request;
+    request.source = source;
+    request.sourceName = sourceName;
+    addDefines(defines, request);
+    IncludeArgument includes(include);
+    request.includes = includes.handler();
+    const platform::hlsl::PreprocessResult result =
+        platform::hlsl::preprocessHlsl(request, platform::hlsl::preprocessIsolated);
+    if (errors && !result.messages.empty()) *errors = platform::hlsl::createTextBlob(result.messages);
+    if (!result.text) return E_FAIL;
+    *text = platform::hlsl::createTextBlob(*result.text);
+    return *text ? S_OK : E_OUTOFMEMORY;
+}
+
 }  // namespace
+
+HRESULT WINAPI D3DPreprocess(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceName, const D3D_SHADER_MACRO* pDefines,
+                             ID3DInclude* pInclude, ID3DBlob** ppCodeText, ID3DBlob** ppErrorMsgs) {
+    if (ppCodeText) *ppCodeText = nullptr;
+    if (ppErrorMsgs) *ppErrorMsgs = nullptr;
+    if (!pSrcData || !ppCodeText) return E_INVALIDARG;
+    try {
+        return preprocess(sourceText(pSrcData, SrcDataSize), pSourceName ? pSourceName : "source", pDefines, pInclude,
+                          ppCodeText, ppErrorMsgs);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
 
 HRESULT WINAPI D3DCompile(LPCVOID pSrcData, SIZE_T SrcDataSize, LPCSTR pSourceName, const D3D_SHADER_MACRO* pDefines,
                           ID3DInclude* pInclude, LPCSTR pEntrypoint, LPCSTR pTarget, UINT Flags1, UINT Flags2,

@@ -71,7 +71,7 @@ std::optional<FrontEndMessage> FrontEndChannel::receive(std::optional<Clock::tim
     const std::uint32_t type = u32At(header);
     const std::uint32_t size = u32At(header + 4);
     if (type < static_cast<std::uint32_t>(FrontEndMessageType::Compile) ||
-        type > static_cast<std::uint32_t>(FrontEndMessageType::TranslateBytecode) || size > kMaxFrontEndMessageBytes) {
+        type > static_cast<std::uint32_t>(FrontEndMessageType::Preprocess) || size > kMaxFrontEndMessageBytes) {
         return std::nullopt;
     }
     FrontEndMessage message{static_cast<FrontEndMessageType>(type), std::string(size, '\0')};

@@ -15,6 +15,7 @@ enum class FrontEndMessageType : std::uint32_t {
     IncludeReply = 3,    // program -> front end: its text, or why not
     Result = 4,          // front end -> program: SPIR-V and messages
     TranslateBytecode = 5,  // program -> front end: a DXBC container of shader bytecode
+    Preprocess = 6,         // program -> front end: a compile request to preprocess only
 };
 
 struct FrontEndMessage {

@@ -149,6 +149,7 @@ std::string encodeResult(const FrontEndAnswer& answer) {
     out.u32(answer.result.succeeded ? 1 : 0);
     out.u32(answer.exiting ? 1 : 0);
     out.string(answer.result.log);
+    out.string(answer.result.preprocessed);
     for (const std::vector<std::uint32_t>* words : {&answer.result.spirv, &answer.result.declaredSpirv}) {
         out.string(std::string(reinterpret_cast<const char*>(words->data()), words->size() * sizeof(std::uint32_t)));
     }
@@ -161,6 +162,7 @@ std::optional<FrontEndAnswer> decodeResult(const std::string& payload) {
     answer.result.succeeded = in.u32() != 0;
     answer.exiting = in.u32() != 0;
     answer.result.log = in.string();
+    answer.result.preprocessed = in.string();
     const std::string words = in.string();
     const std::string declaredWords = in.string();
     if (!in.done() || words.size() % sizeof(std::uint32_t) != 0 || declaredWords.size() % sizeof(std::uint32_t) != 0) {

@@ -70,12 +70,14 @@ int serveFrontEnd(int fd) {
             continue;
         }
         std::optional<FrontEndJob> job;
-        if (message->type == FrontEndMessageType::Compile) job = decodeJob(message->payload);
+        const bool preprocessOnly = message->type == FrontEndMessageType::Preprocess;
+        if (message->type == FrontEndMessageType::Compile || preprocessOnly) job = decodeJob(message->payload);
         if (!job) return 1;
         limitCpuTimeOfNextJob(kCpuSecondsPerCompile);
         ProgramIncludes includes(channel);
         try {
-            answer.result = compileToSpirv(job->request, &includes);
+            answer.result = preprocessOnly ? preprocessToText(job->request, &includes)
+                                           : compileToSpirv(job->request, &includes);
         } catch (const std::bad_alloc&) {
             // glslang's state is unknown after an allocation failed midway: answer, then end.
             answer.result = {};

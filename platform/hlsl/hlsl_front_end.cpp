@@ -81,26 +81,58 @@ std::string preambleFor(const CompileRequest& request) {
     return preamble;
 }
 
-}  // namespace
+constexpr auto kMessages = static_cast<EShMessages>(EShMsgSpvRules | EShMsgVulkanRules | EShMsgReadHlsl);
 
-FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* includes) {
-    // glslang keeps process-wide tables; initialise once and compile one shader at a time.
+// glslang keeps process-wide tables: initialised once, and one shader at a time.
+std::unique_lock<std::mutex> lockGlslang() {
     static std::once_flag initialised;
     std::call_once(initialised, [] { glslang::InitializeProcess(); });
-    static std::mutex compileMutex;
-    std::lock_guard<std::mutex> lock(compileMutex);
+    static std::mutex glslangMutex;
+    return std::unique_lock<std::mutex>(glslangMutex);
+}
 
+// The source, its name and the preamble stay the request's and the caller's: the shader holds
+// pointers to them.
+void setSource(glslang::TShader& shader, const CompileRequest& request, const std::string& preamble,
+               const char* const& source, const int& length, const char* const& name) {
+    shader.setStringsWithLengthsAndNames(&source, &length, &name, 1);
+    shader.setPreamble(preamble.c_str());
+    shader.setEnvInput(glslang::EShSourceHlsl, glslangStage(request.stage), glslang::EShClientVulkan, 100);
+}
+
+}  // namespace
+
+FrontEndResult preprocessToText(const CompileRequest& request, IncludeResolver* includes) {
+    const std::unique_lock<std::mutex> lock = lockGlslang();
+    glslang::TShader shader(glslangStage(request.stage));
+    const char* source = request.source.c_str();
+    const int length = static_cast<int>(request.source.size());
+    const char* name = request.sourceName.c_str();
+    const std::string preamble = preambleFor(request);
+    setSource(shader, request, preamble, source, length, name);
+    shader.setEnvClient(glslang::EShClientVulkan, glslang::EShTargetVulkan_1_0);
+    shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
+    Includer includer(includes);
+    FrontEndResult result;
+    std::string text;
+    result.succeeded =
+        shader.preprocess(GetDefaultResources(), 100, ENoProfile, false, false, kMessages, &text, includer);
+    result.log = shader.getInfoLog() + includer.refusals();
+    if (result.succeeded) result.preprocessed = std::move(text);
+    return result;
+}
+
+FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* includes) {
+    const std::unique_lock<std::mutex> lock = lockGlslang();
     const EShLanguage language = glslangStage(request.stage);
     glslang::TShader shader(language);
     const char* source = request.source.c_str();
     const int length = static_cast<int>(request.source.size());
     const char* name = request.sourceName.c_str();
-    shader.setStringsWithLengthsAndNames(&source, &length, &name, 1);
     const std::string preamble = preambleFor(request);
-    shader.setPreamble(preamble.c_str());
+    setSource(shader, request, preamble, source, length, name);
     shader.setEntryPoint(request.entryPoint.c_str());
     shader.setSourceEntryPoint(request.entryPoint.c_str());
-    shader.setEnvInput(glslang::EShSourceHlsl, language, glslang::EShClientVulkan, 100);
     shader.setEnvClient(glslang::EShClientVulkan, glslang::EShTargetVulkan_1_0);
     shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
     shader.setEnvTargetHlslFunctionality1();  // keeps the semantics as decorations
@@ -115,7 +147,7 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
     shader.setShiftBinding(glslang::EResImage, kUnorderedAccessBase);
     shader.setDxPositionW(true);  // SV_Position.w in a pixel shader is w, not 1/w
 
-    const auto messages = static_cast<EShMessages>(EShMsgSpvRules | EShMsgVulkanRules | EShMsgReadHlsl);
+    const EShMessages messages = kMessages;
     Includer includer(includes);
     FrontEndResult result;
     if (!shader.parse(GetDefaultResources(), 100, false, messages, includer)) {
@@ -146,6 +178,11 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
     result.log = std::string(shader.getInfoLog()) + logger.getAllMessages();
     result.succeeded = !result.spirv.empty();
     return result;
+}
+
+FrontEndResult preprocessInProcess(const CompileRequest& request) {
+    LimitedIncludeResolver includes(request.includes);
+    return preprocessToText(request, &includes);
 }
 
 FrontEndResult compileToSpirvInProcess(const CompileRequest& request) {

@@ -48,11 +48,19 @@ struct FrontEndResult {
     // reads: its entry point's interface lists every input of the entry point. Only its
     // interface is read from it; the code it holds may not be valid to run.
     std::vector<std::uint32_t> declaredSpirv;
+    // Of a preprocessing job: the source with its directives carried out and macros expanded.
+    std::string preprocessed;
     std::string log;  // glslang's raw messages ("ERROR: name:line: text")
 };
 
 // request.includes is not used: #include goes to `includes` (null: #include is an error).
 FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* includes);
+
+// Only the preprocessor: request.source with its #include, #define and conditional lines carried
+// out and the request's defines applied; the entry point and stage do not matter. The text keeps
+// the source's line numbers through #line directives.
+FrontEndResult preprocessToText(const CompileRequest& request, IncludeResolver* includes);
+FrontEndResult preprocessInProcess(const CompileRequest& request);
 
 // compileToSpirv in this process, with request.includes held to the bounds of include_limits.h.
 FrontEndResult compileToSpirvInProcess(const CompileRequest& request);

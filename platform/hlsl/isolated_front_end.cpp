@@ -268,6 +268,13 @@ FrontEndResult compileToSpirvIsolated(const CompileRequest& request) {
     return runJob(FrontEndMessageType::Compile, encodeJob(job), request.sourceName, &includes);
 }
 
+FrontEndResult preprocessIsolated(const CompileRequest& request) {
+    LimitedIncludeResolver includes(request.includes);
+    FrontEndJob job{request};
+    job.request.includes = nullptr;
+    return runJob(FrontEndMessageType::Preprocess, encodeJob(job), request.sourceName, &includes);
+}
+
 FrontEndResult translateBytecodeIsolated(const void* container, std::size_t size) {
     return runJob(FrontEndMessageType::TranslateBytecode, std::string(static_cast<const char*>(container), size),
                   "bytecode", nullptr);

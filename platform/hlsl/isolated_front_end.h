@@ -20,6 +20,8 @@ constexpr unsigned kMaxFrontEndProcesses = 4;
 constexpr unsigned kMaxIdleFrontEndProcesses = 2;
 
 FrontEndResult compileToSpirvIsolated(const CompileRequest& request);
+// preprocessToText in a front-end process, under the same limits.
+FrontEndResult preprocessIsolated(const CompileRequest& request);
 
 // Shader bytecode -> SPIR-V in a front-end process (see bytecode_translator.h), under the same
 // limits: a translator that crashes or hangs on the bytes ends that translation with an error.

@@ -1,5 +1,6 @@
-// Feeds arbitrary HLSL to D3DCompile. The first byte picks the profile, the second the entry
-// point and the include handler, and the rest is the source. Whatever the input, the answer is
+// Feeds arbitrary HLSL to D3DCompile, and when the first byte's top bit is set to D3DPreprocess
+// as well. The first byte picks the profile, the second the entry point and the include handler,
+// and the rest is the source. Whatever the input, the answer is
 // S_OK with a shader, or E_FAIL with an error blob that says what went wrong; anything else
 // (another code, a crash, a hang) is a fault. The front end itself runs in its own process, so
 // the crashes this looks for are the program's.
@@ -34,6 +35,21 @@ private:
     static constexpr char kText[] = "#ifndef ONCE\n#define ONCE\nfloat4 shared(float4 v) { return v * 2; }\n#endif\n";
 };
 
+// S_OK with a blob, or E_FAIL with an error blob that names an error; anything else aborts.
+void expectAnswer(HRESULT result, ID3DBlob* output, ID3DBlob* errors) {
+    if (result == S_OK) {
+        if (!output || output->GetBufferSize() == 0) std::abort();
+    } else if (result == E_FAIL) {
+        if (output || !errors || errors->GetBufferSize() < 2) std::abort();
+        const char* text = static_cast<const char*>(errors->GetBufferPointer());
+        if (text[errors->GetBufferSize() - 1] != '\0' || !std::strstr(text, "error")) std::abort();
+    } else {
+        std::abort();
+    }
+    if (output) output->Release();
+    if (errors) errors->Release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,16 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ID3DBlob* errors = nullptr;
     const HRESULT result =
         D3DCompile(data + 2, size - 2, "fuzz.hlsl", defines, include, entryPoint, profile, 0, 0, &code, &errors);
-    if (result == S_OK) {
-        if (!code || code->GetBufferSize() == 0) std::abort();
-    } else if (result == E_FAIL) {
-        if (code || !errors || errors->GetBufferSize() < 2) std::abort();
-        const char* text = static_cast<const char*>(errors->GetBufferPointer());
-        if (text[errors->GetBufferSize() - 1] != '\0' || !std::strstr(text, "error")) std::abort();
-    } else {
-        std::abort();
+    expectAnswer(result, code, errors);
+    if (data[0] & 0x80) {
+        ID3DBlob* text = nullptr;
+        errors = nullptr;
+        expectAnswer(D3DPreprocess(data + 2, size - 2, "fuzz.hlsl", defines, include, &text, &errors), text, errors);
     }
-    if (code) code->Release();
-    if (errors) errors->Release();
     return 0;
 }

@@ -1,5 +1,5 @@
 // fxc: compiles one HLSL file for one profile into a DXBC container, a header holding it as a
-// byte array, or a listing, with fxc's options, so the shader build step of a Windows project
+// byte array, or a listing, or only preprocesses it (/P), with fxc's options, so the shader build step of a Windows project
 // runs unchanged. Messages go to stderr as "file(line): error X...: text"; the exit status is
 // non-zero when the compile fails.
 #include <sys/stat.h>
@@ -77,8 +77,6 @@ int main(int argc, char** argv) {
     }
     if (!options->noLogo) std::fputs("Tessera HLSL shader compiler (fxc options)\n\n", stdout);
 
-    const std::optional<platform::hlsl::ShaderStage> stage = platform::hlsl::stageFromProfile(options->profile);
-    if (!stage) return fail(options->input + ": error X3523: invalid target '" + options->profile + "'\n");
     std::ifstream input(options->input, std::ios::binary);
     if (!input) return fail(options->input + ": error X3501: cannot read the file\n");
     std::ostringstream source;
@@ -88,12 +86,25 @@ int main(int argc, char** argv) {
     platform::hlsl::CompileRequest request;
     request.source = source.str();
     request.sourceName = options->input;
+    request.defines = options->defines;
+    request.includes = &includes;
+    if (!options->preprocessFile.empty()) {
+        const platform::hlsl::PreprocessResult preprocessed =
+            platform::hlsl::preprocessHlsl(request, platform::hlsl::preprocessInProcess);
+        std::fputs(preprocessed.messages.c_str(), stderr);
+        if (!preprocessed.text) return 1;
+        if (!writeFile(options->preprocessFile, preprocessed.text->data(), preprocessed.text->size())) {
+            return fail(options->preprocessFile + ": error: cannot write the file\n");
+        }
+        return 0;
+    }
+
+    const std::optional<platform::hlsl::ShaderStage> stage = platform::hlsl::stageFromProfile(options->profile);
+    if (!stage) return fail(options->input + ": error X3523: invalid target '" + options->profile + "'\n");
     request.entryPoint = options->entryPoint;
     request.stage = *stage;
     request.profile = options->profile;
     platform::hlsl::applyCompileFlags(options->flags, request);
-    request.defines = options->defines;
-    request.includes = &includes;
     const platform::hlsl::CompileResult result =
         platform::hlsl::compileHlsl(request, platform::hlsl::compileToSpirvInProcess);
     std::fputs(result.messages.c_str(), stderr);

@@ -44,7 +44,7 @@ constexpr Switch kSwitches[] = {
 };
 
 // Options with a value; the longest names first, so /Fo is not read as /F with "o".
-constexpr const char* kValued[] = {"Fo", "Fh", "Fc", "Fe", "Vn", "T", "E", "D", "I"};
+constexpr const char* kValued[] = {"Fo", "Fh", "Fc", "Fe", "Vn", "T", "E", "D", "I", "P"};
 
 // A Linux path such as /tmp/x.hlsl would otherwise read as /T with "mp/x.hlsl".
 bool isExistingFile(const std::string& path) {
@@ -69,6 +69,7 @@ const char kUsage[] =
     "   /Fc <file>          write the listing\n"
     "   /D <name>[=<text>]  define a macro\n"
     "   /I <directory>      search for included files there too\n"
+    "   /P <file>           only preprocess, writing the text to the file\n"
     "   /Od /O0 /O1 /O2 /O3 optimization (recorded; the SPIR-V is always legalized)\n"
     "   /Zpr /Zpc           matrices without row_major or column_major are row- or column-major\n"
     "   /Zi                 keep the source and its lines in the shader's SPIR-V\n"
@@ -135,6 +136,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         if (name == "Fc") options.listingFile = value;
         if (name == "Fe") options.errorFile = value;
         if (name == "Vn") options.variableName = value;
+        if (name == "P") options.preprocessFile = value;
         if (name == "I") options.includeDirectories.push_back(value);
         if (name == "D") {
             const std::size_t equals = value.find('=');
@@ -147,7 +149,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         error = "no input file";
         return std::nullopt;
     }
-    if (options.profile.empty()) {
+    // Preprocessing alone needs no profile.
+    if (options.profile.empty() && options.preprocessFile.empty()) {
         error = "no target profile (/T)";
         return std::nullopt;
     }

@@ -19,6 +19,7 @@ struct Options {
     std::string headerFile;            // /Fh
     std::string listingFile;           // /Fc
     std::string errorFile;             // /Fe: errors and warnings also go there
+    std::string preprocessFile;        // /P: only preprocess, to this file
     std::string variableName;          // /Vn; empty: g_<entry point>
     std::vector<std::pair<std::string, std::string>> defines;  // /D name[=value]
     std::vector<std::string> includeDirectories;              // /I

@@ -88,6 +88,10 @@ TEST(FxcOptions, RefusesWhatFxcRefuses) {
         EXPECT_FALSE(parse(arguments, &error)) << arguments.back();
         EXPECT_FALSE(error.empty());
     }
+    // Preprocessing needs no profile.
+    const std::optional<Options> preprocessing = parse({"/P", "out.txt", "in.hlsl"});
+    ASSERT_TRUE(preprocessing);
+    EXPECT_EQ(preprocessing->preprocessFile, "out.txt");
     const std::optional<Options> help = parse({"/?"});
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->help);
