@@ -42,8 +42,10 @@ void throughTheApi(const std::uint8_t* data, std::size_t size, bool decodes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The decoder reads the bytes where they lie: a copy of exactly their size lets the address
-    // sanitizer see a read past them.
+    // sanitizer see a read past them. A container pads its parts to whole words, so the words
+    // judged are the bytes padded with zeros.
     std::vector<std::uint8_t> bytes(data, data + size);
+    bytes.resize((size + 3) / 4 * 4);
     const hlsl::tpf::Decoded decoded = hlsl::tpf::decode(bytes.data(), bytes.size());
     if (decoded.program) {
         if (hlsl::tpf::listing(*decoded.program).empty()) std::abort();

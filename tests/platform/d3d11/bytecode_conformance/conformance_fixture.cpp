@@ -160,7 +160,7 @@ ConformanceTest::BufferResource ConformanceTest::structuredBuffer(const Words& c
 }
 
 std::vector<Rgba32f> ConformanceTest::drawWithoutVertices(UINT width, UINT height, UINT vertexCount,
-                                                          D3D11_PRIMITIVE_TOPOLOGY topology) {
+                                                          D3D11_PRIMITIVE_TOPOLOGY topology, UINT instances) {
     Target target = createTarget(width, height, DXGI_FORMAT_R32G32B32A32_FLOAT);
     const float clear[4] = {0, 0, 0, 0};
     context->ClearRenderTargetView(target.view.get(), clear);
@@ -171,7 +171,7 @@ std::vector<Rgba32f> ConformanceTest::drawWithoutVertices(UINT width, UINT heigh
     applyRasterizer(rasterizer);
     context->IASetInputLayout(nullptr);
     context->IASetPrimitiveTopology(topology);
-    context->Draw(vertexCount, 0);
+    context->DrawInstanced(vertexCount, instances, 0, 0);
     return readRgba32f(target.texture.get());
 }
 

@@ -57,9 +57,10 @@ protected:
     };
     BufferResource structuredBuffer(const Words& contents, UINT stride);
 
-    // Draws `vertexCount` vertices without vertex buffers (the vertex shader reads
-    // SV_VertexID) with the topology into a target of the size, and returns its pixels.
-    std::vector<Rgba32f> drawWithoutVertices(UINT width, UINT height, UINT vertexCount, D3D11_PRIMITIVE_TOPOLOGY topology);
+    // Draws `vertexCount` vertices of each of the instances without vertex buffers (the vertex
+    // shader reads SV_VertexID) with the topology into a target of the size, and returns its pixels.
+    std::vector<Rgba32f> drawWithoutVertices(UINT width, UINT height, UINT vertexCount, D3D11_PRIMITIVE_TOPOLOGY topology,
+                                             UINT instances = 1);
 };
 
 }  // namespace d3d11_test

@@ -27,6 +27,14 @@ utof o1.xyzw, v0.xxxx
 ret
 )";
 
+// A pass-through pixel shader of TEXCOORD1.
+const char kColourPixelShader[] = R"(ps_5_0
+dcl_input_ps linear v1.xyzw
+dcl_output o0.xyzw
+mov o0.xyzw, v1.xyzw
+ret
+)";
+
 // A pixel's centre in clip space.
 float clipX(UINT x) { return (x + 0.5f) / (kSize / 2.0f) - 1.0f; }
 float clipY(UINT y) { return 1.0f - (y + 0.5f) / (kSize / 2.0f); }
@@ -306,6 +314,149 @@ ret
             EXPECT_EQ(p.a, 1.0f) << x << ", " << y;
         }
     }
+}
+
+// Instances of the vertex shader and of the geometry shader: the second of each is moved half
+// the target to the right and draws over the first there, in a colour of its own.
+TEST_F(GraphicsStages, InstanceIdentifiersReachTheVertexAndGeometryStages) {
+    const ComRef<ID3D11VertexShader> instancedVertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
+dcl_input_sgv v0.x, vertex_id
+dcl_input_sgv v1.x, instance_id
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+dcl_temps 2
+ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
+movc r0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
+utof r1.x, v1.x
+add o0.x, r0.x, r1.x
+mov o0.y, r0.y
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+mov o1.xzw, l(1.000000, 0, 0, 1.000000)
+mov o1.y, r1.x
+ret
+)"));
+    const ComRef<ID3D11VertexShader> pointVertex = vertexShaderOf(tpf_test::assembleBlob(kCoveringVertexShader));
+    const ComRef<ID3D11GeometryShader> instancedGeometry = geometryShaderOf(tpf_test::assembleBlob(R"(gs_5_0
+dcl_input_siv v[1][0].xyzw, position
+dcl_inputprimitive point
+dcl_stream m0
+dcl_outputtopology trianglestrip
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+dcl_gsinstances 2
+dcl_maxout 3
+dcl_input vGSInstanceID
+dcl_temps 1
+utof r0.x, vGSInstanceID
+mov o1.xzw, l(1.000000, 0, 0, 1.000000)
+mov o1.y, r0.x
+add o0.x, r0.x, l(-1.000000)
+mov o0.yzw, l(0, -1.000000, 0.500000, 1.000000)
+emit_stream m0
+mov o1.xzw, l(1.000000, 0, 0, 1.000000)
+mov o1.y, r0.x
+add o0.x, r0.x, l(3.000000)
+mov o0.yzw, l(0, -1.000000, 0.500000, 1.000000)
+emit_stream m0
+mov o1.xzw, l(1.000000, 0, 0, 1.000000)
+mov o1.y, r0.x
+add o0.x, r0.x, l(-1.000000)
+mov o0.yzw, l(0, 3.000000, 0.500000, 1.000000)
+emit_stream m0
+cut_stream m0
+ret
+)"));
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(kColourPixelShader));
+    ASSERT_TRUE(instancedVertex && pointVertex && instancedGeometry && pixel);
+    std::vector<Rgba32f> expected;
+    for (UINT y = 0; y < kSize; ++y) {
+        for (UINT x = 0; x < kSize; ++x) expected.push_back(x < kSize / 2 ? Rgba32f{1, 0, 0, 1} : Rgba32f{1, 1, 0, 1});
+    }
+    context->PSSetShader(pixel.get(), nullptr, 0);
+
+    context->VSSetShader(instancedVertex.get(), nullptr, 0);
+    checkRow("SV_InstanceID", nullptr, wordsOf(expected),
+             wordsOf(drawWithoutVertices(kSize, kSize, 3, D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST, 2)));
+
+    context->VSSetShader(pointVertex.get(), nullptr, 0);
+    context->GSSetShader(instancedGeometry.get(), nullptr, 0);
+    checkRow("SV_GSInstanceID", nullptr, wordsOf(expected),
+             wordsOf(drawWithoutVertices(kSize, kSize, 1, D3D11_PRIMITIVE_TOPOLOGY_POINTLIST)));
+}
+
+constexpr const char* kPatchConstantInputRefused =
+    "a domain shader that reads a patch constant (vpc4, TEXCOORD4 in its PCSG) is refused: the creation finds no "
+    "signature element for the register the translation reads it from (v5); CreateDomainShader returns E_INVALIDARG";
+
+// A join phase after the fork phase writes a patch constant of its own, which the domain shader
+// reads as its colour; the fork phase runs once per edge factor through its instance count.
+TEST_F(GraphicsStages, JoinPhasePatchConstantsReachTheDomainShader) {
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
+dcl_input_sgv v0.x, vertex_id
+dcl_output o0.xyzw
+dcl_temps 1
+ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
+movc o0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+ret
+)"));
+    const ComRef<ID3D11HullShader> hull = hullShaderOf(tpf_test::assembleBlob(R"(hs_5_0
+hs_decls
+dcl_input_control_point_count 3
+dcl_output_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_tessellator_partitioning partitioning_integer
+dcl_tessellator_output_primitive output_triangle_cw
+dcl_hs_max_tessfactor l(64.000000)
+hs_fork_phase
+dcl_hs_fork_phase_instance_count 3
+dcl_input vForkInstanceID
+dcl_output_siv o0.x, finalTriUeq0EdgeTessFactor
+dcl_output_siv o1.x, finalTriVeq0EdgeTessFactor
+dcl_output_siv o2.x, finalTriWeq0EdgeTessFactor
+dcl_indexrange o0.x, 3
+dcl_temps 1
+mov r0.x, vForkInstanceID
+mov o[r0.x + 0].x, l(1.000000)
+ret
+hs_join_phase
+dcl_output_siv o3.x, finalTriInsideTessFactor
+dcl_output o4.x
+mov o3.x, l(1.000000)
+mov o4.x, l(0.250000)
+ret
+)"));
+    const std::vector<std::uint8_t> domainCode = tpf_test::assembleBlob(R"(ds_5_0
+dcl_input_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_input vDomain.xyz
+dcl_input vicp[3][0].xyzw
+dcl_input vpc4.x
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+dcl_temps 1
+mul r0.xyzw, vDomain.yyyy, vicp[1][0].xyzw
+mad r0.xyzw, vicp[0][0].xyzw, vDomain.xxxx, r0.xyzw
+mad o0.xyzw, vicp[2][0].xyzw, vDomain.zzzz, r0.xyzw
+mov o1.x, vpc4.x
+mov o1.yzw, l(0, 0, 0, 1.000000)
+ret
+)");
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(kColourPixelShader));
+    ASSERT_TRUE(vertex && hull && pixel);
+    std::vector<Rgba32f> pixels;
+    ID3D11DomainShader* domain = nullptr;
+    if (device->CreateDomainShader(domainCode.data(), domainCode.size(), nullptr, &domain) == S_OK) {
+        const ComRef<ID3D11DomainShader> domainRef = ComRef<ID3D11DomainShader>::adopt(domain);
+        context->VSSetShader(vertex.get(), nullptr, 0);
+        context->HSSetShader(hull.get(), nullptr, 0);
+        context->DSSetShader(domain, nullptr, 0);
+        context->PSSetShader(pixel.get(), nullptr, 0);
+        pixels = drawWithoutVertices(kSize, kSize, 3, D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+        context->DSSetShader(nullptr, nullptr, 0);
+    }
+    const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{0.25f, 0, 0, 1});
+    checkRow("hs_join_phase, vpc", kPatchConstantInputRefused, wordsOf(expected), wordsOf(pixels));
 }
 
 }  // namespace
