@@ -168,6 +168,18 @@ TEST(TpfReflection, SampleFrequencyDoublesAndKindsOfInstructions) {
     EXPECT_EQ(reflection->GetThreadGroupSize(&x, &y, &z), 0u);
 }
 
+// Without RDEF, as D3DStripShader can leave a blob, the version is the code's own.
+TEST(TpfReflection, VersionComesFromTheCodeWithoutResourceDefinitions) {
+    tpf_test::BlobOptions options;
+    options.resourceDefinitions = false;
+    const ComRef<ID3D11ShaderReflection> reflection = reflect(tpf_test::assembleBlob("gs_4_1\nret\n", options));
+    D3D11_SHADER_DESC desc{};
+    ASSERT_EQ(reflection->GetDesc(&desc), S_OK);
+    EXPECT_EQ(desc.Version, UINT(D3D11_SHVER_GEOMETRY_SHADER << 16 | 0x41));
+    EXPECT_EQ(desc.InstructionCount, 1u);
+    EXPECT_EQ(desc.StaticFlowControlCount, 1u);
+}
+
 const char kProgram[] = R"(
     ps_5_0
     dcl_constantbuffer cb0[2], dynamicIndexed

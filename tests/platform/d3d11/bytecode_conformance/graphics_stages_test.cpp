@@ -132,6 +132,53 @@ ret
              const Rgba32f colours[4] = {{1, 0, 0, 1}, {1, 0, 1, 0}, {1, 1, 0, 0}, {0.5f, 1, 1, 1}};
              return colours[(y / 2) * 2 + x / 2];
          }},
+        {"sample_l, sample_b and sample_d at the top level", R"(ps_5_0
+dcl_sampler s0, mode_default
+dcl_resource_texture2d (float,float,float,float) t0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 3
+mul r0.xy, v0.xyxx, l(0.250000, 0.250000, 0, 0)
+sample_l r1.xyzw, r0.xyxx, t0.xyzw, s0, l(0)
+sample_b r2.xyzw, r0.xyxx, t0.xyzw, s0, l(0)
+add r1.xyzw, r1.xyzw, r2.xyzw
+sample_d r2.xyzw, r0.xyxx, t0.xyzw, s0, l(0, 0, 0, 0), l(0, 0, 0, 0)
+add r1.xyzw, r1.xyzw, r2.xyzw
+mul o0.xyzw, r1.xyzw, l(0.500000, 0.500000, 0.500000, 0.500000)
+ret
+)",
+         [](UINT x, UINT y) {
+             const Rgba32f colours[4] = {{1.5f, 0, 0, 1.5f}, {0, 1.5f, 0, 1.5f}, {0, 0, 1.5f, 1.5f}, {1.5f, 1.5f, 1.5f, 0.75f}};
+             return colours[(y / 2) * 2 + x / 2];
+         }},
+        {"gather4 and gather4_po", R"(ps_5_0
+dcl_sampler s0, mode_default
+dcl_resource_texture2d (float,float,float,float) t0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 2
+gather4 r0.xyzw, l(0.500000, 0.500000, 0, 0), t0.xyzw, s0.y
+gather4_po r1.xyzw, l(0.250000, 0.250000, 0, 0), l(1, 1, 0, 0), t0.xyzw, s0.z
+add o0.xyzw, r0.xyzw, r1.xyzw
+ret
+)",
+         // Green of texels (0, 1), (1, 1), (1, 0) and (0, 0), plus blue of the texels one down and
+         // right of the same footprint, which the clamp makes (1, 1) for all four.
+         [](UINT, UINT) { return Rgba32f{1, 2, 2, 1}; }},
+        {"ps_4_0, deriv_rtx and deriv_rty, sample_info of the rasterizer", R"(ps_4_1
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_temps 1
+mul r0.xy, v0.xyxx, l(3.000000, 5.000000, 0, 0)
+deriv_rtx o0.x, r0.x
+deriv_rty o0.y, r0.y
+sample_info_uint r0.x, rasterizer
+utof o0.z, r0.x
+mov o0.w, l(1.000000)
+nop
+ret
+)",
+         [](UINT, UINT) { return Rgba32f{3, 5, 1, 1}; }},
         {"derivatives", R"(ps_5_0
 dcl_input_ps_siv linear noperspective v0.xy, position
 dcl_output o0.xyzw

@@ -56,6 +56,7 @@ constexpr RegisterClass kRegisterClasses[] = {
     {"vPrim", 11, 1},
     {"oDepth", 12, 1},
     {"null", 13, 0},
+    {"rasterizer", 14, 0},
     {"oMask", 15, 1},
     {"vOutputControlPointID", 22, 1},
     {"vForkInstanceID", 23, 1},
