@@ -13,6 +13,7 @@
 #include "interlockedapi.h"
 #include "libloaderapi.h"
 #include "local_memory.h"
+#include "memoryapi.h"
 #include "minwinbase.h"
 #include "processenv.h"
 #include "processthreadsapi.h"
