@@ -87,6 +87,16 @@ HWND WINAPI CreateDialogParamW(HINSTANCE, LPCWSTR, HWND, DLGPROC, LPARAM) {
     return nullptr;
 }
 
+INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE, LPCDLGTEMPLATEW dialogTemplate, HWND, DLGPROC, LPARAM) {
+    SetLastError(dialogTemplate == nullptr ? ERROR_INVALID_PARAMETER : ERROR_CANNOT_FIND_WND_CLASS);
+    return -1;
+}
+
+HWND WINAPI CreateDialogIndirectParamW(HINSTANCE, LPCDLGTEMPLATEW dialogTemplate, HWND, DLGPROC, LPARAM) {
+    SetLastError(dialogTemplate == nullptr ? ERROR_INVALID_PARAMETER : ERROR_CANNOT_FIND_WND_CLASS);
+    return nullptr;
+}
+
 // No window is a dialog box.
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR) {
     SetLastError(findWindow(dialog) ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);

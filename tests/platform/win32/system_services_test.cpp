@@ -191,6 +191,14 @@ TEST_F(SystemServicesTest, DialogCallsFindNoItemsAndInputMethodsAreInactive) {
     EXPECT_FALSE(SetDlgItemTextW(window, 1001, L"x"));
     EXPECT_EQ(DialogBoxParamW(nullptr, L"SETTINGS", window, nullptr, 0), -1);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
+    // In-memory templates keep Windows' WORD-packed layout; no dialog class makes them real.
+    EXPECT_EQ(sizeof(DLGTEMPLATE), 18u);
+    EXPECT_EQ(sizeof(DLGITEMTEMPLATE), 18u);
+    const DLGTEMPLATE dialogTemplate{DS_MODALFRAME | DS_CENTER, 0, 0, 0, 0, 100, 50};
+    EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &dialogTemplate, window, nullptr, 0), -1);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CANNOT_FIND_WND_CLASS));
+    EXPECT_EQ(CreateDialogIndirectParamW(nullptr, &dialogTemplate, window, nullptr, 0), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CANNOT_FIND_WND_CLASS));
     EXPECT_EQ(LoadAcceleratorsW(nullptr, L"KEYS"), nullptr);
     MSG keyMessage{window, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
     EXPECT_EQ(TranslateAcceleratorW(window, nullptr, &keyMessage), 0) << "no table translates nothing";
