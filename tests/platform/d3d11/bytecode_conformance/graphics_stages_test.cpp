@@ -4,6 +4,8 @@
 // shader's control-point and fork phases feeding a domain shader.
 #include <gtest/gtest.h>
 
+#include <d3dcommon.h>
+
 #include <cmath>
 
 #include "conformance_fixture.h"
@@ -504,6 +506,56 @@ ret
     }
     const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{0.25f, 0, 0, 1});
     checkRow("hs_join_phase, vpc", kPatchConstantInputRefused, wordsOf(expected), wordsOf(pixels));
+}
+
+// A vertex shader of an input layout: a float position and an unsigned integer attribute from
+// one vertex buffer, matched to the blob's input signature by semantic.
+TEST_F(GraphicsStages, VertexShaderReadsAnInputLayout) {
+    tpf_test::BlobOptions options;
+    options.semantics = {{"v0", "POSITION", 0, 0}, {"v1", "BLENDINDICES", 0, D3D_REGISTER_COMPONENT_UINT32}};
+    const std::vector<std::uint8_t> vertexCode = tpf_test::assembleBlob(R"(vs_5_0
+dcl_input v0.xy
+dcl_input v1.x
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xyzw
+mov o0.xy, v0.xyxx
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+utof o1.xyzw, v1.xxxx
+ret
+)",
+                                                                        options);
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(vertexCode);
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(kColourPixelShader));
+    ASSERT_TRUE(vertex && pixel);
+    const D3D11_INPUT_ELEMENT_DESC elements[] = {
+        {"POSITION", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
+        {"BLENDINDICES", 0, DXGI_FORMAT_R32_UINT, 0, 8, D3D11_INPUT_PER_VERTEX_DATA, 0}};
+    ID3D11InputLayout* layout = nullptr;
+    ASSERT_EQ(device->CreateInputLayout(elements, 2, vertexCode.data(), vertexCode.size(), &layout), S_OK);
+    const ComRef<ID3D11InputLayout> layoutRef = ComRef<ID3D11InputLayout>::adopt(layout);
+    struct Point {
+        float x, y;
+        std::uint32_t index;
+    };
+    const Point points[3] = {{-1, -1, 7}, {3, -1, 7}, {-1, 3, 7}};
+    const ComRef<ID3D11Buffer> buffer = createBuffer(D3D11_BIND_VERTEX_BUFFER, sizeof points, points);
+    const UINT stride = sizeof(Point), offset = 0;
+    ID3D11Buffer* vertices = buffer.get();
+    context->IASetVertexBuffers(0, 1, &vertices, &stride, &offset);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+
+    Target target = createTarget(kSize, kSize, DXGI_FORMAT_R32G32B32A32_FLOAT);
+    D3D11_RASTERIZER_DESC rasterizer{};
+    rasterizer.FillMode = D3D11_FILL_SOLID;
+    rasterizer.CullMode = D3D11_CULL_NONE;
+    rasterizer.DepthClipEnable = TRUE;
+    applyRasterizer(rasterizer);
+    context->IASetInputLayout(layout);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->Draw(3, 0);
+    const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{7, 7, 7, 7});
+    checkRow("an integer attribute", nullptr, wordsOf(expected), wordsOf(readRgba32f(target.texture.get())));
 }
 
 }  // namespace
