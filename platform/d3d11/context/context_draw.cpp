@@ -266,11 +266,14 @@ bool ImmediateContext::prepareDraw() {
     if (dirty.flags & DirtyState::kBlend) applyBlend();
     if (dirty.flags & DirtyState::kDepthStencil) applyDepthStencil();
     dirty.flags = 0;
+    // Most draws change a stage's constants or textures at most: the stages with nothing to
+    // apply are passed over without a call.
     for (ShaderStage stage : kStages) {
         if (stage == ShaderStage::Compute) continue;
-        applyConstantBuffers(stage);
-        applyTextures(stage, *program);
-        applyStorageInputs(stage, *program);
+        const std::size_t index = std::size_t(stage);
+        if (dirty.constantBuffers[index] != 0) applyConstantBuffers(stage);
+        if (dirty.textures[index]) applyTextures(stage, *program);
+        if (!program->storageBufferInputs[index].empty()) applyStorageInputs(stage, *program);
     }
     // Earlier writes are waited for before this draw's own views are noted as written.
     awaitShaderWrites(kDrawReads);
