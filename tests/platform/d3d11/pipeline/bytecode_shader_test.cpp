@@ -89,21 +89,28 @@ TEST_F(BytecodeShaderTest, LinksWithTheLayersOwnShadersBySemantic) {
     const std::vector<std::uint8_t> vertexCode = bytecode::passThroughVertexShader();
     const ComRef<ID3D11VertexShader> bytecodeVertex = vertexShaderOf(vertexCode);
     const ComRef<ID3D11PixelShader> bytecodePixel = pixelShaderOf(bytecode::coordinatePixelShader());
+    // Declares of TEXCOORD0 only the component it reads, where the vertex shaders write two: the
+    // varying still has the element's two, as the stage before declares it.
+    const ComRef<ID3D11PixelShader> partialPixel = pixelShaderOf(bytecode::firstCoordinatePixelShader());
     const char* const hlslPixelSource =
         "float4 main(float4 p : SV_Position, float2 uv : TEXCOORD0) : SV_Target { return float4(uv, 0, 1); }";
     const ComRef<ID3D11PixelShader> hlslPixel = pixelShader(hlslPixelSource);
     const std::vector<std::uint8_t> hlslVertexCode = compile(kPassThroughVertexShader, "vs_5_0");
     const ComRef<ID3D11VertexShader> hlslVertex = vertexShaderOf(hlslVertexCode);
-    ASSERT_TRUE(bytecodeVertex && bytecodePixel && hlslPixel && hlslVertex);
+    ASSERT_TRUE(bytecodeVertex && bytecodePixel && partialPixel && hlslPixel && hlslVertex);
     struct Pair {
         const char* what;
         ID3D11VertexShader* vertex;
         const std::vector<std::uint8_t>* vertexCode;
         ID3D11PixelShader* pixel;
+        bool green = true;  // the pixel shader writes v as green
     };
-    const Pair pairs[] = {{"bytecode to bytecode", bytecodeVertex.get(), &vertexCode, bytecodePixel.get()},
-                          {"bytecode to HLSL", bytecodeVertex.get(), &vertexCode, hlslPixel.get()},
-                          {"HLSL to bytecode", hlslVertex.get(), &hlslVertexCode, bytecodePixel.get()}};
+    const Pair pairs[] = {
+        {"bytecode to bytecode", bytecodeVertex.get(), &vertexCode, bytecodePixel.get()},
+        {"bytecode to HLSL", bytecodeVertex.get(), &vertexCode, hlslPixel.get()},
+        {"HLSL to bytecode", hlslVertex.get(), &hlslVertexCode, bytecodePixel.get()},
+        {"bytecode to bytecode reading one component", bytecodeVertex.get(), &vertexCode, partialPixel.get(), false},
+        {"HLSL to bytecode reading one component", hlslVertex.get(), &hlslVertexCode, partialPixel.get(), false}};
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);
         Target target = createTarget(kSize, kSize);
@@ -114,7 +121,7 @@ TEST_F(BytecodeShaderTest, LinksWithTheLayersOwnShadersBySemantic) {
             for (UINT x = 0; x < kSize; ++x) {
                 const Rgba8 p = pixels[y * kSize + x];
                 EXPECT_NEAR(p.r, (x + 0.5) / kSize * 255, 1.0) << x << ", " << y;
-                EXPECT_NEAR(p.g, (y + 0.5) / kSize * 255, 1.0) << x << ", " << y;
+                EXPECT_NEAR(p.g, pair.green ? (y + 0.5) / kSize * 255 : 0.0, 1.0) << x << ", " << y;
                 EXPECT_EQ(p.a, 255);
             }
         }

@@ -137,6 +137,23 @@ inline std::vector<std::uint8_t> coordinatePixelShader() {
                       "SHDR"});
 }
 
+// ps_4_0: the first component of the texture coordinate as red; the code reads no other, so
+// fxc declares the input by that one, while the signature has the element's two.
+//   dcl_input_ps linear v1.x
+//   dcl_output o0.xyzw
+//   mov o0.x, v1.x
+//   mov o0.yzw, l(0, 0, 0, 1.0)
+//   ret
+inline std::vector<std::uint8_t> firstCoordinatePixelShader() {
+    return container({{0x00000040, 0, 0x03001062, 0x00101012, 1, 0x03000065, 0x001020F2, 0,
+                       0x05000036, 0x00102012, 0, 0x0010100A, 1,
+                       0x08000036, 0x001020E2, 0, 0x00004002, 0, 0, 0, 0x3F800000, 0x0100003E},
+                      {element("SV_Position", 0, 0, 0xF, kPositionValue), element("TEXCOORD", 0, 1, 0x3)},
+                      {element("SV_Target", 0, 0, 0xF)},
+                      {},
+                      "SHDR"});
+}
+
 // cs_5_0: each of 4 threads stores its index plus 100 in a RWStructuredBuffer<uint>.
 //   dcl_globalFlags refactoringAllowed
 //   dcl_uav_structured u0, 4
