@@ -236,12 +236,11 @@ ShaderResourceView::ShaderResourceView(DeviceServices& device, ID3D11Resource* r
                                        const D3D11_SHADER_RESOURCE_VIEW_DESC& desc, const FormatInfo* format,
                                        const BufferViewRange& range)
     : DeviceChild(device), resource(ComRef<ID3D11Resource>::share(resource)), description(desc), format(format) {
-    if (!format) {
-        storage = range;
-        return;
-    }
+    if (!format) storage = range;
+    // Shaders of fxc's bytecode read structured and raw buffers as texel buffers of 32-bit words.
     glCreateTextures(GL_TEXTURE_BUFFER, 1, &texelBuffer);
-    glTextureBufferRange(texelBuffer, format->internalFormat, range.buffer->glName(), range.firstByte, range.byteCount);
+    glTextureBufferRange(texelBuffer, format ? format->internalFormat : GL_R32UI, range.buffer->glName(), range.firstByte,
+                         range.byteCount);
 }
 
 ShaderResourceView::~ShaderResourceView() {

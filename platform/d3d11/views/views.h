@@ -110,7 +110,7 @@ struct BufferViewRange {
 
 // A shader-resource view of a texture (sampled through a GL texture or texture view), or of a
 // buffer: a typed Buffer<T> through a GL texel buffer, a StructuredBuffer or ByteAddressBuffer as a
-// read-only storage-buffer range.
+// read-only storage-buffer range and a texel buffer of its words.
 class ShaderResourceView final : public DeviceChild<ID3D11ShaderResourceView, ID3D11View> {
 public:
     static HRESULT create(Device& device, ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC* desc,
@@ -131,7 +131,8 @@ public:
     TextureStorage* textureStorage() const { return images; }
     // What the view covers: levels and slices of a texture; a view of a buffer covers all of it.
     const ViewRange& range() const { return viewed; }
-    // The texture or texel buffer to bind to a texture unit; 0 for structured and raw views.
+    // The texture or texel buffer to bind to a texture unit; structured and raw views have one of
+    // 32-bit words, as translated bytecode reads them.
     GLuint glTexture() const { return glView ? glView->name() : texelBuffer; }
     // Structured and raw views of a buffer; a null buffer for other views.
     const BufferViewRange& storageRange() const { return storage; }

@@ -160,11 +160,6 @@ TEST_F(ComputeFamilies, FlowControl) {
     });
 }
 
-// Structured and raw shader-resource buffers reach the translated compute shader empty.
-constexpr const char* kBufferViewsUnread =
-    "structured and raw shader-resource buffers read as zero in translated bytecode (no buffer reaches the binding "
-    "the translation reads)";
-
 TEST_F(ComputeFamilies, ResourceLoads) {
     const Words structured = {10, 11, 12, 13, 20, 21, 22, 23};
     BufferResource elements = structuredBuffer(structured, 16);
@@ -181,14 +176,14 @@ TEST_F(ComputeFamilies, ResourceLoads) {
     context->CSSetSamplers(0, 1, samplers);
     run(
         {
-            {"ld_structured", "ld_structured r0.xyzw, l(1), l(0), t0.xyzw", {20, 21, 22, 23}, kBufferViewsUnread},
-            {"ld_structured at an offset", "ld_structured r0.x, l(0), l(8), t0.xxxx", {12, 0, 0, 0}, kBufferViewsUnread},
-            {"ld_raw", "ld_raw r0.xy, l(4), t1.xyxx", {101, 102, 0, 0}, kBufferViewsUnread},
+            {"ld_structured", "ld_structured r0.xyzw, l(1), l(0), t0.xyzw", {20, 21, 22, 23}},
+            {"ld_structured at an offset", "ld_structured r0.x, l(0), l(8), t0.xxxx", {12, 0, 0, 0}},
+            {"ld_raw", "ld_raw r0.xy, l(4), t1.xyxx", {101, 102, 0, 0}},
             {"ld", "ld r0.xyzw, l(1, 1, 0, 0), t2.xyzw", {f(1), f(1), f(1), f(128 / 255.0f)}},
             {"resinfo", "resinfo_uint r0.xyzw, l(0), t2.xyzw", {2, 2, 0, 1}},
             {"sample_l", "sample_l r0.xyzw, l(0.750000, 0.250000, 0, 0), t2.xyzw, s0, l(0)", {0, f(1), 0, f(1)}},
             {"gather4", "gather4 r0.xyzw, l(0.500000, 0.500000, 0, 0), t2.xyzw, s0", {0, f(1), 0, f(1)}},
-            {"bufinfo", "bufinfo r0.x, t0.xxxx\nbufinfo r0.y, t1.xxxx", {2, 16, 0, 0}, kBufferViewsUnread},
+            {"bufinfo", "bufinfo r0.x, t0.xxxx\nbufinfo r0.y, t1.xxxx", {2, 16, 0, 0}},
         },
         "dcl_resource_structured t0, 16\n"
         "dcl_resource_raw t1\n"
