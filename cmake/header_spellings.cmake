@@ -47,7 +47,8 @@ set(header_spellings
   "d3d9.h:D3D9.h,D3d9.h"
   "d3d9types.h:D3D9Types.h,d3d9Types.h,D3d9types.h"
   "ocidl.h:OCIdl.h,OcIdl.h,Ocidl.h"
-  "oaidl.h:OAIdl.h,OaIdl.h,Oaidl.h")
+  "oaidl.h:OAIdl.h,OaIdl.h,Oaidl.h"
+  "dimm.h:Dimm.h,DIMM.h")
 
 # Each entry is the canonical name, a colon, and its other spellings separated by commas.
 # Writes the forwarding headers of every canonical header that exists in include_dir into

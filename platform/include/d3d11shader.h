@@ -192,7 +192,6 @@ struct ID3D11ShaderReflection : public IUnknown {
 };
 WIN32_DEFINE_INTERFACE_ID(ID3D11ShaderReflection, 0x8d536ca1, 0x0cca, 0x4956, 0xa8, 0x37, 0x78, 0x69, 0x63, 0x75, 0x55,
                           0x84);
-inline constexpr GUID IID_ID3D11ShaderReflection = __uuidof(ID3D11ShaderReflection);
 
 typedef ID3D11ShaderReflection* LPD3D11SHADERREFLECTION;
 typedef ID3D11ShaderReflectionType* LPD3D11SHADERREFLECTIONTYPE;

@@ -33,5 +33,3 @@ WIN32_DEFINE_INTERFACE_ID(IDXGIDebug1, 0xc5a05f0c, 0x16f2, 0x4adf, 0x9f, 0x4d, 0
 
 typedef HRESULT(WINAPI* LPDXGIGETDEBUGINTERFACE)(REFIID, void**);
 
-inline constexpr GUID IID_IDXGIDebug = win32_com::InterfaceId<IDXGIDebug>::value;
-inline constexpr GUID IID_IDXGIDebug1 = win32_com::InterfaceId<IDXGIDebug1>::value;

@@ -38,12 +38,14 @@ template <typename Interface>
 struct InterfaceId;
 }  // namespace win32_com
 
-// Attaches an interface identifier to a declared interface type.
+// Attaches an interface identifier to a declared interface type, and names it IID_<type> as the
+// Windows headers do.
 #define WIN32_DEFINE_INTERFACE_ID(type, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8)                \
     template <>                                                                                \
     struct win32_com::InterfaceId<type> {                                                      \
         static constexpr GUID value = {l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}};           \
-    }
+    };                                                                                         \
+    inline constexpr GUID IID_##type = win32_com::InterfaceId<type>::value
 
 // __uuidof accepts a type or an expression, as on Windows; GCC's and Clang's __typeof__ does too.
 #define __uuidof(x) (::win32_com::InterfaceId<std::remove_cv_t<std::remove_reference_t<__typeof__(x)>>>::value)

@@ -757,3 +757,4 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #include "winuser_dialogs.h"
 #include "imm.h"
 #include "winuser_characters.h"
+#include "winuser_messages.h"
