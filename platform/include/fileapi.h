@@ -162,6 +162,10 @@ typedef struct _FILE_END_OF_FILE_INFO {
     LARGE_INTEGER EndOfFile;
 } FILE_END_OF_FILE_INFO, *PFILE_END_OF_FILE_INFO;
 
+typedef struct _FILE_ALLOCATION_INFO {
+    LARGE_INTEGER AllocationSize;
+} FILE_ALLOCATION_INFO, *PFILE_ALLOCATION_INFO;
+
 HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES securityAttributes, DWORD creationDisposition,
                           DWORD flagsAndAttributes, HANDLE templateFile);
@@ -190,6 +194,12 @@ DWORD WINAPI GetFileType(HANDLE file);
 BOOL WINAPI GetFileTime(HANDLE file, LPFILETIME creationTime, LPFILETIME lastAccessTime, LPFILETIME lastWriteTime);
 BOOL WINAPI GetFileInformationByHandleEx(HANDLE file, FILE_INFO_BY_HANDLE_CLASS fileInformationClass,
                                          LPVOID fileInformation, DWORD bufferSize);
+// Sets a file's disposition (deleted when its last handle closes; needs DELETE access), its end
+// (FileEndOfFileInfo; needs write access) or its allocation (FileAllocationInfo, which a file
+// system here ignores unless it cuts the file short). Other classes fail with
+// ERROR_INVALID_PARAMETER.
+BOOL WINAPI SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS fileInformationClass,
+                                       LPVOID fileInformation, DWORD bufferSize);
 
 DWORD WINAPI GetFileAttributesW(LPCWSTR fileName);
 DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
@@ -244,3 +254,9 @@ DWORD WINAPI GetTempPathA(DWORD bufferLength, LPSTR buffer);
 #define CopyFile CopyFileW
 #define GetFullPathName GetFullPathNameW
 #define GetTempPath GetTempPathW
+
+// Declared after the generic-text names, as on Windows: in a Unicode build the member is spelt
+// DeleteFileW wherever a program writes DeleteFile.
+typedef struct _FILE_DISPOSITION_INFO {
+    BOOLEAN DeleteFile;
+} FILE_DISPOSITION_INFO, *PFILE_DISPOSITION_INFO;

@@ -19,6 +19,9 @@ DWORD WINAPI ResumeThread(HANDLE thread);
 // STILL_ACTIVE while the thread runs.
 BOOL WINAPI GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 DWORD WINAPI GetThreadId(HANDLE thread);
+// Runs the thread only on the processors of the mask, a non-empty subset of the process's
+// (GetProcessAffinityMask); returns the previous mask, or 0 with ERROR_INVALID_PARAMETER.
+DWORD_PTR WINAPI SetThreadAffinityMask(HANDLE thread, DWORD_PTR threadAffinityMask);
 
 // Pseudo-handles: they name the caller wherever it is used and need no closing.
 HANDLE WINAPI GetCurrentThread();

@@ -394,3 +394,36 @@ BOOL WINAPI GetFileInformationByHandleEx(HANDLE handle, FILE_INFO_BY_HANDLE_CLAS
         return failWith(ERROR_INVALID_PARAMETER);
     }
 }
+
+BOOL WINAPI SetFileInformationByHandle(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS informationClass,
+                                       LPVOID information, DWORD bufferSize) {
+    const std::shared_ptr<FileObject> file = fileOf(handle);
+    if (!file) return FALSE;
+    if (!information) return failWith(ERROR_INVALID_PARAMETER);
+    switch (informationClass) {
+    case FileDispositionInfo: {
+        if (bufferSize < sizeof(FILE_DISPOSITION_INFO)) return failWith(ERROR_BAD_LENGTH);
+        if (!file->rights.remove) return failWith(ERROR_ACCESS_DENIED);
+        FILE_DISPOSITION_INFO disposition;
+        std::memcpy(&disposition, information, sizeof(disposition));
+        file->deleteOnClose = disposition.DeleteFile != FALSE;
+        return TRUE;
+    }
+    case FileEndOfFileInfo:
+    case FileAllocationInfo: {
+        // Both carry one 64-bit size; an allocation larger than the file leaves the file as it is.
+        if (bufferSize < sizeof(LARGE_INTEGER)) return failWith(ERROR_BAD_LENGTH);
+        if (!file->rights.write) return failWith(ERROR_ACCESS_DENIED);
+        LARGE_INTEGER size;
+        std::memcpy(&size, information, sizeof(size));
+        if (size.QuadPart < 0) return failWith(ERROR_INVALID_PARAMETER);
+        struct stat status {};
+        if (!statusOf(*file, status)) return failWithErrno(errno);
+        if (informationClass == FileAllocationInfo && size.QuadPart >= status.st_size) return TRUE;
+        if (::ftruncate(file->descriptor, static_cast<off_t>(size.QuadPart)) != 0) return failWithErrno(errno);
+        return TRUE;
+    }
+    default:
+        return failWith(ERROR_INVALID_PARAMETER);
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <string>
 
 #include "win32/kernel/file_sharing.h"
@@ -27,7 +28,8 @@ public:
     const FileRights rights;
     // Opened with FILE_APPEND_DATA but not FILE_WRITE_DATA: every write goes to the end.
     const bool appendOnly;
-    const bool deleteOnClose;
+    // FILE_FLAG_DELETE_ON_CLOSE, or a disposition SetFileInformationByHandle set.
+    std::atomic<bool> deleteOnClose;
 
 private:
     SharingClaim claim;

@@ -170,22 +170,30 @@ BOOL WINAPI GetLogicalProcessorInformation(PSYSTEM_LOGICAL_PROCESSOR_INFORMATION
     return TRUE;
 }
 
-BOOL WINAPI GetProcessAffinityMask(HANDLE process, PDWORD_PTR processAffinityMask, PDWORD_PTR systemAffinityMask) {
-    if (process != GetCurrentProcess()) return failWith(ERROR_INVALID_HANDLE);
-    if (!processAffinityMask || !systemAffinityMask) return failWith(ERROR_INVALID_PARAMETER);
+namespace {
+
+// The processors the process was started on. Linux keeps an affinity per thread, so this is read
+// once, as the program is loaded: SetThreadAffinityMask changes a thread's, never the process's.
+ULONG_PTR startingAffinity() {
     const ULONG_PTR system = firstProcessors(onlineProcessors());
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    ULONG_PTR mask = system;
-    if (::sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
-        mask = 0;
-        for (int cpu = 0; cpu < kMaskBits; ++cpu) {
-            if (CPU_ISSET(cpu, &allowed)) mask |= ULONG_PTR{1} << cpu;
-        }
-        mask &= system;
+    if (::sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return system;
+    ULONG_PTR mask = 0;
+    for (int cpu = 0; cpu < kMaskBits; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) mask |= ULONG_PTR{1} << cpu;
     }
-    *processAffinityMask = mask;
-    *systemAffinityMask = system;
+    return mask & system;
+}
+const ULONG_PTR processAffinity = startingAffinity();
+
+}  // namespace
+
+BOOL WINAPI GetProcessAffinityMask(HANDLE process, PDWORD_PTR processAffinityMask, PDWORD_PTR systemAffinityMask) {
+    if (process != GetCurrentProcess()) return failWith(ERROR_INVALID_HANDLE);
+    if (!processAffinityMask || !systemAffinityMask) return failWith(ERROR_INVALID_PARAMETER);
+    *processAffinityMask = processAffinity;
+    *systemAffinityMask = firstProcessors(onlineProcessors());
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include <process.h>
 
@@ -29,7 +30,9 @@ public:
     bool acquire(DWORD) override { return false; }
 
     const DWORD id;
-    // The rest is guarded by waitLock().
+    // The rest is guarded by waitLock(). The POSIX thread is known once it runs and is used only
+    // while the thread has not finished (finishing takes the lock).
+    std::optional<pthread_t> posixThread;
     DWORD suspendCount;
     bool finished = false;
     DWORD exitCode = STILL_ACTIVE;
@@ -95,6 +98,10 @@ HANDLE startThread(SIZE_T stackSize, LPTHREAD_START_ROUTINE routine, LPVOID para
     pthread_attr_destroy(&attributes);
     if (error != 0) return nullptr;
     start.release();  // the thread owns it now
+    {
+        const std::lock_guard<std::mutex> lock(waitLock());
+        thread->posixThread = posixThread;
+    }
     if (threadId) *threadId = thread->id;
     return insertHandle(std::move(thread));
 }
@@ -102,7 +109,11 @@ HANDLE startThread(SIZE_T stackSize, LPTHREAD_START_ROUTINE routine, LPVOID para
 }  // namespace
 
 std::shared_ptr<KernelObject> currentThreadObject() {
-    if (!currentThread) currentThread = std::make_shared<ThreadObject>(GetCurrentThreadId(), 0);
+    if (!currentThread) {
+        currentThread = std::make_shared<ThreadObject>(GetCurrentThreadId(), 0);
+        const std::lock_guard<std::mutex> lock(waitLock());
+        currentThread->posixThread = pthread_self();
+    }
     return currentThread;
 }
 
@@ -144,6 +155,35 @@ BOOL WINAPI GetExitCodeThread(HANDLE handle, LPDWORD exitCode) {
     const std::lock_guard<std::mutex> lock(waitLock());
     *exitCode = thread->exitCode;
     return TRUE;
+}
+
+// The mask must be a non-empty subset of the process's; the previous mask is returned.
+DWORD_PTR WINAPI SetThreadAffinityMask(HANDLE handle, DWORD_PTR affinityMask) {
+    DWORD_PTR processMask = 0;
+    DWORD_PTR systemMask = 0;
+    GetProcessAffinityMask(GetCurrentProcess(), &processMask, &systemMask);
+    const std::shared_ptr<ThreadObject> thread = objectOf<ThreadObject>(handle);
+    if (!thread) return 0;
+    if (affinityMask == 0 || (affinityMask & ~processMask) != 0) return failWith(ERROR_INVALID_PARAMETER, DWORD_PTR{0});
+    const std::lock_guard<std::mutex> lock(waitLock());
+    // A finished thread keeps no affinity; Windows answers with the process's mask.
+    if (thread->finished || !thread->posixThread) return processMask;
+    cpu_set_t previous;
+    CPU_ZERO(&previous);
+    DWORD_PTR previousMask = processMask;
+    if (pthread_getaffinity_np(*thread->posixThread, sizeof previous, &previous) == 0) {
+        previousMask = 0;
+        for (int cpu = 0; cpu < 64; ++cpu)
+            if (CPU_ISSET(cpu, &previous)) previousMask |= DWORD_PTR{1} << cpu;
+        previousMask &= processMask;
+    }
+    cpu_set_t wanted;
+    CPU_ZERO(&wanted);
+    for (int cpu = 0; cpu < 64; ++cpu)
+        if (affinityMask & (DWORD_PTR{1} << cpu)) CPU_SET(cpu, &wanted);
+    const int error = pthread_setaffinity_np(*thread->posixThread, sizeof wanted, &wanted);
+    if (error != 0) return failWith(errorFromErrno(error), DWORD_PTR{0});
+    return previousMask;
 }
 
 DWORD WINAPI GetThreadId(HANDLE handle) {

@@ -237,6 +237,66 @@ TEST_F(FileApiTest, CreateFile2AndDeleteOnClose) {
     CloseHandle(plain);
 }
 
+TEST_F(FileApiTest, SetFileInformationMarksForDeletionAndMovesTheEnd) {
+    // A file written through a handle opened with DELETE is removed on close once marked, as a
+    // program does to discard a half-written file.
+    const HANDLE doomed = open(L"half.dds", GENERIC_WRITE | DELETE, 0, CREATE_ALWAYS);
+    ASSERT_NE(doomed, INVALID_HANDLE_VALUE);
+    FILE_DISPOSITION_INFO disposition = {TRUE};
+    ASSERT_TRUE(SetFileInformationByHandle(doomed, FileDispositionInfo, &disposition, sizeof disposition));
+    FILE_STANDARD_INFO standard{};
+    ASSERT_TRUE(GetFileInformationByHandleEx(doomed, FileStandardInfo, &standard, sizeof standard));
+    EXPECT_TRUE(standard.DeletePending);
+    CloseHandle(doomed);
+    EXPECT_EQ(GetFileAttributesW(L"half.dds"), INVALID_FILE_ATTRIBUTES);
+
+    // Marking and unmarking leaves the file.
+    const HANDLE kept = open(L"kept.txt", GENERIC_READ | GENERIC_WRITE | DELETE, 0, CREATE_ALWAYS);
+    ASSERT_NE(kept, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(SetFileInformationByHandle(kept, FileDispositionInfo, &disposition, sizeof disposition));
+    disposition.DeleteFile = FALSE;
+    ASSERT_TRUE(SetFileInformationByHandle(kept, FileDispositionInfo, &disposition, sizeof disposition));
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(kept, "0123456789", 10, &written, nullptr));
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = 4;
+    ASSERT_TRUE(SetFileInformationByHandle(kept, FileEndOfFileInfo, &end, sizeof end));
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = 1 << 20;  // more than the file holds: the file stays
+    ASSERT_TRUE(SetFileInformationByHandle(kept, FileAllocationInfo, &allocation, sizeof allocation));
+    LARGE_INTEGER size{};
+    ASSERT_TRUE(GetFileSizeEx(kept, &size));
+    EXPECT_EQ(size.QuadPart, 4);
+    CloseHandle(kept);
+    EXPECT_EQ(contentsOf(L"kept.txt"), "0123");
+
+    const struct {
+        const char* name;
+        DWORD access;
+        FILE_INFO_BY_HANDLE_CLASS informationClass;
+        DWORD size;
+        DWORD lastError;
+    } refusals[] = {
+        {"disposition without DELETE access", GENERIC_WRITE, FileDispositionInfo, sizeof(FILE_DISPOSITION_INFO),
+         ERROR_ACCESS_DENIED},
+        {"end without write access", GENERIC_READ, FileEndOfFileInfo, sizeof(FILE_END_OF_FILE_INFO),
+         ERROR_ACCESS_DENIED},
+        {"a buffer too small for the class", GENERIC_WRITE, FileEndOfFileInfo, 4, ERROR_BAD_LENGTH},
+        {"a class that sets nothing here", GENERIC_WRITE | DELETE, FileNameInfo, 64, ERROR_INVALID_PARAMETER},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.name);
+        const HANDLE file = open(L"kept.txt", c.access, 0, OPEN_EXISTING);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        unsigned char information[64] = {1};
+        SetLastError(0);
+        EXPECT_FALSE(SetFileInformationByHandle(file, c.informationClass, information, c.size));
+        EXPECT_EQ(GetLastError(), c.lastError);
+        CloseHandle(file);
+    }
+    EXPECT_EQ(contentsOf(L"kept.txt"), "0123");
+}
+
 TEST_F(FileApiTest, InvalidHandlesFailWithoutHarm) {
     const HANDLE file = open(L"closed.txt", GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     ASSERT_TRUE(CloseHandle(file));

@@ -91,6 +91,26 @@ TEST(ThreadsTest, TheCurrentThreadAndProcess) {
     EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(_getpid()));
 }
 
+TEST(ThreadsTest, AffinityMasksAreSubsetsOfTheProcesssAndReturnThePreviousOne) {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &process, &system));
+    const DWORD_PTR lowest = process & (~process + 1);
+    const DWORD_PTR previous = SetThreadAffinityMask(GetCurrentThread(), lowest);
+    EXPECT_EQ(previous, process) << "the thread could run anywhere the process may";
+    EXPECT_EQ(SetThreadAffinityMask(GetCurrentThread(), process), lowest);
+
+    SetLastError(0);
+    EXPECT_EQ(SetThreadAffinityMask(GetCurrentThread(), 0), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    if (~system != 0) {
+        EXPECT_EQ(SetThreadAffinityMask(GetCurrentThread(), ~system), 0u) << "processors the system lacks";
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    }
+    EXPECT_EQ(SetThreadAffinityMask(reinterpret_cast<HANDLE>(std::uintptr_t{0x1000}), process), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
 }  // namespace
 
 namespace {
