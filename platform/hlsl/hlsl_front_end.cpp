@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "hlsl/include_limits.h"
+#include "hlsl/macro_expansion.h"
 
 namespace platform::hlsl {
 namespace {
@@ -112,8 +113,12 @@ FrontEndResult preprocessToText(const CompileRequest& request, IncludeResolver* 
     setSource(shader, request, preamble, source, length, name);
     shader.setEnvClient(glslang::EShClientVulkan, glslang::EShTargetVulkan_1_0);
     shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
-    Includer includer(includes);
+    CachingIncludeResolver cachedIncludes(includes);
+    IncludeResolver* resolver = includes ? &cachedIncludes : nullptr;
     FrontEndResult result;
+    result.log = macroExpansionError(request, preamble, resolver);
+    if (!result.log.empty()) return result;
+    Includer includer(resolver);
     std::string text;
     result.succeeded =
         shader.preprocess(GetDefaultResources(), 100, ENoProfile, false, false, kMessages, &text, includer);
@@ -148,8 +153,12 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
     shader.setDxPositionW(true);  // SV_Position.w in a pixel shader is w, not 1/w
 
     const EShMessages messages = kMessages;
-    Includer includer(includes);
+    CachingIncludeResolver cachedIncludes(includes);
+    IncludeResolver* resolver = includes ? &cachedIncludes : nullptr;
     FrontEndResult result;
+    result.log = macroExpansionError(request, preamble, resolver);
+    if (!result.log.empty()) return result;
+    Includer includer(resolver);
     if (!shader.parse(GetDefaultResources(), 100, false, messages, includer)) {
         result.log = shader.getInfoLog() + includer.refusals();
         return result;
