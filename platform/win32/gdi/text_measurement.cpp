@@ -31,6 +31,21 @@ std::wstring wideOf(LPCSTR text, int length) {
     return platform::decodeUtf8(std::string_view(text, size_t(length))).text;
 }
 
+// Copies a face name (at most size characters with the terminator) and answers the characters
+// copied, terminator included; without a buffer, the length the name needs.
+template <typename Character>
+int copyFaceName(const std::basic_string<Character>& name, int size, Character* faceName) {
+    if (faceName == nullptr) return int(name.size()) + 1;
+    if (size <= 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const size_t copied = std::min(name.size(), size_t(size) - 1);
+    std::copy_n(name.data(), copied, faceName);
+    faceName[copied] = Character(0);
+    return int(copied) + 1;
+}
+
 }  // namespace
 
 BOOL WINAPI GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
@@ -115,34 +130,13 @@ BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths) {
     return GetCharWidth32W(dc, first, last, widths);
 }
 
-// Copies the selected font's face name (at most size characters with the terminator) and answers
-// the characters copied, terminator included; without a buffer, the length the name needs.
+// The selected font's face name.
 int WINAPI GetTextFaceW(HDC dc, int size, LPWSTR faceName) {
     const auto font = fontOrError(dc);
-    if (font == nullptr) return 0;
-    const std::wstring& name = font->faceName();
-    if (faceName == nullptr) return int(name.size()) + 1;
-    if (size <= 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const size_t copied = std::min(name.size(), size_t(size) - 1);
-    std::wmemcpy(faceName, name.data(), copied);
-    faceName[copied] = L'\0';
-    return int(copied) + 1;
+    return font != nullptr ? copyFaceName(font->faceName(), size, faceName) : 0;
 }
 
 int WINAPI GetTextFaceA(HDC dc, int size, LPSTR faceName) {
     const auto font = fontOrError(dc);
-    if (font == nullptr) return 0;
-    const std::string name = platform::utf8FromWide(font->faceName().c_str());
-    if (faceName == nullptr) return int(name.size()) + 1;
-    if (size <= 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const size_t copied = std::min(name.size(), size_t(size) - 1);
-    std::memcpy(faceName, name.data(), copied);
-    faceName[copied] = '\0';
-    return int(copied) + 1;
+    return font != nullptr ? copyFaceName(platform::utf8FromWide(font->faceName().c_str()), size, faceName) : 0;
 }
