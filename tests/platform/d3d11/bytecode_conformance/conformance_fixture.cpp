@@ -1,5 +1,9 @@
 #include "conformance_fixture.h"
 
+#include <d3dcommon.h>
+
+#include <algorithm>
+
 #include "dxbc_blob.h"
 
 namespace d3d11_test {
@@ -77,6 +81,65 @@ Words ConformanceTest::dispatch(const std::string& declarations, const std::stri
         std::memcpy(result.data(), mapped.pData, outputWords * 4);
         context->Unmap(staging, 0);
     }
+    return result;
+}
+
+Words ConformanceTest::shade(Stage stage, const std::string& body, const Words& constants) {
+    const std::string computed = "mov r0.xyzw, l(0, 0, 0, 0)\n" + body + "\n";
+    // A triangle over the target from SV_VertexID, in r7 so the body keeps r0-r6.
+    const std::string covering = "ieq r7.xy, v0.xxxx, l(1, 2, 0, 0)\n"
+                                 "movc o0.xy, r7.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)\n"
+                                 "mov o0.zw, l(0, 0, 0.500000, 1.000000)\n";
+    const bool inVertex = stage == Stage::Vertex;
+    const std::string vertexListing = std::string("vs_5_0\n") +
+                                      (inVertex ? "dcl_constantbuffer cb0[4], immediateIndexed\n" : "") +
+                                      "dcl_input_sgv v0.x, vertex_id\n"
+                                      "dcl_output_siv o0.xyzw, position\n"
+                                      "dcl_output o1.xyzw\n"
+                                      "dcl_temps 8\n" +
+                                      covering + (inVertex ? computed + "mov o1.xyzw, r0.xyzw\n" : "mov o1.xyzw, l(0, 0, 0, 0)\n") +
+                                      "ret\n";
+    const std::string pixelListing = std::string("ps_5_0\n") +
+                                     (inVertex ? "" : "dcl_constantbuffer cb0[4], immediateIndexed\n") +
+                                     "dcl_input_ps constant v1.xyzw\n"
+                                     "dcl_output o0.xyzw\n"
+                                     "dcl_temps 8\n" +
+                                     (inVertex ? "mov o0.xyzw, v1.xyzw\n" : computed + "mov o0.xyzw, r0.xyzw\n") + "ret\n";
+    tpf_test::BlobOptions uintInterface;
+    uintInterface.semantics = {{"o1", "TEXCOORD", 1, D3D_REGISTER_COMPONENT_UINT32},
+                               {"v1", "TEXCOORD", 1, D3D_REGISTER_COMPONENT_UINT32},
+                               {"o0", "SV_Target", 0, D3D_REGISTER_COMPONENT_UINT32}};
+    tpf_test::BlobOptions vertexInterface = uintInterface;
+    vertexInterface.semantics.pop_back();  // the vertex shader's o0 is its position
+    const std::vector<std::uint8_t> vertexCode = tpf_test::assembleBlob(vertexListing, vertexInterface);
+    const std::vector<std::uint8_t> pixelCode = tpf_test::assembleBlob(pixelListing, uintInterface);
+    ID3D11VertexShader* vertex = nullptr;
+    ID3D11PixelShader* pixel = nullptr;
+    if (device->CreateVertexShader(vertexCode.data(), vertexCode.size(), nullptr, &vertex) != S_OK) return {};
+    const ComRef<ID3D11VertexShader> vertexRef = ComRef<ID3D11VertexShader>::adopt(vertex);
+    if (device->CreatePixelShader(pixelCode.data(), pixelCode.size(), nullptr, &pixel) != S_OK) return {};
+    const ComRef<ID3D11PixelShader> pixelRef = ComRef<ID3D11PixelShader>::adopt(pixel);
+
+    Words cbContents(16, 0);
+    std::copy(constants.begin(), constants.end(), cbContents.begin());
+    const ComRef<ID3D11Buffer> cb = createBuffer(D3D11_BIND_CONSTANT_BUFFER, 64, cbContents.data());
+    ID3D11Buffer* buffers[] = {cb.get()};
+    context->VSSetConstantBuffers(0, 1, buffers);
+    context->PSSetConstantBuffers(0, 1, buffers);
+    context->VSSetShader(vertex, nullptr, 0);
+    context->PSSetShader(pixel, nullptr, 0);
+    Target target = createTarget(1, 1, DXGI_FORMAT_R32G32B32A32_UINT);
+    D3D11_RASTERIZER_DESC rasterizer{};
+    rasterizer.FillMode = D3D11_FILL_SOLID;
+    rasterizer.CullMode = D3D11_CULL_NONE;
+    rasterizer.DepthClipEnable = TRUE;
+    applyRasterizer(rasterizer);
+    context->IASetInputLayout(nullptr);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->Draw(3, 0);
+    const std::vector<std::uint8_t> bytes = readBytes(target.texture.get(), 16);
+    Words result(4, 0);
+    std::memcpy(result.data(), bytes.data(), std::min<std::size_t>(16, bytes.size()));
     return result;
 }
 

@@ -42,6 +42,13 @@ protected:
     // A buffer UAV of `words` 32-bit elements: typed R32_UINT, or structured with a counter.
     ComRef<ID3D11UnorderedAccessView> bufferUav(std::size_t words, bool structuredWithCounter);
 
+    enum class Stage { Vertex, Pixel };
+    // Runs `body` in a vertex or pixel shader with cb0 as dispatch() does and returns r0 as it
+    // is at the end: a vertex shader hands it to the pixel shader without interpolation, a pixel
+    // shader writes it to a 1 x 1 R32G32B32A32_UINT target. Temps r0-r6 are the body's.
+    // Nothing when the device refuses a program.
+    Words shade(Stage stage, const std::string& body, const Words& constants);
+
     // Created from an assembled listing; null (with a test failure) when creation fails.
     ComRef<ID3D11VertexShader> vertexShaderOf(const std::vector<std::uint8_t>& blob);
     ComRef<ID3D11PixelShader> pixelShaderOf(const std::vector<std::uint8_t>& blob);
