@@ -6,7 +6,7 @@
 #include "hlsl/isolated_front_end.h"
 #include "hlsl/part_reader.h"
 #include "hlsl/rdef_part.h"
-#include "hlsl/scalar_shuffles.h"
+#include "hlsl/translated_spirv_repairs.h"
 #include "hlsl/spirv_module.h"
 
 namespace platform::hlsl {

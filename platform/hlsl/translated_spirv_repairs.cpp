@@ -1,4 +1,4 @@
-#include "hlsl/scalar_shuffles.h"
+#include "hlsl/translated_spirv_repairs.h"
 
 #include <unordered_map>
 #include <unordered_set>
