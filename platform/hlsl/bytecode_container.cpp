@@ -101,7 +101,7 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
         error = "the bytecode cannot be translated: " + translated.log;
         return std::nullopt;
     }
-    const std::optional<std::vector<std::uint32_t>> repaired = withScalarShufflesAsExtracts(translated.spirv);
+    const std::optional<std::vector<std::uint32_t>> repaired = repairTranslatedSpirv(translated.spirv);
     if (!repaired) {
         error = "the bytecode does not translate to a SPIR-V module";
         return std::nullopt;

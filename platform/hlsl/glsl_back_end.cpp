@@ -194,12 +194,23 @@ private:
     bool bindStorage(const spirv_cross::ShaderResources& resources, ShaderReflection& reflection) {
         std::map<std::uint32_t, std::uint32_t> counterOf;  // buffer id -> counter buffer id
         std::set<std::uint32_t> counters;
+        std::map<std::uint32_t, std::uint32_t> viewAtBinding;  // binding -> buffer id
         for (const spirv_cross::Resource& buffer : resources.storage_buffers) {
+            viewAtBinding[binding(buffer.id)] = buffer.id;
             std::uint32_t counter = 0;
             if (glsl.buffer_get_hlsl_counter_buffer(buffer.id, counter)) {
                 counterOf[buffer.id] = counter;
                 counters.insert(counter);
             }
+        }
+        // Translated bytecode binds the counter of uN at kUnorderedCounterBase + N instead.
+        for (const spirv_cross::Resource& buffer : resources.storage_buffers) {
+            const std::uint32_t b = binding(buffer.id);
+            if (b < kUnorderedCounterBase || b >= kUnorderedCounterBase + kUnorderedAccessSlots) continue;
+            const auto view = viewAtBinding.find(kUnorderedAccessBase + (b - kUnorderedCounterBase));
+            if (view == viewAtBinding.end()) continue;
+            counterOf[view->second] = buffer.id;
+            counters.insert(buffer.id);
         }
         std::vector<std::pair<StorageBufferInput, spirv_cross::ID>> inputs;
         for (const spirv_cross::Resource& buffer : resources.storage_buffers) {

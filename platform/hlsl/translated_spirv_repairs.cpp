@@ -1,5 +1,6 @@
 #include "hlsl/translated_spirv_repairs.h"
 
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,10 +10,12 @@ namespace platform::hlsl {
 namespace {
 
 constexpr std::uint32_t OpTypeVector = 23;
+constexpr std::uint32_t OpDecorate = 71;
 constexpr std::uint32_t OpConstantComposite = 44;
 constexpr std::uint32_t OpConstantNull = 46;
 constexpr std::uint32_t OpVectorShuffle = 79;
 constexpr std::uint32_t OpCompositeExtract = 81;
+constexpr std::uint32_t OpCopyObject = 83;
 
 // Instructions whose first operand is their result's type and second their result (those the
 // translator writes values with); a shuffle of a value of another kind keeps its form.
@@ -43,7 +46,7 @@ bool hasResultType(std::uint32_t opcode) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint32_t>> withScalarShufflesAsExtracts(const std::vector<std::uint32_t>& words) {
+std::optional<std::vector<std::uint32_t>> repairTranslatedSpirv(const std::vector<std::uint32_t>& words) {
     const std::optional<std::vector<spirv::Instruction>> instructions = spirv::instructionsOf(words);
     if (!instructions) return std::nullopt;
     std::unordered_map<std::uint32_t, std::uint32_t> vectorSize;  // vector type -> components
@@ -63,8 +66,10 @@ std::optional<std::vector<std::uint32_t>> withScalarShufflesAsExtracts(const std
     };
     std::vector<std::uint32_t> out(words.begin(), words.begin() + spirv::kHeaderWords);
     out.reserve(words.size());
+    std::set<std::vector<std::uint32_t>> decorations;
     for (const spirv::Instruction& i : *instructions) {
         const std::uint32_t* w = words.data() + i.at;
+        if (i.opcode == OpDecorate && !decorations.insert(std::vector<std::uint32_t>(w, w + i.count)).second) continue;
         // OpVectorShuffle result-type result vector1 vector2 component: one component, of a
         // result that is no vector. The translator shuffles a constant vector with the value
         // whose component it means.
@@ -80,6 +85,15 @@ std::optional<std::vector<std::uint32_t>> withScalarShufflesAsExtracts(const std
             }
             if (first > 0 && second > 0 && component - first < second) {
                 out.insert(out.end(), {5u << 16 | OpCompositeExtract, w[1], w[2], w[4], component - first});
+                continue;
+            }
+        }
+        // OpCompositeExtract result-type result composite 0, of a composite that is the scalar
+        // itself: the value as it is.
+        if (i.opcode == OpCompositeExtract && i.count == 5 && w[4] == 0 && !vectorSize.count(w[1])) {
+            const auto type = typeOf.find(w[3]);
+            if (type != typeOf.end() && type->second == w[1]) {
+                out.insert(out.end(), {4u << 16 | OpCopyObject, w[1], w[2], w[3]});
                 continue;
             }
         }

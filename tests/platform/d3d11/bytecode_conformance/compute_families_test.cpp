@@ -249,15 +249,11 @@ TEST_F(ComputeFamilies, TypedUavsAndCounters) {
          "mov r3.x, vThreadIDInGroupFlattened\nimul null, r0.x, r3.x, l(3)\n"
          "store_uav_typed u1.xyzw, r3.xxxx, r0.xxxx\nld_uav_typed r1.x, r3.xxxx, u1.xyzw\nishl r2.x, r3.x, l(2)\n"
          "store_raw u0.x, r2.x, r1.x",
-         {0, 3, 6, 9, 12, 15, 18, 21},
-         "libvkd3d-shader 1.2 writes SPIR-V for a typed buffer UAV's load that does not validate (a component "
-         "extracted from a scalar): CreateComputeShader returns E_INVALIDARG"},
+         {0, 3, 6, 9, 12, 15, 18, 21}, nullptr},
         {"imm_atomic_alloc hands out each slot once",
          "imm_atomic_alloc r0.x, u2\nishl r0.y, l(1), r0.x\natomic_or u0, l(0), r0.y\n"
          "store_structured u2.x, r0.x, l(0), vThreadIDInGroupFlattened",
-         {0xFF, 0, 0, 0, 0, 0, 0, 0},
-         "libvkd3d-shader 1.2 ignores the UAV's counter and writes SPIR-V that does not validate (an array stride "
-         "decorated twice): CreateComputeShader returns E_INVALIDARG"},
+         {0xFF, 0, 0, 0, 0, 0, 0, 0}, nullptr},
     };
     for (const auto& row : rows) {
         checkRow(row.name, row.knownFault, row.expected,
