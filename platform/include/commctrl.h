@@ -30,3 +30,11 @@ typedef struct tagINITCOMMONCONTROLSEX {
 void WINAPI InitCommonControls();
 // FALSE for a null record or one whose dwSize is not its size.
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls);
+
+// Progress bar messages. No progress bar exists here (a dialog that would hold one cannot be
+// created), so they are only ever sent to a null window, which answers 0.
+#define PBM_SETRANGE (WM_USER + 1)
+#define PBM_SETPOS (WM_USER + 2)
+#define PBM_DELTAPOS (WM_USER + 3)
+#define PBM_SETSTEP (WM_USER + 4)
+#define PBM_STEPIT (WM_USER + 5)

@@ -23,6 +23,11 @@ typedef std::size_t rsize_t;
 #define _MAX_FNAME 256
 #define _MAX_EXT 256
 
+// The length of a string, reading at most size characters: 0 for a null pointer, size when no
+// terminator comes within them.
+size_t strnlen_s(const char* text, size_t size);
+size_t wcsnlen_s(const wchar_t* text, size_t size);
+
 errno_t strcpy_s(char* destination, rsize_t size, const char* source);
 errno_t wcscpy_s(wchar_t* destination, rsize_t size, const wchar_t* source);
 // count may be _TRUNCATE: as much as fits, STRUNCATE when that was not all.

@@ -43,6 +43,11 @@ void WINAPI OutputDebugStringW(LPCWSTR text);
 
 #define OutputDebugString OutputDebugStringW
 
+// Whether a debugger traces the process. DebugBreak stops in it as a breakpoint does; without
+// one the program carries on, as __debugbreak does here.
+BOOL WINAPI IsDebuggerPresent();
+void WINAPI DebugBreak();
+
 // A program defines one of WinMain, wWinMain or its own main; the layer's main calls
 // whichever of the first two the program has.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -3,6 +3,8 @@
 
 #include "windef.h"
 
+// How the system's headers write an HRESULT constant.
+#define _HRESULT_TYPEDEF_(sc) ((HRESULT)sc)
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
 

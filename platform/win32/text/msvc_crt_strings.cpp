@@ -320,6 +320,9 @@ long long wideNumber(const wchar_t* text) {
 
 }  // namespace
 
+size_t strnlen_s(const char* text, size_t size) { return text ? strnlen(text, size) : 0; }
+size_t wcsnlen_s(const wchar_t* text, size_t size) { return text ? wcsnlen(text, size) : 0; }
+
 errno_t strcpy_s(char* destination, rsize_t size, const char* source) { return copy(destination, size, source, kWholeSource); }
 errno_t wcscpy_s(wchar_t* destination, rsize_t size, const wchar_t* source) {
     return copy(destination, size, source, kWholeSource);

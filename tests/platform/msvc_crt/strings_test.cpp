@@ -46,6 +46,17 @@ TEST(SecureStrings, CopiesAndAppendsCheckTheirDestination) {
     EXPECT_EQ(memcpy_s(nullptr, 0, nullptr, 0), 0);
 }
 
+TEST(SecureStrings, BoundedLengthsStopAtTheBoundAndTakeNull) {
+    EXPECT_EQ(strnlen_s("abcdef", 10), 6u);
+    EXPECT_EQ(strnlen_s("abcdef", 3), 3u) << "no terminator within the bound";
+    EXPECT_EQ(strnlen_s(nullptr, 10), 0u);
+    EXPECT_EQ(wcsnlen_s(L"abcdef", 10), 6u);
+    EXPECT_EQ(wcsnlen_s(L"abcdef", 0), 0u);
+    EXPECT_EQ(wcsnlen_s(nullptr, 10), 0u);
+    const wchar_t unterminated[3] = {L'x', L'y', L'z'};
+    EXPECT_EQ(wcsnlen_s(unterminated, 3), 3u) << "reads no further than the bound";
+}
+
 TEST(SecureStrings, WidePrintfReadsTheMicrosoftWay) {
     wchar_t wide[64];
     EXPECT_EQ(swprintf_s(wide, L"%s=%d %S %c%C", L"wide", 42, "narrow", L'w', 'n'), 17);

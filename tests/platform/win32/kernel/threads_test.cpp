@@ -89,6 +89,7 @@ TEST(ThreadsTest, TheCurrentThreadAndProcess) {
     EXPECT_EQ(WaitForSingleObject(GetCurrentThread(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
     EXPECT_TRUE(CloseHandle(GetCurrentThread()));
     EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(_getpid()));
+    if (!IsDebuggerPresent()) DebugBreak();  // without a debugger the program carries on
 }
 
 TEST(ThreadsTest, AffinityMasksAreSubsetsOfTheProcesssAndReturnThePreviousOne) {
