@@ -8,6 +8,7 @@
 #include "hlsl/rdef_part.h"
 #include "hlsl/translated_spirv_repairs.h"
 #include "hlsl/spirv_module.h"
+#include "hlsl/tpf/tpf_program.h"
 
 namespace platform::hlsl {
 namespace {
@@ -94,6 +95,14 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
     const std::optional<BytecodeSignatures> signatures = signaturesOf(parts);
     if (!signatures) {
         error = "a signature part of the bytecode is damaged";
+        return std::nullopt;
+    }
+    // The token stream is read whole before the translator sees it, so malformed code is refused
+    // with what is wrong where.
+    const dxbc::Part* code = bytecodePart(parts);
+    const tpf::Decoded decoded = code ? tpf::decode(code->data, code->size) : tpf::Decoded{};
+    if (!decoded.program) {
+        error = "the bytecode is malformed: " + decoded.error;
         return std::nullopt;
     }
     FrontEndResult translated = translateBytecodeIsolated(data, size);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "conformance_fixture.h"
+#include "dxbc_blob.h"
 
 namespace d3d11_test {
 namespace {
@@ -346,6 +347,40 @@ TEST_F(ComputeFamilies, BarriersOverGroupsharedMemory) {
     const Words expected = {1, 4, 9, 16, 25, 36, 49, 0};
     for (const auto& row : rows) {
         checkRow(row.name, nullptr, expected, dispatch(row.declarations, row.body, kConstants, 8, 8));
+    }
+}
+
+// Code whose tokens break the format is refused before it is translated, whatever the
+// translator would make of it.
+TEST_F(ComputeFamilies, MalformedCodeIsRefused) {
+    const tpf_test::Program valid = tpf_test::assemble(R"(cs_5_0
+dcl_uav_raw u0
+dcl_temps 1
+dcl_thread_group 1, 1, 1
+mov r0.x, l(1)
+store_raw u0.x, l(0), r0.x
+ret
+)");
+    // Token 2 is dcl_uav_raw, 5 dcl_temps, 7 dcl_thread_group, 11 mov and 12 its destination.
+    const struct {
+        const char* what;
+        std::size_t at;
+        std::uint32_t word;
+    } kBreaks[] = {
+        {"an operand of N components", 12, 0x00100003},
+        {"an unknown operand type", 12, 0x000FF012},
+        {"an instruction running past the program", 11, 0x7F000036},
+        {"an unknown opcode", 11, 0x050000F0},
+        {"a thread group of two sizes", 7, 0x0300009B},
+    };
+    for (const auto& b : kBreaks) {
+        tpf_test::Program broken = valid;
+        broken.tokens.at(b.at) = b.word;
+        const std::vector<std::uint8_t> blob = tpf_test::containerOf(broken);
+        ID3D11ComputeShader* shader = nullptr;
+        EXPECT_EQ(device->CreateComputeShader(blob.data(), blob.size(), nullptr, &shader), E_INVALIDARG) << b.what;
+        EXPECT_EQ(shader, nullptr) << b.what;
+        if (shader) shader->Release();
     }
 }
 
