@@ -90,11 +90,11 @@ std::string reflectionError(const CompiledShader& shader) {
     return {};
 }
 
-std::vector<std::uint8_t> spirvPart(const CompiledShader& shader) {
+std::vector<std::uint8_t> spirvPart(ShaderStage stage, const std::vector<std::uint32_t>& words) {
     PartWriter out;
     out.u32(kSpirvPartVersion);
-    out.u32(static_cast<std::uint32_t>(shader.stage));
-    out.bytes(shader.spirv.data(), shader.spirv.size() * sizeof(std::uint32_t));
+    out.u32(static_cast<std::uint32_t>(stage));
+    out.bytes(words.data(), words.size() * sizeof(std::uint32_t));
     return out.take();
 }
 
@@ -130,6 +130,21 @@ std::optional<CompiledShader> readSpirvPart(const dxbc::Part& code, bool& stored
 
 }  // namespace
 
+std::optional<std::vector<std::uint8_t>> spirvPartWithoutDebugLines(const dxbc::Part& part) {
+    if (part.fourCc != kSpirvPart || part.size < kSpirvHeaderSize) return std::nullopt;
+    const PartReader in(part);
+    std::vector<std::uint32_t> words((part.size - kSpirvHeaderSize) / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = in.u32(kSpirvHeaderSize + 4 * i);
+    PartWriter out;
+    out.u32(in.u32(0));
+    out.u32(in.u32(4));
+    const std::vector<std::uint32_t> kept = withoutDebugLines(words);
+    out.bytes(kept.data(), kept.size() * sizeof(std::uint32_t));
+    // Bytes past the last whole word stay, so a part the reader refuses is refused as before.
+    out.bytes(part.data + kSpirvHeaderSize + words.size() * 4, (part.size - kSpirvHeaderSize) % 4);
+    return out.take();
+}
+
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const ContainerOptions& options) {
     const ShaderReflection& r = shader.reflection;
     const TessellationDomain domain = r.tessellation.domain;
@@ -149,7 +164,8 @@ std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const Con
                                                    domain))});
     }
     if (!options.stripReflection) parts.push_back({dxbc::fourCc("STAT"), writeStatPart(statistics(shader))});
-    parts.push_back({kSpirvPart, spirvPart(shader)});
+    parts.push_back({kSpirvPart, spirvPart(shader.stage, options.stripDebug ? withoutDebugLines(shader.spirv)
+                                                                              : shader.spirv)});
     return dxbc::build(parts);
 }
 

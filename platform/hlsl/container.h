@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hlsl/dxbc_container.h"
 #include "hlsl/reflection.h"
 #include "hlsl/resource_description.h"
 
@@ -23,9 +24,14 @@ struct ContainerOptions {
     ShaderModel model;                 // from the profile compiled for
     std::uint32_t compileFlags = 0;    // D3DCOMPILE_*, recorded in RDEF
     bool stripReflection = false;      // leave out RDEF and STAT, as fxc's /Qstrip_reflect does
+    bool stripDebug = false;           // leave out the debug lines of the code, as /Qstrip_debug does
 };
 
 std::vector<std::uint8_t> writeContainer(const CompiledShader& shader, const ContainerOptions& options = {});
+
+// The layer's SPIR-V part without its code's debug lines (see withoutDebugLines); nothing for a
+// part of another kind or one too short to hold its header.
+std::optional<std::vector<std::uint8_t>> spirvPartWithoutDebugLines(const dxbc::Part& part);
 
 // Nothing when the bytes are not a complete, valid container with a SPIR-V part the back end
 // can translate or with shader bytecode that translates (see bytecode_container.h); `error`

@@ -1,5 +1,6 @@
 #include "hlsl/hlsl_front_end.h"
 
+#include <glslang/MachineIndependent/localintermediate.h>
 #include <glslang/Public/ResourceLimits.h>
 #include <glslang/Public/ShaderLang.h>
 #include <glslang/SPIRV/GlslangToSpv.h>
@@ -170,20 +171,26 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
         return result;
     }
 
+    glslang::TIntermediate& intermediate = *program.getIntermediate(language);
+    if (request.debugInformation) {
+        // OpSource then names the file and holds its text, as the lines name the file.
+        intermediate.setSourceFile(request.sourceName.c_str());
+        intermediate.addSourceText(request.source.data(), request.source.size());
+    }
     // The unoptimized module first: generating it leaves the program as it was, so the
     // optimized module below is the same as without it.
     glslang::SpvOptions declared;
     declared.disableOptimizer = true;
     declared.validate = false;
     spv::SpvBuildLogger declaredLogger;
-    glslang::GlslangToSpv(*program.getIntermediate(language), result.declaredSpirv, &declaredLogger, &declared);
+    glslang::GlslangToSpv(intermediate, result.declaredSpirv, &declaredLogger, &declared);
 
     glslang::SpvOptions options;
     options.disableOptimizer = false;  // runs HLSL legalization (resources passed to functions, ...)
     options.validate = false;
     options.generateDebugInfo = request.debugInformation;
     spv::SpvBuildLogger logger;
-    glslang::GlslangToSpv(*program.getIntermediate(language), result.spirv, &logger, &options);
+    glslang::GlslangToSpv(intermediate, result.spirv, &logger, &options);
     result.log = std::string(shader.getInfoLog()) + logger.getAllMessages();
     result.succeeded = !result.spirv.empty();
     return result;

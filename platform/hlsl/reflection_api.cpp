@@ -9,6 +9,7 @@
 
 #include "common/windows_path.h"
 #include "hlsl/blob.h"
+#include "hlsl/container.h"
 #include "hlsl/disassembly.h"
 #include "hlsl/dxbc_container.h"
 #include "hlsl/shader_reflection.h"
@@ -139,7 +140,11 @@ HRESULT WINAPI D3DStripShader(LPCVOID pShaderBytecode, SIZE_T BytecodeLength, UI
     try {
         std::vector<dxbc::OwnedPart> kept;
         for (const dxbc::Part& part : *parts) {
-            if (!stripped(part.fourCc)) kept.push_back({part.fourCc, {part.data, part.data + part.size}});
+            if (stripped(part.fourCc)) continue;
+            // The layer's code keeps its debug lines in the SPIR-V itself.
+            std::optional<std::vector<std::uint8_t>> code;
+            if (uStripFlags & D3DCOMPILER_STRIP_DEBUG_INFO) code = platform::hlsl::spirvPartWithoutDebugLines(part);
+            kept.push_back({part.fourCc, code ? std::move(*code) : std::vector<std::uint8_t>(part.data, part.data + part.size)});
         }
         return deliver(dxbc::build(kept), ppStrippedBlob);
     } catch (const std::bad_alloc&) {

@@ -119,6 +119,27 @@ std::vector<std::uint32_t> withoutWriteOnlyImageFormats(std::vector<std::uint32_
     return words;
 }
 
+std::vector<std::uint32_t> withoutDebugLines(const std::vector<std::uint32_t>& words) {
+    constexpr std::uint32_t kOpSourceContinued = 2, kOpSource = 3, kOpString = 7, kOpLine = 8, kOpNoLine = 317,
+                            kOpModuleProcessed = 330;
+    constexpr std::size_t kHeaderWords = 5, kSourceWordsKept = 3;  // the opcode, the language, its version
+    if (words.size() < kHeaderWords) return words;
+    std::vector<std::uint32_t> kept(words.begin(), words.begin() + kHeaderWords);
+    for (std::size_t at = kHeaderWords; at < words.size();) {
+        const std::uint32_t length = words[at] >> 16, opcode = words[at] & 0xFFFF;
+        if (length == 0 || length > words.size() - at) return words;
+        if (opcode == kOpSource && length > kSourceWordsKept) {
+            kept.push_back(kSourceWordsKept << 16 | kOpSource);
+            kept.insert(kept.end(), words.begin() + std::ptrdiff_t(at + 1), words.begin() + std::ptrdiff_t(at + kSourceWordsKept));
+        } else if (opcode != kOpSourceContinued && opcode != kOpString && opcode != kOpLine && opcode != kOpNoLine &&
+                   opcode != kOpModuleProcessed) {
+            kept.insert(kept.end(), words.begin() + std::ptrdiff_t(at), words.begin() + std::ptrdiff_t(at + length));
+        }
+        at += length;
+    }
+    return kept;
+}
+
 std::string spirvValidationError(const std::vector<std::uint32_t>& words) {
     std::string message;
     spvtools::SpirvTools tools(SPV_ENV_VULKAN_1_0);

@@ -23,6 +23,11 @@ bool matchAtomicValueTypes(std::vector<std::uint32_t>& words);
 // that a readable variable shares keeps its format.
 std::vector<std::uint32_t> withoutWriteOnlyImageFormats(std::vector<std::uint32_t> words);
 
+// The module without what debug information adds to it: OpSource's file and text, OpString,
+// OpSourceContinued, OpLine, OpNoLine and OpModuleProcessed. Names and decorations stay, since
+// reflection and linking read them. A module that cannot be walked is returned as it is.
+std::vector<std::uint32_t> withoutDebugLines(const std::vector<std::uint32_t>& words);
+
 // The module in SPIR-V assembly, one instruction a line; empty when it cannot be listed.
 std::string spirvDisassembly(const std::vector<std::uint32_t>& words);
 

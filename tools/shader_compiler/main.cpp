@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     containerOptions.model = platform::hlsl::shaderModelFromProfile(options->profile);
     containerOptions.compileFlags = options->flags;
     containerOptions.stripReflection = options->stripReflection;
+    containerOptions.stripDebug = options->stripDebug;
     const std::vector<std::uint8_t> container = platform::hlsl::writeContainer(*result.shader, containerOptions);
     const auto parts = platform::hlsl::dxbc::parse(container.data(), container.size());
     const std::string listing = parts ? platform::hlsl::disassemble(*parts, "").value_or("") : "";

@@ -76,7 +76,7 @@ const char kUsage[] =
     "   /Gec /Ges /Gis /Gfa /Gfp /Vd  compile flags, recorded in the shader\n"
     "   /WX                 treat warnings as errors\n"
     "   /Qstrip_reflect     leave out the reflection data\n"
-    "   /Qstrip_debug       leave out debug data (none is written)\n"
+    "   /Qstrip_debug       leave out the debug lines /Zi keeps\n"
     "   /nologo             print no banner\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -101,6 +101,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             if (body == "WX") options.warningsAreErrors = true;
             if (body == "nologo") options.noLogo = true;
             if (body == "Qstrip_reflect") options.stripReflection = true;
+            if (body == "Qstrip_debug") options.stripDebug = true;
             if (body == "?" || body == "help") options.help = true;
             continue;
         }

@@ -27,6 +27,7 @@ struct Options {
     bool warningsAreErrors = false;    // /WX
     bool noLogo = false;               // /nologo
     bool stripReflection = false;      // /Qstrip_reflect
+    bool stripDebug = false;           // /Qstrip_debug
     bool help = false;                 // /? or /help
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/com_object.h"
+#include "hlsl/container.h"
 #include "hlsl/dxbc_container.h"
 
 namespace {
@@ -31,6 +32,14 @@ Bytes compiled(const std::string& source, const char* target, UINT flags = 0) {
 Bytes bytesOf(ID3DBlob* blob) {
     const auto* bytes = static_cast<const std::uint8_t*>(blob->GetBufferPointer());
     return {bytes, bytes + blob->GetBufferSize()};
+}
+
+std::string listingOf(const Bytes& blob) {
+    ID3DBlob* listing = nullptr;
+    EXPECT_EQ(D3DDisassemble(blob.data(), blob.size(), 0, nullptr, &listing), S_OK);
+    if (!listing) return {};
+    const ComRef<ID3DBlob> owned = ComRef<ID3DBlob>::adopt(listing);
+    return static_cast<const char*>(listing->GetBufferPointer());
 }
 
 ComRef<ID3D11ShaderReflection> reflect(const Bytes& blob) {
@@ -508,7 +517,7 @@ TEST_F(ShaderReflectionTest, DisassemblyListsTheResourcesSignaturesAndSpirv) {
 
 // The compile flags are recorded in the shader's description as fxc records them; the matrix
 // packing flags decide the class of matrices declared without a packing keyword, and
-// D3DCOMPILE_DEBUG keeps the source and its lines in the code.
+// D3DCOMPILE_DEBUG keeps the source and its lines in the code until D3DStripShader takes them.
 TEST_F(ShaderReflectionTest, CompileFlagsAreRecordedAndTakeEffect) {
     const char* const source = R"(
 cbuffer Matrices { float4x4 plain; row_major float4x4 rows; column_major float4x4 columns; };
@@ -544,11 +553,20 @@ float4 main() : SV_Target { return plain[0] + rows[1] + columns[2]; }
             ASSERT_EQ(reflection->GetVariableByName(matrix.name)->GetType()->GetDesc(&type), S_OK);
             EXPECT_EQ(type.Class, matrix.expected) << matrix.name;
         }
-        ID3DBlob* listing = nullptr;
-        ASSERT_EQ(D3DDisassemble(blob.data(), blob.size(), 0, nullptr, &listing), S_OK);
-        const ComRef<ID3DBlob> owned = ComRef<ID3DBlob>::adopt(listing);
-        const std::string text(static_cast<const char*>(listing->GetBufferPointer()));
-        EXPECT_EQ(text.find("OpLine") != std::string::npos, c.debugLines);
+        // Debug information is the file's name and text and the lines of the code, which
+        // D3DStripShader takes out again; what is left still makes a shader.
+        EXPECT_EQ(listingOf(blob).find("OpLine") != std::string::npos, c.debugLines);
+        EXPECT_EQ(listingOf(blob).find("plain[0] + rows[1]") != std::string::npos, c.debugLines);
+        ID3DBlob* stripped = nullptr;
+        ASSERT_EQ(D3DStripShader(blob.data(), blob.size(), D3DCOMPILER_STRIP_DEBUG_INFO, &stripped), S_OK);
+        const Bytes strippedBytes = bytesOf(stripped);
+        stripped->Release();
+        const std::string strippedListing = listingOf(strippedBytes);
+        for (const char* debug : {"OpLine", "OpString", "plain[0] + rows[1]"}) {
+            EXPECT_EQ(strippedListing.find(debug), std::string::npos) << debug;
+        }
+        std::string why;
+        EXPECT_TRUE(platform::hlsl::readContainer(strippedBytes.data(), strippedBytes.size(), &why)) << why;
     }
 }
 

@@ -54,11 +54,13 @@ TEST(FxcOptions, SwitchesSetTheirCompileFlags) {
         ASSERT_TRUE(options) << c.option;
         EXPECT_EQ(options->flags, c.flags) << c.option;
     }
-    const std::optional<Options> all = parse({"/WX", "/nologo", "/Qstrip_reflect", "/Tvs_5_0", "in.hlsl"});
+    const std::optional<Options> all =
+        parse({"/WX", "/nologo", "/Qstrip_reflect", "-Qstrip_debug", "/Tvs_5_0", "in.hlsl"});
     ASSERT_TRUE(all);
     EXPECT_TRUE(all->warningsAreErrors);
     EXPECT_TRUE(all->noLogo);
     EXPECT_TRUE(all->stripReflection);
+    EXPECT_TRUE(all->stripDebug);
     const std::optional<Options> defaults = parse({"/Tvs_5_0", "/DFLAG", "in.hlsl"});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->entryPoint, "main");
