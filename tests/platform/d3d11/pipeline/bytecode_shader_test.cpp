@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hand_assembled_bytecode.h"
+#include "hlsl/dxbc_container.h"
 #include "stage_fixture.h"
 
 namespace d3d11_test {
