@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "hand_assembled_bytecode.h"
+#include "bytecode_listings.h"
 #include "hlsl/dxbc_container.h"
 #include "stage_fixture.h"
 
