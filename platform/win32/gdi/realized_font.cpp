@@ -57,7 +57,8 @@ struct MatchedFile {
     std::string family;
 };
 
-bool matchFile(const LOGFONTW& logFont, MatchedFile& matched) {
+// The fontconfig pattern a logical font asks for, substituted as fontconfig's rules say.
+FcPattern* patternFor(const LOGFONTW& logFont) {
     FcPattern* pattern = FcPatternCreate();
     const std::string face = faceNameOf(logFont);
     if (!face.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
@@ -69,22 +70,51 @@ bool matchFile(const LOGFONTW& logFont, MatchedFile& matched) {
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
+bool readMatch(FcPattern* match, MatchedFile& matched) {
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) return false;
+    matched.path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &matched.index) != FcResultMatch) matched.index = 0;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+        matched.family = reinterpret_cast<const char*>(family);
+    }
+    return true;
+}
+
+bool matchFile(const LOGFONTW& logFont, MatchedFile& matched) {
+    FcPattern* pattern = patternFor(logFont);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr) return false;
-    FcChar8* file = nullptr;
-    FcChar8* family = nullptr;
-    const bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-    if (found) {
-        matched.path = reinterpret_cast<const char*>(file);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &matched.index) != FcResultMatch) matched.index = 0;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
-            matched.family = reinterpret_cast<const char*>(family);
-        }
-    }
+    const bool found = readMatch(match, matched);
     FcPatternDestroy(match);
     return found;
+}
+
+// The family of the installed face nearest to the logical font that has the character, in
+// fontconfig's order of preference; empty when none has it.
+std::string familyWithCharacter(const LOGFONTW& logFont, wchar_t character) {
+    FcPattern* pattern = patternFor(logFont);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* candidates = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+    std::string family;
+    for (int index = 0; candidates != nullptr && index < candidates->nfont && family.empty(); ++index) {
+        FcCharSet* characters = nullptr;
+        FcChar8* name = nullptr;
+        if (FcPatternGetCharSet(candidates->fonts[index], FC_CHARSET, 0, &characters) == FcResultMatch &&
+            FcCharSetHasChar(characters, FcChar32(character)) &&
+            FcPatternGetString(candidates->fonts[index], FC_FAMILY, 0, &name) == FcResultMatch) {
+            family = reinterpret_cast<const char*>(name);
+        }
+    }
+    if (candidates != nullptr) FcFontSetDestroy(candidates);
+    return family;
 }
 
 // The face's vertical design metrics in font units: Windows' ascent and descent from the OS/2
@@ -157,6 +187,7 @@ RealizedFont::~RealizedFont() {
 }
 
 bool RealizedFont::open(const LOGFONTW& logFont) {
+    logFont_ = logFont;
     MatchedFile matched;
     if (library() == nullptr || !matchFile(logFont, matched)) return false;
     if (FT_New_Face(library(), matched.path.c_str(), matched.index, &face_) != 0) {
@@ -223,6 +254,33 @@ int RealizedFont::advance(wchar_t character) {
     }
     advances_.emplace(character, pixels);
     return pixels;
+}
+
+bool RealizedFont::hasCharacter(wchar_t character) const {
+    return FT_Get_Char_Index(face_, FT_ULong(character)) != 0;
+}
+
+RealizedFont* RealizedFont::fallbackFor(wchar_t character) {
+    const auto known = fallbackOf_.find(character);
+    if (known != fallbackOf_.end()) return known->second;
+    RealizedFont* fallback = nullptr;
+    const std::wstring family = wideFromUtf8(familyWithCharacter(logFont_, character).c_str());
+    if (!family.empty() && family != faceName_ && family.size() < LF_FACESIZE) {
+        auto existing = std::find_if(fallbacks_.begin(), fallbacks_.end(),
+                                     [&](const auto& font) { return font->faceName() == family; });
+        if (existing == fallbacks_.end()) {
+            LOGFONTW description = logFont_;
+            std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
+            std::copy(family.begin(), family.end(), description.lfFaceName);
+            // A realization of its own, not the shared one: a fallback never falls back itself,
+            // so fonts cannot come to hold each other.
+            std::shared_ptr<RealizedFont> realized(new RealizedFont);
+            if (realized->open(description)) existing = fallbacks_.insert(fallbacks_.end(), realized);
+        }
+        if (existing != fallbacks_.end() && (*existing)->hasCharacter(character)) fallback = existing->get();
+    }
+    fallbackOf_.emplace(character, fallback);
+    return fallback;
 }
 
 std::shared_ptr<RealizedFont> RealizedFont::of(const LOGFONTW& logFont) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct FT_FaceRec_;
 struct hb_font_t;
@@ -30,6 +31,10 @@ public:
     // The advance width in pixels of a character; a character the face lacks advances as its
     // missing-glyph shape does.
     int advance(wchar_t character);
+    bool hasCharacter(wchar_t character) const;
+    // The font of the same description in the nearest installed family that has a character
+    // this face lacks, or null; what Uniscribe's SSA_FALLBACK measures such characters in.
+    RealizedFont* fallbackFor(wchar_t character);
 
     // The face and its HarfBuzz font, for shaping; used under engineLock().
     FT_FaceRec_* face() const { return face_; }
@@ -43,7 +48,10 @@ private:
     hb_font_t* shaper_ = nullptr;
     TEXTMETRICW metrics_{};
     std::wstring faceName_;
+    LOGFONTW logFont_{};
     std::unordered_map<wchar_t, int> advances_;
+    std::vector<std::shared_ptr<RealizedFont>> fallbacks_;
+    std::unordered_map<wchar_t, RealizedFont*> fallbackOf_;
 };
 
 // FreeType's library and faces are not thread-safe: every use of a realized font holds this.

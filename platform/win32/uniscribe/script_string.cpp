@@ -60,8 +60,7 @@ std::wstring textOf(const void* string, int length, int charset) {
 using namespace platform::win32;
 using namespace platform::win32::uniscribe;
 
-// SSA_FIT's justification and SSA_FALLBACK's font fallback are not applied: the line keeps its
-// natural widths, and characters the font lacks measure as its missing-glyph shape.
+// SSA_FIT's justification is not applied: the line keeps its natural widths.
 HRESULT WINAPI ScriptStringAnalyse(HDC hdc, const void* pString, int cString, int cGlyphs, int iCharset,
                                    DWORD dwFlags, int iReqWidth, SCRIPT_CONTROL*, SCRIPT_STATE*, const int* piDx,
                                    SCRIPT_TABDEF* pTabdef, const BYTE*, SCRIPT_STRING_ANALYSIS* pssa) {

@@ -2,7 +2,8 @@
 // run in logical order: right-to-left scripts get their letters' joined forms but are not
 // reordered. Kerning and ligatures stay off, as Uniscribe lays out simple scripts, so a Latin
 // line measures what GetTextExtentPoint32 measures. Control characters are zero-width unless
-// SSA_DZWG asks for their shapes; with SSA_TAB a tab advances to the next tab stop.
+// SSA_DZWG asks for their shapes; with SSA_TAB a tab advances to the next tab stop, and with
+// SSA_FALLBACK characters the font lacks are measured in the nearest installed face that has them.
 #include "win32/uniscribe/string_layout.h"
 
 #include <hb.h>
@@ -59,7 +60,7 @@ int nextTabStop(int x, const SCRIPT_TABDEF* tabs, int averageWidth) {
     return int((x / spacing + 1) * spacing);
 }
 
-std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text, int& glyphCount) {
+std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text, bool fallBack, int& glyphCount) {
     std::vector<int> widths(text.size(), 0);
     hb_buffer_t* buffer = hb_buffer_create();
     static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wide text holds one code point per element");
@@ -77,10 +78,16 @@ std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text,
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     // Each glyph's advance, in whole pixels as the glyphs are placed, goes to its cluster's
-    // first character.
+    // first character. With fallback, a character the face lacks (its missing-glyph shape)
+    // advances as it does in the nearest face that has it.
     for (unsigned int index = 0; index < count; ++index) {
         const unsigned int character = std::min<unsigned int>(glyphs[index].cluster, unsigned(text.size() - 1));
-        widths[character] += (positions[index].x_advance + 32) >> 6;
+        gdi::RealizedFont* fallback = nullptr;
+        if (fallBack && glyphs[index].codepoint == 0 && !isControl(text[character])) {
+            fallback = font.fallbackFor(text[character]);
+        }
+        widths[character] += fallback != nullptr ? fallback->advance(text[character])
+                                                 : (positions[index].x_advance + 32) >> 6;
     }
     glyphCount = int(count);
     hb_buffer_destroy(buffer);
@@ -94,7 +101,7 @@ StringLayout layOut(gdi::RealizedFont& font, const std::wstring& text, const Lay
     const int length = int(text.size());
     std::wstring shaped = text;
     if (request.flags & SSA_PASSWORD) std::fill(shaped.begin(), shaped.end(), L'*');
-    std::vector<int> widths = shapedWidths(font, shaped, layout.glyphCount);
+    std::vector<int> widths = shapedWidths(font, shaped, (request.flags & SSA_FALLBACK) != 0, layout.glyphCount);
 
     // Characters into caret units: a unit starts at every character that does not attach to
     // the one before it.

@@ -29,7 +29,7 @@ struct StringLayout {
 };
 
 struct LayoutRequest {
-    DWORD flags = 0;                       // SSA_TAB, SSA_DZWG and SSA_PASSWORD change the layout
+    DWORD flags = 0;                       // SSA_TAB, SSA_DZWG, SSA_PASSWORD and SSA_FALLBACK shape it
     const int* characterWidths = nullptr;  // piDx: the caller's advance for every character
     const SCRIPT_TABDEF* tabs = nullptr;
 };

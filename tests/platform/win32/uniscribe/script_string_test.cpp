@@ -192,6 +192,37 @@ TEST_F(ScriptString, FlagsChangeTheLayout) {
     ScriptStringFree(&analysis);
 }
 
+TEST_F(ScriptString, FallbackMeasuresMissingCharactersInAFaceThatHasThem) {
+    // Mathematical bold A: in DejaVu Serif and DejaVu Math TeX Gyre, not in DejaVu Sans.
+    const std::wstring text = L"A\U0001D400B";
+    auto widthIn = [](const wchar_t* face, const std::wstring& characters) {
+        HDC other = CreateCompatibleDC(nullptr);
+        HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+        HGDIOBJ previous = SelectObject(other, font);
+        SIZE size{};
+        GetTextExtentPoint32W(other, characters.c_str(), int(characters.size()), &size);
+        SelectObject(other, previous);
+        DeleteObject(font);
+        DeleteDC(other);
+        return int(size.cx);
+    };
+    const std::wstring missing = text.substr(1, 1);
+    const int missingGlyph = extent(missing);
+    SCRIPT_STRING_ANALYSIS plain = analyse(text, SSA_GLYPHS);
+    EXPECT_EQ(caretX(plain, 1, TRUE) - caretX(plain, 1, FALSE), missingGlyph);
+    SCRIPT_STRING_ANALYSIS fallen = analyse(text, SSA_GLYPHS | SSA_FALLBACK);
+    const int fallbackWidth = caretX(fallen, 1, TRUE) - caretX(fallen, 1, FALSE);
+    EXPECT_NE(fallbackWidth, missingGlyph);
+    EXPECT_TRUE(fallbackWidth == widthIn(L"DejaVu Serif", missing) ||
+                fallbackWidth == widthIn(L"DejaVu Math TeX Gyre", missing))
+        << fallbackWidth;
+    // The characters the face has keep its advances.
+    EXPECT_EQ(caretX(fallen, 0, TRUE), extent(L"A"));
+    EXPECT_EQ(caretX(fallen, 2, TRUE) - caretX(fallen, 2, FALSE), extent(L"B"));
+    ScriptStringFree(&plain);
+    ScriptStringFree(&fallen);
+}
+
 TEST_F(ScriptString, NullDeviceContextMeasuresInTheSystemFont) {
     const std::wstring text = L"system font";
     HDC screen = GetDC(nullptr);
