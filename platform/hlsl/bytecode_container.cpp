@@ -8,6 +8,7 @@
 #include "hlsl/rdef_part.h"
 #include "hlsl/translated_spirv_repairs.h"
 #include "hlsl/spirv_module.h"
+#include "hlsl/tpf/tpf_facts.h"
 #include "hlsl/tpf/tpf_program.h"
 
 namespace platform::hlsl {
@@ -104,6 +105,13 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
     if (!decoded.program) {
         error = "the bytecode is malformed: " + decoded.error;
         return std::nullopt;
+    }
+    if (stage == ShaderStage::Compute) {
+        const std::string limit = tpf::computeLimitError(tpf::programFacts(*decoded.program));
+        if (!limit.empty()) {
+            error = "the compute shader breaks a limit: " + limit;
+            return std::nullopt;
+        }
     }
     FrontEndResult translated = translateBytecodeIsolated(data, size);
     if (!translated.succeeded) {

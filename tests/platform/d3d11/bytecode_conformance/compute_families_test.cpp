@@ -384,5 +384,35 @@ ret
     }
 }
 
+// Direct3D 11's limits of a compute shader's thread group and groupshared memory, at and past
+// each bound.
+TEST_F(ComputeFamilies, ThreadGroupAndGroupsharedLimits) {
+    const struct {
+        const char* declarations;
+        HRESULT expected;
+    } kRows[] = {
+        {"dcl_thread_group 1024, 1, 1", S_OK},
+        {"dcl_thread_group 1, 1024, 1", S_OK},
+        {"dcl_thread_group 1, 1, 64", S_OK},
+        {"dcl_thread_group 1025, 1, 1", E_INVALIDARG},
+        {"dcl_thread_group 1, 1, 65", E_INVALIDARG},
+        {"dcl_thread_group 0, 1, 1", E_INVALIDARG},
+        {"dcl_thread_group 32, 32, 2", E_INVALIDARG},
+        {"dcl_tgsm_raw g0, 32768\ndcl_thread_group 1, 1, 1", S_OK},
+        {"dcl_tgsm_raw g0, 32772\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_tgsm_structured g0, 16, 2048\ndcl_tgsm_raw g1, 4\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_tgsm_structured g0, 65536, 65536\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+    };
+    for (const auto& row : kRows) {
+        const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(std::string("cs_5_0\ndcl_uav_raw u0\n") +
+                                                                      row.declarations +
+                                                                      "\nstore_raw u0.x, l(0), l(1)\nret\n");
+        ID3D11ComputeShader* shader = nullptr;
+        EXPECT_EQ(device->CreateComputeShader(blob.data(), blob.size(), nullptr, &shader), row.expected)
+            << row.declarations;
+        if (shader) shader->Release();
+    }
+}
+
 }  // namespace
 }  // namespace d3d11_test
