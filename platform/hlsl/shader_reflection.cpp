@@ -192,6 +192,7 @@ struct CodeFacts {
     UINT threadGroup[3] = {0, 0, 0};
     bool sampleFrequency = false;
     bool doubles = false;
+    UINT bitwiseInstructions = 0;
 };
 
 CodeFacts spirvFacts(const dxbc::Part* part) {
@@ -339,7 +340,7 @@ public:
     UINT STDMETHODCALLTYPE GetConversionInstructionCount() override {
         return statistics[kStatConversionInstructionCount];
     }
-    UINT STDMETHODCALLTYPE GetBitwiseInstructionCount() override { return 0; }
+    UINT STDMETHODCALLTYPE GetBitwiseInstructionCount() override { return facts.bitwiseInstructions; }
     D3D_PRIMITIVE STDMETHODCALLTYPE GetGSInputPrimitive() override {
         return D3D_PRIMITIVE(statistics[kStatInputPrimitive]);
     }
@@ -415,6 +416,7 @@ bool bytecodeFacts(const std::vector<dxbc::Part>& parts, bool countStatistics, R
     for (int axis = 0; axis < 3; ++axis) facts.threadGroup[axis] = read.threadGroup[axis];
     facts.sampleFrequency = read.sampleFrequency;
     facts.doubles = read.doubles;
+    facts.bitwiseInstructions = read.bitwiseInstructions;
     if (countStatistics) statistics = read.statistics;
     if (!dxbc::find(parts, dxbc::fourCc("RDEF"))) {
         const tpf::Program& program = *decoded.program;

@@ -49,6 +49,7 @@ ProgramFacts programFacts(const Program& program) {
         if (kind != Kind::Declaration) {
             ++s[kStatInstructionCount];
             if (kind == Kind::Double) facts.doubles = true;
+            if (kind == Kind::Bitwise) ++facts.bitwiseInstructions;
             if (kind == Kind::EmitThenCut) {
                 ++s[kStatEmitInstructionCount];
                 ++s[kStatCutInstructionCount];

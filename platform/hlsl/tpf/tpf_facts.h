@@ -18,6 +18,7 @@ struct ProgramFacts {
     std::uint64_t groupSharedBytes = 0;
     bool sampleFrequency = false;
     bool doubles = false;
+    std::uint32_t bitwiseInstructions = 0;  // which no STAT field counts
     Statistics statistics{};
 };
 

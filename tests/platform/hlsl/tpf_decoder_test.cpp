@@ -156,6 +156,8 @@ TEST(TpfReflection, SampleFrequencyDoublesAndKindsOfInstructions) {
         movc r0.z, r0.x, l(1.000000), l(0)
         ftoi r0.w, r0.y
         itof o0.w, r0.w
+        and r0.x, r0.x, l(1)
+        countbits r0.y, r0.y
         mov o0.xyz, r0.xyzx
         ret
     )"));
@@ -164,6 +166,7 @@ TEST(TpfReflection, SampleFrequencyDoublesAndKindsOfInstructions) {
     EXPECT_EQ(reflection->GetMovInstructionCount(), 2u);
     EXPECT_EQ(reflection->GetMovcInstructionCount(), 1u);
     EXPECT_EQ(reflection->GetConversionInstructionCount(), 2u);
+    EXPECT_EQ(reflection->GetBitwiseInstructionCount(), 2u);
     UINT x = 1, y = 1, z = 1;
     EXPECT_EQ(reflection->GetThreadGroupSize(&x, &y, &z), 0u);
 }

@@ -9,6 +9,9 @@
 
 #include "common/com_object.h"
 #include "dxbc_blob.h"
+#include "hlsl/tpf/tpf_listing.h"
+#include "hlsl/tpf/tpf_opcodes.h"
+#include "tpf_assembler.h"
 
 namespace {
 
@@ -207,6 +210,27 @@ TEST(TpfListing, HeaderCommentsPrecedeTheCode) {
     EXPECT_LT(creator, input);
     EXPECT_LT(input, code);
     EXPECT_NE(code, std::string::npos);
+}
+
+// Every instruction the layer names, listed by the layer and assembled by the tests' assembler,
+// gives back its own tokens: the two agree on each opcode's name and number.
+TEST(TpfListing, EveryInstructionNameAssemblesToItsOpcode) {
+    namespace tpf = platform::hlsl::tpf;
+    for (std::uint32_t opcode = 0; opcode < tpf::kOpcodeCount; ++opcode) {
+        const tpf::OpcodeInfo& info = tpf::opcodeInfo(opcode);
+        if (!info.name || info.kind == tpf::Kind::Declaration || info.shape != tpf::Shape::Operands) continue;
+        // The instruction with two null operands, which read alike as destinations and sources.
+        const std::vector<std::uint32_t> words = {0x00000050, 5, opcode | 3u << 24, 0x0000D000, 0x0000D000};
+        const tpf::Decoded decoded = tpf::decode(reinterpret_cast<const std::uint8_t*>(words.data()), words.size() * 4);
+        ASSERT_TRUE(decoded.program) << info.name;
+        const std::string listing = tpf::listing(*decoded.program);
+        const std::string code = listing.substr(0, listing.find("// Approximately"));
+        try {
+            EXPECT_EQ(tpf_test::assemble(code).tokens, words) << code;
+        } catch (const tpf_test::AssemblyError& e) {
+            ADD_FAILURE() << code << e.what();
+        }
+    }
 }
 
 TEST(TpfListing, CodeThatDoesNotDecodeIsRefused) {

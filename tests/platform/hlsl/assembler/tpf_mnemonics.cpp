@@ -212,6 +212,14 @@ constexpr Mnemonic kMnemonics[] = {
     {"dcl_gsinstances", 206, 0, S::Count},
     {"abort", 207, 0, I},
     {"debug_break", 208, 0, I},
+    {"ddiv", 210, 1, I},
+    {"dfma", 211, 1, I},
+    {"drcp", 212, 1, I},
+    {"msad", 213, 1, I},
+    {"dtoi", 214, 1, I},
+    {"dtou", 215, 1, I},
+    {"itod", 216, 1, I},
+    {"utod", 217, 1, I},
 };
 
 }  // namespace
