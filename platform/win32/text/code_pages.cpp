@@ -22,6 +22,13 @@ bool isUtf8(UINT codePage) {
 
 bool served(UINT codePage) { return isUtf8(codePage) || codePage == kUsAscii || codePage == kLatin1; }
 
+// Programs that name the ANSI, OEM or thread code page were written for a single- or double-byte
+// page and pass its flags and default character. Here those pages are UTF-8, which has no
+// precomposed or best-fit forms and a form for every character, so the flags change nothing and
+// no default character is ever used; only a program that names CP_UTF8 itself is held to UTF-8's
+// rules.
+bool namesUtf8(UINT codePage) { return codePage == CP_UTF8; }
+
 // The text a count names: -1 for up to and including the null.
 template <typename Character>
 std::basic_string_view<Character> textOf(const Character* text, int count) {
@@ -54,8 +61,8 @@ int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByteText,
         return failWith(ERROR_INVALID_PARAMETER, 0);
     }
     // UTF-8 takes no flag but MB_ERR_INVALID_CHARS.
-    const DWORD allowed = isUtf8(codePage) ? MB_ERR_INVALID_CHARS
-                                           : MB_PRECOMPOSED | MB_COMPOSITE | MB_USEGLYPHCHARS | MB_ERR_INVALID_CHARS;
+    const DWORD allowed = namesUtf8(codePage) ? MB_ERR_INVALID_CHARS
+                                              : MB_PRECOMPOSED | MB_COMPOSITE | MB_USEGLYPHCHARS | MB_ERR_INVALID_CHARS;
     if (flags & ~allowed) return failWith(ERROR_INVALID_FLAGS, 0);
     const std::string_view bytes = textOf(multiByteText, multiByteCount);
     std::wstring converted;
@@ -88,8 +95,13 @@ int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideText, int
     std::string converted;
     if (isUtf8(codePage)) {
         // UTF-8 has no default character: each character has a form, or is invalid.
-        if (defaultChar || usedDefaultChar) return failWith(ERROR_INVALID_PARAMETER, 0);
-        if (flags & ~DWORD{WC_ERR_INVALID_CHARS}) return failWith(ERROR_INVALID_FLAGS, 0);
+        if (namesUtf8(codePage)) {
+            if (defaultChar || usedDefaultChar) return failWith(ERROR_INVALID_PARAMETER, 0);
+            if (flags & ~DWORD{WC_ERR_INVALID_CHARS}) return failWith(ERROR_INVALID_FLAGS, 0);
+        } else if (flags & ~DWORD{WC_COMPOSITECHECK | WC_DISCARDNS | WC_SEPCHARS | WC_DEFAULTCHAR |
+                                  WC_ERR_INVALID_CHARS | WC_NO_BEST_FIT_CHARS}) {
+            return failWith(ERROR_INVALID_FLAGS, 0);
+        }
         platform::Utf8Encoding encoding = platform::encodeUtf8(text);
         if (!encoding.valid && (flags & WC_ERR_INVALID_CHARS)) return failWith(ERROR_NO_UNICODE_TRANSLATION, 0);
         converted = std::move(encoding.text);

@@ -92,4 +92,21 @@ TEST(CodePagesTest, ArgumentsAndFlagsAreChecked) {
     EXPECT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
 }
 
+TEST(CodePagesTest, TheAnsiPageTakesTheFlagsWrittenForSingleBytePages) {
+    // What Windows programs pass for CP_ACP converts as UTF-8 here, the flags changing nothing.
+    wchar_t wide[8] = {};
+    ASSERT_EQ(MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, "a\xC3\xA9", -1, wide, 8), 3);
+    EXPECT_STREQ(wide, L"a\u00E9");
+    char narrow[8] = {};
+    BOOL usedDefault = TRUE;
+    ASSERT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, L"a\u00E9", -1, narrow, 8, "?", &usedDefault), 4);
+    EXPECT_STREQ(narrow, "a\xC3\xA9");
+    EXPECT_FALSE(usedDefault) << "every character has a UTF-8 form";
+    ASSERT_EQ(WideCharToMultiByte(CP_OEMCP, WC_COMPOSITECHECK | WC_DEFAULTCHAR, L"b", -1, narrow, 8, nullptr, nullptr), 2);
+    EXPECT_STREQ(narrow, "b");
+    SetLastError(0);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0x00010000, L"b", -1, narrow, 8, nullptr, nullptr), 0) << "no such flag";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
+}
+
 }  // namespace
