@@ -28,6 +28,14 @@
 #define D3DCOMPILE_ENABLE_UNBOUNDED_DESCRIPTOR_TABLES (1 << 20)
 #define D3DCOMPILE_ALL_RESOURCES_BOUND (1 << 21)
 
+// The compiler these declarations describe, that of d3dcompiler_47.dll (which LoadLibrary answers
+// with the layer's own functions): programs test it before calling what version 46 added, such
+// as D3DCompileFromFile.
+#define D3D_COMPILER_VERSION 47
+#define D3DCOMPILER_DLL_W L"d3dcompiler_47.dll"
+#define D3DCOMPILER_DLL_A "d3dcompiler_47.dll"
+#define D3DCOMPILER_DLL D3DCOMPILER_DLL_W
+
 // Opens #include files relative to the including file.
 #define D3D_COMPILE_STANDARD_FILE_INCLUDE ((ID3DInclude*)(UINT_PTR)1)
 

@@ -72,6 +72,12 @@
 #ifndef __FUNCTIONW__
 #define __FUNCTIONW__ L"" __FUNCTION__
 #endif
+// The source file's name as a wide string literal.
+#ifndef __FILEW__
+#define TESSERA_WIDE_LITERAL_(text) L##text
+#define TESSERA_WIDE_LITERAL(text) TESSERA_WIDE_LITERAL_(text)
+#define __FILEW__ TESSERA_WIDE_LITERAL(__FILE__)
+#endif
 
 // __declspec(x) pastes its first token onto a prefix, so each supported form is one macro below;
 // align(n) keeps its argument. selectany becomes "inline", which gives a variable defined in a

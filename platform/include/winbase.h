@@ -44,7 +44,7 @@ void WINAPI OutputDebugStringW(LPCWSTR text);
 #define OutputDebugString OutputDebugStringW
 
 // Whether a debugger traces the process. DebugBreak stops in it as a breakpoint does; without
-// one the program carries on, as __debugbreak does here.
+// one the program carries on.
 BOOL WINAPI IsDebuggerPresent();
 void WINAPI DebugBreak();
 

@@ -36,17 +36,35 @@ const ModuleExport dxgiExports[] = {
     TESSERA_EXPORT(CreateDXGIFactory2),
 };
 
-// The June 2010 compiler predates the file and blob helpers.
+// The June 2010 compiler predates the file helpers and D3DCompile2.
 const ModuleExport d3dcompiler43Exports[] = {
     TESSERA_EXPORT(D3DCompile),
     TESSERA_EXPORT(D3DCreateBlob),
+    TESSERA_EXPORT(D3DDisassemble),
+    TESSERA_EXPORT(D3DGetBlobPart),
+    TESSERA_EXPORT(D3DGetInputAndOutputSignatureBlob),
+    TESSERA_EXPORT(D3DGetInputSignatureBlob),
+    TESSERA_EXPORT(D3DGetOutputSignatureBlob),
+    TESSERA_EXPORT(D3DPreprocess),
+    TESSERA_EXPORT(D3DReflect),
+    TESSERA_EXPORT(D3DStripShader),
 };
 
 const ModuleExport d3dcompiler47Exports[] = {
     TESSERA_EXPORT(D3DCompile),
+    TESSERA_EXPORT(D3DCompile2),
     TESSERA_EXPORT(D3DCompileFromFile),
     TESSERA_EXPORT(D3DCreateBlob),
+    TESSERA_EXPORT(D3DDisassemble),
+    TESSERA_EXPORT(D3DGetBlobPart),
+    TESSERA_EXPORT(D3DGetInputAndOutputSignatureBlob),
+    TESSERA_EXPORT(D3DGetInputSignatureBlob),
+    TESSERA_EXPORT(D3DGetOutputSignatureBlob),
+    TESSERA_EXPORT(D3DPreprocess),
     TESSERA_EXPORT(D3DReadFileToBlob),
+    TESSERA_EXPORT(D3DReflect),
+    TESSERA_EXPORT(D3DStripShader),
+    TESSERA_EXPORT(D3DWriteBlobToFile),
 };
 
 const ModuleExport xinputExports[] = {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -57,6 +58,10 @@ TEST(MsvcKeywords, DeclspecFormsKeepTheirMeaning) {
     EXPECT_EQ(sizeof(tiny), 1u);
     EXPECT_EQ(wide + 1, 0u);
     __noop(wide, narrow);
+
+    // A wide literal, usable where a const wchar_t array is: it names this file.
+    const wchar_t file[] = __FILEW__;
+    EXPECT_NE(std::wstring(file).find(L"keywords_and_conversions_test.cpp"), std::wstring::npos);
 }
 
 TEST(MsvcKeywords, SalAnnotationsOfBothGenerationsVanish) {
