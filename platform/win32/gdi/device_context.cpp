@@ -107,13 +107,14 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
         previous->selections -= 1;
         selected->selections += 1;
         slot = selected;
-        return previous;
+        return previous->handle;
     });
 }
 
 HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
     return withDeviceContext<HGDIOBJ>(dc, nullptr, [&](DeviceContext& context) -> HGDIOBJ {
-        return slotOf(context, type);
+        GdiObject* selected = slotOf(context, type);
+        return selected != nullptr ? selected->handle : nullptr;
     });
 }
 

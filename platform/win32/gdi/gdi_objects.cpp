@@ -16,9 +16,17 @@ struct Region : GdiObject {
     RECT bounds;
 };
 
-std::unordered_map<GdiObject*, std::unique_ptr<GdiObject>>& liveObjects() {
-    static std::unordered_map<GdiObject*, std::unique_ptr<GdiObject>> live;
+std::unordered_map<HGDIOBJ, std::unique_ptr<GdiObject>>& liveObjects() {
+    static std::unordered_map<HGDIOBJ, std::unique_ptr<GdiObject>> live;
     return live;
+}
+
+// Handle values count up in steps of four from a base no small integer or pointer cast reaches
+// by accident; the stock objects take the first ones.
+HGDIOBJ nextHandle() {
+    static ULONG_PTR next = 0x10000;
+    next += 4;
+    return reinterpret_cast<HGDIOBJ>(next);
 }
 
 // The stock objects of GetStockObject's indices, made once; fonts come from fonts.cpp.
@@ -42,7 +50,10 @@ std::array<GdiObject*, stockObjectCount>& stockObjects() {
             } else if (type != 0) {
                 made[index] = new GdiObject(type);
             }
-            if (made[index] != nullptr) made[index]->stock = true;
+            if (made[index] != nullptr) {
+                made[index]->stock = true;
+                made[index]->handle = nextHandle();
+            }
         }
         return made;
     }();
@@ -58,17 +69,19 @@ std::recursive_mutex& gdiLock() {
 
 HGDIOBJ registerObject(GdiObject* object) {
     std::lock_guard<std::recursive_mutex> guard(gdiLock());
-    liveObjects().emplace(object, std::unique_ptr<GdiObject>(object));
-    return object;
+    stockObjects();  // the stock objects take their handles first
+    object->handle = nextHandle();
+    liveObjects().emplace(object->handle, std::unique_ptr<GdiObject>(object));
+    return object->handle;
 }
 
 GdiObject* findObject(HGDIOBJ handle) {
     if (handle == nullptr) return nullptr;
     std::lock_guard<std::recursive_mutex> guard(gdiLock());
-    auto* object = static_cast<GdiObject*>(handle);
-    if (liveObjects().count(object) != 0) return object;
+    const auto live = liveObjects().find(handle);
+    if (live != liveObjects().end()) return live->second.get();
     for (GdiObject* stock : stockObjects()) {
-        if (stock == object) return object;
+        if (stock != nullptr && stock->handle == handle) return stock;
     }
     return nullptr;
 }
@@ -80,7 +93,7 @@ GdiObject* findObject(HGDIOBJ handle, DWORD type) {
 
 bool destroyObject(HGDIOBJ handle) {
     std::lock_guard<std::recursive_mutex> guard(gdiLock());
-    return liveObjects().erase(static_cast<GdiObject*>(handle)) != 0;
+    return liveObjects().erase(handle) != 0;
 }
 
 }  // namespace platform::win32::gdi
@@ -89,7 +102,8 @@ using namespace platform::win32::gdi;
 
 HGDIOBJ WINAPI GetStockObject(int object) {
     if (object < 0 || object >= stockObjectCount) return nullptr;
-    return stockObjects()[object];
+    GdiObject* stock = stockObjects()[object];
+    return stock != nullptr ? stock->handle : nullptr;
 }
 
 HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {

@@ -1,6 +1,6 @@
-// The table of GDI objects the layer hands out: every handle is the address of a GdiObject that
-// is either a stock object or registered here, so a handle is checked before it is used and a
-// deleted or foreign one is refused instead of dereferenced.
+// The table of GDI objects the layer hands out. Handles are values of the table's own, never
+// handed out twice, so a handle is checked before it is used and a deleted, stale or foreign one
+// is refused instead of dereferenced.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +16,7 @@ struct GdiObject {
     GdiObject& operator=(const GdiObject&) = delete;
 
     const DWORD type;
+    HGDIOBJ handle = nullptr;  // set when the object enters the table
     // How many device contexts have the object selected; DeleteObject refuses it until none has.
     int selections = 0;
     bool stock = false;

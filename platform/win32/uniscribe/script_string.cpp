@@ -1,7 +1,8 @@
 // Uniscribe's script string calls: ScriptStringAnalyse lays a line out in the device context's
 // selected font (or, for a null DC, the screen's system font), and the other calls read that
 // layout: caret positions, hit testing, logical widths, the size and the break attributes.
-// Analyses live in a table, so a freed or foreign handle is refused with E_INVALIDARG.
+// Analyses live in a table under handle values never handed out twice, so a freed, stale or
+// foreign handle is refused with E_INVALIDARG.
 #include <usp10.h>
 
 #include <memory>
@@ -28,15 +29,21 @@ std::mutex& analysesLock() {
     return lock;
 }
 
-std::unordered_map<Analysis*, std::unique_ptr<Analysis>>& analyses() {
-    static std::unordered_map<Analysis*, std::unique_ptr<Analysis>> live;
+std::unordered_map<SCRIPT_STRING_ANALYSIS, std::unique_ptr<Analysis>>& analyses() {
+    static std::unordered_map<SCRIPT_STRING_ANALYSIS, std::unique_ptr<Analysis>> live;
     return live;
+}
+
+SCRIPT_STRING_ANALYSIS nextHandle() {
+    static ULONG_PTR next = 0x10000;
+    next += 4;
+    return reinterpret_cast<SCRIPT_STRING_ANALYSIS>(next);
 }
 
 Analysis* find(SCRIPT_STRING_ANALYSIS handle) {
     std::lock_guard<std::mutex> guard(analysesLock());
-    auto* analysis = static_cast<Analysis*>(handle);
-    return analyses().count(analysis) != 0 ? analysis : nullptr;
+    const auto found = analyses().find(handle);
+    return found != analyses().end() ? found->second.get() : nullptr;
 }
 
 // The DC's selected font; for a null DC the system font a new screen DC starts with.
@@ -94,7 +101,7 @@ HRESULT WINAPI ScriptStringAnalyse(HDC hdc, const void* pString, int cString, in
         }
     }
     std::lock_guard<std::mutex> guard(analysesLock());
-    Analysis* handle = analysis.get();
+    const SCRIPT_STRING_ANALYSIS handle = nextHandle();
     analyses().emplace(handle, std::move(analysis));
     *pssa = handle;
     return S_OK;
@@ -103,7 +110,7 @@ HRESULT WINAPI ScriptStringAnalyse(HDC hdc, const void* pString, int cString, in
 HRESULT WINAPI ScriptStringFree(SCRIPT_STRING_ANALYSIS* pssa) {
     if (pssa == nullptr || *pssa == nullptr) return E_INVALIDARG;
     std::lock_guard<std::mutex> guard(analysesLock());
-    if (analyses().erase(static_cast<Analysis*>(*pssa)) == 0) return E_INVALIDARG;
+    if (analyses().erase(*pssa) == 0) return E_INVALIDARG;
     *pssa = nullptr;
     return S_OK;
 }

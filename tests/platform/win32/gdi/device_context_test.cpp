@@ -44,6 +44,12 @@ TEST(DeviceContexts, EachEndsOnlyTheWayItWasMade) {
     EXPECT_FALSE(DeleteDC(memory));
     EXPECT_EQ(GetObjectType(memory), 0u);
     EXPECT_EQ(CreateCompatibleDC(memory), nullptr);
+    // A new DC never takes an ended one's handle.
+    HDC next = CreateCompatibleDC(nullptr);
+    EXPECT_NE(next, memory);
+    EXPECT_NE(next, window);
+    EXPECT_FALSE(DeleteDC(memory));
+    EXPECT_TRUE(DeleteDC(next));
 }
 
 TEST(DeviceContexts, SelectObjectAnswersWhatItReplaces) {
@@ -137,6 +143,32 @@ TEST(GdiObjects, FontsKeepTheirDescription) {
     EXPECT_TRUE(DeleteObject(font));
     EXPECT_EQ(GetObjectW(font, sizeof(answered), &answered), 0);
     EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
+    EXPECT_EQ(CreateFontIndirectA(nullptr), nullptr);
+}
+
+TEST(GdiObjects, NarrowFontsConvertTheirFaceNames) {
+    LOGFONTA narrow{};
+    narrow.lfHeight = 20;
+    narrow.lfWeight = FW_BOLD;
+    std::strcpy(narrow.lfFaceName, "DejaVu Sans");
+    HFONT indirect = CreateFontIndirectA(&narrow);
+    HFONT direct = CreateFontA(20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+    for (HFONT font : {indirect, direct}) {
+        LOGFONTW wide{};
+        ASSERT_EQ(GetObjectW(font, sizeof(wide), &wide), int(sizeof(wide)));
+        EXPECT_STREQ(wide.lfFaceName, L"DejaVu Sans");
+        EXPECT_EQ(wide.lfHeight, 20);
+        EXPECT_EQ(wide.lfWeight, FW_BOLD);
+        HDC dc = CreateCompatibleDC(nullptr);
+        SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        EXPECT_EQ(metrics.tmHeight, 20);
+        EXPECT_EQ(metrics.tmWeight, FW_BOLD);
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        DeleteDC(dc);
+        DeleteObject(font);
+    }
 }
 
 }  // namespace

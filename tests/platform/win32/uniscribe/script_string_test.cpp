@@ -281,6 +281,10 @@ TEST_F(ScriptString, InvalidArgumentsAreRefused) {
     EXPECT_EQ(ScriptString_pcOutChars(freed), nullptr);
     EXPECT_EQ(ScriptString_pLogAttr(freed), nullptr);
     EXPECT_EQ(ScriptStringFree(&freed), E_INVALIDARG);
+    SCRIPT_STRING_ANALYSIS next = analyse(text);
+    EXPECT_NE(next, freed);  // a new analysis never takes a freed one's handle
+    EXPECT_EQ(ScriptStringCPtoX(freed, 0, FALSE, &x), E_INVALIDARG);
+    ScriptStringFree(&next);
     EXPECT_EQ(ScriptStringFree(nullptr), E_INVALIDARG);
     EXPECT_EQ(ScriptStringFree(&analysis), E_INVALIDARG);  // already null
 }
