@@ -1,5 +1,5 @@
 // The instruction families of shader model 4 and 5, each a table of assembled compute
-// programs (the arithmetic ones also vertex and pixel shaders) whose results are read back exactly: float, int and uint arithmetic, comparisons
+// programs (the arithmetic ones also in each graphics stage) whose results are read back exactly: float, int and uint arithmetic, comparisons
 // and movc, bit operations and conversions, flow control, resource loads, UAV atomics, and
 // barriers over groupshared memory.
 #include <gtest/gtest.h>
@@ -29,17 +29,23 @@ struct Row {
 
 class ComputeFamilies : public ConformanceTest {
 protected:
-    // Each row in a compute shader; rows of arithmetic alone also in a vertex and a pixel shader.
+    // Each row in a compute shader; rows of arithmetic alone also in each graphics stage.
     void run(const std::vector<Row>& rows, const char* declarations = "") {
         for (const Row& row : rows) {
             const std::string body = "mov r0.xyzw, l(0, 0, 0, 0)\n" + row.body +
                                      "\nstore_raw u0.xyzw, l(0), r0.xyzw";
             checkRow(row.name, row.knownFault, row.expected, dispatch(declarations, body, kConstants, 4));
             if (*declarations || row.body.find("u0") != std::string::npos) continue;
-            checkRow((row.name + std::string(" in a vertex shader")).c_str(), row.knownFault, row.expected,
-                     shade(Stage::Vertex, row.body, kConstants));
-            checkRow((row.name + std::string(" in a pixel shader")).c_str(), row.knownFault, row.expected,
-                     shade(Stage::Pixel, row.body, kConstants));
+            using S = GraphicsStage;
+            const std::pair<S, const char*> kStages[] = {{S::Vertex, " in a vertex shader"},
+                                                         {S::Hull, " in a hull shader"},
+                                                         {S::Domain, " in a domain shader"},
+                                                         {S::Geometry, " in a geometry shader"},
+                                                         {S::Pixel, " in a pixel shader"}};
+            for (const auto& [stage, where] : kStages) {
+                checkRow((row.name + std::string(where)).c_str(), row.knownFault, row.expected,
+                         shade(stage, row.body, kConstants));
+            }
         }
     }
 };

@@ -84,50 +84,118 @@ Words ConformanceTest::dispatch(const std::string& declarations, const std::stri
     return result;
 }
 
-Words ConformanceTest::shade(Stage stage, const std::string& body, const Words& constants) {
-    const std::string computed = "mov r0.xyzw, l(0, 0, 0, 0)\n" + body + "\n";
-    // A triangle over the target from SV_VertexID, in r7 so the body keeps r0-r6.
-    const std::string covering = "ieq r7.xy, v0.xxxx, l(1, 2, 0, 0)\n"
-                                 "movc o0.xy, r7.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)\n"
-                                 "mov o0.zw, l(0, 0, 0.500000, 1.000000)\n";
-    const bool inVertex = stage == Stage::Vertex;
-    const std::string vertexListing = std::string("vs_5_0\n") +
-                                      (inVertex ? "dcl_constantbuffer cb0[4], immediateIndexed\n" : "") +
-                                      "dcl_input_sgv v0.x, vertex_id\n"
-                                      "dcl_output_siv o0.xyzw, position\n"
-                                      "dcl_output o1.xyzw\n"
-                                      "dcl_temps 8\n" +
-                                      covering + (inVertex ? computed + "mov o1.xyzw, r0.xyzw\n" : "mov o1.xyzw, l(0, 0, 0, 0)\n") +
-                                      "ret\n";
-    const std::string pixelListing = std::string("ps_5_0\n") +
-                                     (inVertex ? "" : "dcl_constantbuffer cb0[4], immediateIndexed\n") +
-                                     "dcl_input_ps constant v1.xyzw\n"
-                                     "dcl_output o0.xyzw\n"
-                                     "dcl_temps 8\n" +
-                                     (inVertex ? "mov o0.xyzw, v1.xyzw\n" : computed + "mov o0.xyzw, r0.xyzw\n") + "ret\n";
-    tpf_test::BlobOptions uintInterface;
-    uintInterface.semantics = {{"o1", "TEXCOORD", 1, D3D_REGISTER_COMPONENT_UINT32},
-                               {"v1", "TEXCOORD", 1, D3D_REGISTER_COMPONENT_UINT32},
-                               {"o0", "SV_Target", 0, D3D_REGISTER_COMPONENT_UINT32}};
-    tpf_test::BlobOptions vertexInterface = uintInterface;
-    vertexInterface.semantics.pop_back();  // the vertex shader's o0 is its position
-    const std::vector<std::uint8_t> vertexCode = tpf_test::assembleBlob(vertexListing, vertexInterface);
-    const std::vector<std::uint8_t> pixelCode = tpf_test::assembleBlob(pixelListing, uintInterface);
-    ID3D11VertexShader* vertex = nullptr;
-    ID3D11PixelShader* pixel = nullptr;
-    if (device->CreateVertexShader(vertexCode.data(), vertexCode.size(), nullptr, &vertex) != S_OK) return {};
-    const ComRef<ID3D11VertexShader> vertexRef = ComRef<ID3D11VertexShader>::adopt(vertex);
-    if (device->CreatePixelShader(pixelCode.data(), pixelCode.size(), nullptr, &pixel) != S_OK) return {};
-    const ComRef<ID3D11PixelShader> pixelRef = ComRef<ID3D11PixelShader>::adopt(pixel);
+namespace {
+
+// The listings of a pipeline that runs a body in one stage and hands its r0 to the pixel shader
+// unchanged: flat in TEXCOORD1 from the stage that computes it on.
+struct Pipeline {
+    std::string vertex, hull, domain, geometry, pixel;
+};
+
+constexpr char kConstants[] = "dcl_constantbuffer cb0[4], immediateIndexed\n";
+constexpr char kCoveringFromVertexId[] =
+    "ieq r7.xy, v0.xxxx, l(1, 2, 0, 0)\n"
+    "movc o0.xy, r7.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)\n"
+    "mov o0.zw, l(0, 0, 0.500000, 1.000000)\n";
+
+Pipeline pipelineFor(GraphicsStage stage, const std::string& computed) {
+    using Stage = GraphicsStage;
+    const auto in = [&](Stage s) { return stage == s; };
+    Pipeline p;
+    const bool tessellated = in(Stage::Hull) || in(Stage::Domain);
+    p.vertex = std::string("vs_5_0\n") + (in(Stage::Vertex) ? kConstants : "") +
+               "dcl_input_sgv v0.x, vertex_id\n" +
+               (tessellated ? "dcl_output o0.xyzw\n" : "dcl_output_siv o0.xyzw, position\n") +
+               "dcl_output o1.xyzw\ndcl_temps 8\n" + kCoveringFromVertexId +
+               (in(Stage::Vertex) ? computed + "mov o1.xyzw, r0.xyzw\n" : "mov o1.xyzw, l(0, 0, 0, 0)\n") + "ret\n";
+    if (tessellated) {
+        p.hull = std::string("hs_5_0\nhs_decls\ndcl_input_control_point_count 3\ndcl_output_control_point_count 3\n"
+                             "dcl_tessellator_domain domain_tri\ndcl_tessellator_partitioning partitioning_integer\n"
+                             "dcl_tessellator_output_primitive output_triangle_cw\ndcl_hs_max_tessfactor l(64.000000)\n") +
+                 "hs_control_point_phase\n" + (in(Stage::Hull) ? kConstants : "") +
+                 "dcl_input vOutputControlPointID\ndcl_input vicp[3][0].xyzw\ndcl_input vicp[3][1].xyzw\n"
+                 "dcl_output o0.xyzw\ndcl_output o1.xyzw\ndcl_temps 8\n"
+                 "mov o0.xyzw, vicp[vOutputControlPointID][0].xyzw\n" +
+                 (in(Stage::Hull) ? computed + "mov o1.xyzw, r0.xyzw\n" : "mov o1.xyzw, vicp[vOutputControlPointID][1].xyzw\n") +
+                 "ret\nhs_fork_phase\n"
+                 "dcl_output_siv o0.x, finalTriUeq0EdgeTessFactor\ndcl_output_siv o1.x, finalTriVeq0EdgeTessFactor\n"
+                 "dcl_output_siv o2.x, finalTriWeq0EdgeTessFactor\ndcl_output_siv o3.x, finalTriInsideTessFactor\n"
+                 "mov o0.x, l(1.000000)\nmov o1.x, l(1.000000)\nmov o2.x, l(1.000000)\nmov o3.x, l(1.000000)\nret\n";
+        p.domain = std::string("ds_5_0\n") + (in(Stage::Domain) ? kConstants : "") +
+                   "dcl_input_control_point_count 3\ndcl_tessellator_domain domain_tri\ndcl_input vDomain.xyz\n"
+                   "dcl_input vicp[3][0].xyzw\ndcl_input vicp[3][1].xyzw\ndcl_output_siv o0.xyzw, position\n"
+                   "dcl_output o1.xyzw\ndcl_temps 8\n"
+                   "mul r7.xyzw, vDomain.yyyy, vicp[1][0].xyzw\nmad r7.xyzw, vicp[0][0].xyzw, vDomain.xxxx, r7.xyzw\n"
+                   "mad o0.xyzw, vicp[2][0].xyzw, vDomain.zzzz, r7.xyzw\n" +
+                   (in(Stage::Domain) ? computed + "mov o1.xyzw, r0.xyzw\n" : "mov o1.xyzw, vicp[0][1].xyzw\n") + "ret\n";
+    }
+    if (in(Stage::Geometry)) {
+        std::string emits;
+        for (const char* corner : {"-1.000000, -1.000000", "3.000000, -1.000000", "-1.000000, 3.000000"}) {
+            emits += std::string("mov o1.xyzw, r0.xyzw\nmov o0.xyzw, l(") + corner + ", 0.500000, 1.000000)\nemit_stream m0\n";
+        }
+        p.geometry = std::string("gs_5_0\n") + kConstants +
+                     "dcl_input_siv v[1][0].xyzw, position\ndcl_inputprimitive point\ndcl_stream m0\n"
+                     "dcl_outputtopology trianglestrip\ndcl_output_siv o0.xyzw, position\ndcl_output o1.xyzw\n"
+                     "dcl_maxout 3\ndcl_temps 8\n" + computed + emits + "cut_stream m0\nret\n";
+    }
+    p.pixel = std::string("ps_5_0\n") + (in(Stage::Pixel) ? kConstants : "") +
+              "dcl_input_ps constant v1.xyzw\ndcl_output o0.xyzw\ndcl_temps 8\n" +
+              (in(Stage::Pixel) ? computed + "mov o0.xyzw, r0.xyzw\n" : "mov o0.xyzw, v1.xyzw\n") + "ret\n";
+    return p;
+}
+
+}  // namespace
+
+// The shader of a listing, if the pipeline has the stage; false when the device refuses it.
+template <typename Shader>
+bool ConformanceTest::make(const std::string& listing, const tpf_test::BlobOptions& options, ComRef<Shader>& shader,
+                           HRESULT (STDMETHODCALLTYPE ID3D11Device::*create)(const void*, SIZE_T, ID3D11ClassLinkage*,
+                                                                             Shader**)) {
+    if (listing.empty()) return true;
+    const std::vector<std::uint8_t> code = tpf_test::assembleBlob(listing, options);
+    Shader* made = nullptr;
+    const HRESULT result = (device.get()->*create)(code.data(), code.size(), nullptr, &made);
+    shader = ComRef<Shader>::adopt(made);
+    return result == S_OK;
+}
+
+Words ConformanceTest::shade(GraphicsStage stage, const std::string& body, const Words& constants) {
+    const Pipeline listings = pipelineFor(stage, "mov r0.xyzw, l(0, 0, 0, 0)\n" + body + "\n");
+    // r0 travels as unsigned words, and the pixel shader writes them to an unsigned target.
+    tpf_test::BlobOptions varyings;
+    varyings.semantics = {{"o1", "TEXCOORD", 1, D3D_REGISTER_COMPONENT_UINT32},
+                           {"v1", "TEXCOORD", 1, D3D_REGISTER_COMPONENT_UINT32}};
+    tpf_test::BlobOptions pixelVaryings = varyings;
+    pixelVaryings.semantics.push_back({"o0", "SV_Target", 0, D3D_REGISTER_COMPONENT_UINT32});
+
+    // The programs of the stages the pipeline has; a refused one ends the run with nothing.
+    ComRef<ID3D11VertexShader> vertex;
+    ComRef<ID3D11HullShader> hull;
+    ComRef<ID3D11DomainShader> domain;
+    ComRef<ID3D11GeometryShader> geometry;
+    ComRef<ID3D11PixelShader> pixel;
+    const bool created = make(listings.vertex, varyings, vertex, &ID3D11Device::CreateVertexShader) &&
+                         make(listings.hull, varyings, hull, &ID3D11Device::CreateHullShader) &&
+                         make(listings.domain, varyings, domain, &ID3D11Device::CreateDomainShader) &&
+                         make(listings.geometry, varyings, geometry, &ID3D11Device::CreateGeometryShader) &&
+                         make(listings.pixel, pixelVaryings, pixel, &ID3D11Device::CreatePixelShader);
+    if (!created) return {};
 
     Words cbContents(16, 0);
     std::copy(constants.begin(), constants.end(), cbContents.begin());
     const ComRef<ID3D11Buffer> cb = createBuffer(D3D11_BIND_CONSTANT_BUFFER, 64, cbContents.data());
     ID3D11Buffer* buffers[] = {cb.get()};
     context->VSSetConstantBuffers(0, 1, buffers);
+    context->HSSetConstantBuffers(0, 1, buffers);
+    context->DSSetConstantBuffers(0, 1, buffers);
+    context->GSSetConstantBuffers(0, 1, buffers);
     context->PSSetConstantBuffers(0, 1, buffers);
-    context->VSSetShader(vertex, nullptr, 0);
-    context->PSSetShader(pixel, nullptr, 0);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->HSSetShader(hull.get(), nullptr, 0);
+    context->DSSetShader(domain.get(), nullptr, 0);
+    context->GSSetShader(geometry.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
     Target target = createTarget(1, 1, DXGI_FORMAT_R32G32B32A32_UINT);
     D3D11_RASTERIZER_DESC rasterizer{};
     rasterizer.FillMode = D3D11_FILL_SOLID;
@@ -135,8 +203,13 @@ Words ConformanceTest::shade(Stage stage, const std::string& body, const Words& 
     rasterizer.DepthClipEnable = TRUE;
     applyRasterizer(rasterizer);
     context->IASetInputLayout(nullptr);
-    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-    context->Draw(3, 0);
+    context->IASetPrimitiveTopology(hull       ? D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST
+                                    : geometry ? D3D11_PRIMITIVE_TOPOLOGY_POINTLIST
+                                               : D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->Draw(geometry ? 1 : 3, 0);
+    context->HSSetShader(nullptr, nullptr, 0);
+    context->DSSetShader(nullptr, nullptr, 0);
+    context->GSSetShader(nullptr, nullptr, 0);
     const std::vector<std::uint8_t> bytes = readBytes(target.texture.get(), 16);
     Words result(4, 0);
     std::memcpy(result.data(), bytes.data(), std::min<std::size_t>(16, bytes.size()));

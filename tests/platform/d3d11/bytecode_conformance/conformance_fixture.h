@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "d3d11_fixture.h"
+#include "dxbc_blob.h"
 
 namespace d3d11_test {
 
@@ -28,6 +29,8 @@ inline std::uint32_t bitsOf(float value) {
 // a known fault that differs and for a row with one that no longer differs.
 void checkRow(const char* name, const char* knownFault, const Words& expected, const Words& actual);
 
+enum class GraphicsStage { Vertex, Hull, Domain, Geometry, Pixel };
+
 class ConformanceTest : public D3D11Test {
 protected:
     // Runs `body` in cs_5_0 with cb0 (4 vectors) holding `constants`, u0 a raw buffer of
@@ -42,12 +45,14 @@ protected:
     // A buffer UAV of `words` 32-bit elements: typed R32_UINT, or structured with a counter.
     ComRef<ID3D11UnorderedAccessView> bufferUav(std::size_t words, bool structuredWithCounter);
 
-    enum class Stage { Vertex, Pixel };
-    // Runs `body` in a vertex or pixel shader with cb0 as dispatch() does and returns r0 as it
-    // is at the end: a vertex shader hands it to the pixel shader without interpolation, a pixel
-    // shader writes it to a 1 x 1 R32G32B32A32_UINT target. Temps r0-r6 are the body's.
-    // Nothing when the device refuses a program.
-    Words shade(Stage stage, const std::string& body, const Words& constants);
+    // Runs `body` in a shader of the stage with cb0 as dispatch() does and returns r0 as it is
+    // at the end: the stages after it hand it on to the pixel shader unchanged (flat), which
+    // writes it to a 1 x 1 R32G32B32A32_UINT target. A hull shader runs it in its control-point
+    // phase. Temps r0-r6 are the body's. Nothing when the device refuses a program.
+    Words shade(GraphicsStage stage, const std::string& body, const Words& constants);
+    template <typename Shader>
+    bool make(const std::string& listing, const tpf_test::BlobOptions& options, ComRef<Shader>& shader,
+              HRESULT (STDMETHODCALLTYPE ID3D11Device::*create)(const void*, SIZE_T, ID3D11ClassLinkage*, Shader**));
 
     // Created from an assembled listing; null (with a test failure) when creation fails.
     ComRef<ID3D11VertexShader> vertexShaderOf(const std::vector<std::uint8_t>& blob);

@@ -194,7 +194,7 @@ mov o0.w, l(1.000000)
 ret
 )",
          // d(x^2)/dx between the two columns of a 2 x 2 quad: (x1^2 - x0^2) = 2 * x0 + 2 with x0 even.
-         [](UINT x, UINT y) { return Rgba32f{1, 1, 2.0f * float(x - x % 2) + 2.0f, 1}; }},
+         [](UINT x, UINT) { return Rgba32f{1, 1, 2.0f * float(x - x % 2) + 2.0f, 1}; }},
         {"discard", R"(ps_5_0
 dcl_input_ps_siv linear noperspective v0.xy, position
 dcl_output o0.xyzw
