@@ -1,9 +1,11 @@
 #include "hlsl/bytecode_container.h"
 
 #include "hlsl/bytecode_semantics.h"
+#include "hlsl/bytecode_translator.h"
 #include "hlsl/glsl_back_end.h"
 #include "hlsl/hlsl_front_end.h"
 #include "hlsl/isolated_front_end.h"
+#include "hlsl/packed_registers.h"
 #include "hlsl/part_reader.h"
 #include "hlsl/rdef_part.h"
 #include "hlsl/translated_spirv_repairs.h"
@@ -118,12 +120,22 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
         error = "the bytecode cannot be translated: " + translated.log;
         return std::nullopt;
     }
+    // The front end keeps to the limit; what it sends is checked all the same.
+    if (translated.spirv.size() > kMaxTranslatedWords) {
+        error = "the bytecode translates to more than 8 MB of SPIR-V";
+        return std::nullopt;
+    }
     const std::optional<std::vector<std::uint32_t>> repaired = repairTranslatedSpirv(translated.spirv);
     if (!repaired) {
         error = "the bytecode does not translate to a SPIR-V module";
         return std::nullopt;
     }
-    SemanticDecoration decorated = withSignatureSemantics(*repaired, stage, *signatures);
+    const std::optional<std::vector<std::uint32_t>> split = withPackedRegistersSplit(*repaired, stage, *signatures);
+    if (!split) {
+        error = "the bytecode does not translate to a SPIR-V module";
+        return std::nullopt;
+    }
+    SemanticDecoration decorated = withSignatureSemantics(*split, stage, *signatures);
     if (!decorated.error.empty()) {
         error = decorated.error;
         return std::nullopt;

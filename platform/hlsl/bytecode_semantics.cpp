@@ -113,6 +113,7 @@ SemanticDecoration withSignatureSemantics(const std::vector<std::uint32_t>& spir
         bool patch = false;
         std::uint32_t storage = 0;
         bool declared = false;
+        bool named = false;  // already carries its semantic
     };
     std::map<std::uint32_t, Interface> variables;
     std::size_t lastCapability = 0, lastAnnotation = 0;
@@ -125,6 +126,9 @@ SemanticDecoration withSignatureSemantics(const std::vector<std::uint32_t>& spir
             if (operands[1] == Location && i.count >= 4) v.location = operands[2];
             if (operands[1] == BuiltIn && i.count >= 4) v.builtIn = operands[2];
             if (operands[1] == Patch) v.patch = true;
+        }
+        if (i.opcode == OpDecorateString && i.count >= 3 && operands[1] == UserSemantic) {
+            variables[operands[0]].named = true;
         }
         if (i.opcode == OpVariable && i.count >= 4) {
             const auto v = variables.find(operands[1]);
@@ -140,7 +144,7 @@ SemanticDecoration withSignatureSemantics(const std::vector<std::uint32_t>& spir
     }
     std::vector<std::uint32_t> decorations;
     for (const auto& [id, v] : variables) {
-        if (!v.declared || (v.storage != Input && v.storage != Output)) continue;
+        if (!v.declared || v.named || (v.storage != Input && v.storage != Output)) continue;
         const bool input = v.storage == Input;
         std::string semantic;
         if (v.builtIn) {

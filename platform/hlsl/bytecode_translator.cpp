@@ -124,7 +124,9 @@ BytecodeTranslation translateBytecodeToSpirv(const std::string& container) {
         if (result.log.empty()) result.log = "the bytecode cannot be translated (" + std::to_string(status) + ")";
         return result;
     }
-    if (spirv.size % sizeof(std::uint32_t) == 0) {
+    if (spirv.size > kMaxTranslatedWords * sizeof(std::uint32_t)) {
+        result.log = "the bytecode translates to more than 8 MB of SPIR-V";
+    } else if (spirv.size % sizeof(std::uint32_t) == 0) {
         result.spirv.resize(spirv.size / sizeof(std::uint32_t));
         if (spirv.size) std::memcpy(result.spirv.data(), spirv.code, spirv.size);
         result.succeeded = true;

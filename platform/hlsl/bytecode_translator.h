@@ -5,11 +5,17 @@
 // translation to GLSL as the front end's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform::hlsl {
+
+// Translations of the shaders fxc writes take kilobytes; declarations of huge register counts
+// translate to far more, which validation and the back end would spend gigabytes on: a
+// translation of more words than this fails.
+constexpr std::size_t kMaxTranslatedWords = std::size_t{1} << 21;
 
 struct BytecodeTranslation {
     bool succeeded = false;

@@ -145,6 +145,9 @@ std::string spirvValidationError(const std::vector<std::uint32_t>& words) {
     spvtools::SpirvTools tools(SPV_ENV_VULKAN_1_0);
     keepFirstMessage(tools, message);
     if (words.empty()) return "the module is empty";
+    // The validator allocates for every ID the bound allows: a bound no instruction stream of this
+    // length can use is refused before it costs that memory.
+    if (words.size() > kBoundWord && words[kBoundWord] > words.size()) return "the module's ID bound exceeds its size";
     spvtools::ValidatorOptions options;
     if (tools.Validate(words.data(), words.size(), options)) return {};
     return message.empty() ? "the module is not valid SPIR-V" : message;

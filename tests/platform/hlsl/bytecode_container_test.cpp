@@ -98,4 +98,18 @@ TEST(BytecodeContainer, RefusesVersionsAndProgramTypesThatAreNotTranslated) {
     }
 }
 
+// Three million temporary registers translate to a variable each: more SPIR-V than validation
+// should be handed (it took gigabytes), refused as the translation ends.
+TEST(BytecodeContainer, RefusesATranslationLargerThanAnyShaderFxcWrites) {
+    TemporaryCacheHome cacheHome;
+    cacheHome.turnCachesOff();
+    const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(R"(ps_5_0
+dcl_output o0.xyzw
+dcl_temps 3000000
+mov o0.xyzw, l(0, 0, 0, 0)
+ret
+)");
+    EXPECT_FALSE(readContainer(blob.data(), blob.size()));
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dxbc_blob.h"
+#include "hlsl/dxbc_container.h"
+#include "hlsl/signature_part.h"
 
 namespace d3d11_test::bytecode {
 
@@ -170,6 +172,68 @@ dcl_output o0.xyzw
 mov o0.xyzw, l(0, 1.000000, 0, 1.000000)
 ret
 )");
+}
+
+// A listing's code with signatures given element by element, for registers that hold two.
+inline std::vector<std::uint8_t> withSignatures(const char* listing,
+                                                const std::vector<platform::hlsl::SignatureParameter>& inputs,
+                                                const std::vector<platform::hlsl::SignatureParameter>& outputs) {
+    namespace dxbc = platform::hlsl::dxbc;
+    const tpf_test::Program program = tpf_test::assemble(listing);
+    std::vector<std::uint8_t> code(program.tokens.size() * 4);
+    for (std::size_t i = 0; i < program.tokens.size(); ++i) {
+        for (int b = 0; b < 4; ++b) code[4 * i + b] = std::uint8_t(program.tokens[i] >> (8 * b));
+    }
+    return dxbc::build({{dxbc::fourCc("ISGN"), platform::hlsl::writeSignaturePart(inputs)},
+                        {dxbc::fourCc("OSGN"), platform::hlsl::writeSignaturePart(outputs)},
+                        {dxbc::fourCc("SHEX"), std::move(code)}});
+}
+
+inline platform::hlsl::SignatureParameter element(const char* semantic, std::uint32_t index, std::uint32_t reg,
+                                                  std::uint8_t mask, std::uint32_t systemValue = 0) {
+    platform::hlsl::SignatureParameter p;
+    p.semanticName = semantic;
+    p.semanticIndex = index;
+    p.systemValue = systemValue;
+    p.componentType = 3;  // D3D_REGISTER_COMPONENT_FLOAT32
+    p.registerIndex = reg;
+    p.mask = mask;
+    p.readWriteMask = mask;
+    return p;
+}
+
+// The texture coordinate as TEXCOORD0 and one minus it as TEXCOORD1, packed into one register
+// as fxc packs two float2 outputs.
+inline std::vector<std::uint8_t> packedVertexShader() {
+    return withSignatures(R"(vs_5_0
+dcl_input v0.xyz
+dcl_input v1.xy
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xy
+dcl_output o1.zw
+mov o0.xyz, v0.xyzx
+mov o0.w, l(1.000000)
+mov o1.xy, v1.xyxx
+add o1.zw, -v1.xxxy, l(0, 0, 1.000000, 1.000000)
+ret
+)",
+                          {element("POSITION", 0, 0, 0x7), element("TEXCOORD", 0, 1, 0x3)},
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 1, 0xC)});
+}
+
+// TEXCOORD0 and TEXCOORD1 from one register, as the colour (TEXCOORD0, TEXCOORD1).
+inline std::vector<std::uint8_t> packedPixelShader() {
+    return withSignatures(R"(ps_5_0
+dcl_input_ps linear v1.xy
+dcl_input_ps linear v1.zw
+dcl_output o0.xyzw
+mov o0.xyzw, v1.xyzw
+ret
+)",
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 1, 0xC)},
+                          {element("SV_Target", 0, 0, 0xF)});
 }
 
 }  // namespace d3d11_test::bytecode

@@ -129,6 +129,48 @@ TEST_F(BytecodeShaderTest, LinksWithTheLayersOwnShadersBySemantic) {
     }
 }
 
+// fxc packs TEXCOORD0 and TEXCOORD1 of two components each into one register: the stages still
+// meet by semantic, each kind with the other.
+TEST_F(BytecodeShaderTest, RegistersPackedWithTwoElementsLinkBySemantic) {
+    const std::vector<std::uint8_t> packedVertexCode = bytecode::packedVertexShader();
+    const ComRef<ID3D11VertexShader> packedVertex = vertexShaderOf(packedVertexCode);
+    const ComRef<ID3D11PixelShader> packedPixel = pixelShaderOf(bytecode::packedPixelShader());
+    const std::vector<std::uint8_t> hlslVertexCode = compile(R"(
+struct Out { float4 p : SV_Position; float2 a : TEXCOORD0; float2 b : TEXCOORD1; };
+Out main(float3 p : POSITION, float2 uv : TEXCOORD0) { Out o; o.p = float4(p, 1); o.a = uv; o.b = 1 - uv; return o; }
+)",
+                                                             "vs_5_0");
+    const ComRef<ID3D11VertexShader> hlslVertex = vertexShaderOf(hlslVertexCode);
+    const ComRef<ID3D11PixelShader> hlslPixel = pixelShader(
+        "float4 main(float4 p : SV_Position, float2 a : TEXCOORD0, float2 b : TEXCOORD1) : SV_Target { return float4(a, b); }");
+    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel);
+    struct Pair {
+        const char* what;
+        ID3D11VertexShader* vertex;
+        const std::vector<std::uint8_t>* vertexCode;
+        ID3D11PixelShader* pixel;
+    };
+    const Pair pairs[] = {{"bytecode to bytecode", packedVertex.get(), &packedVertexCode, packedPixel.get()},
+                          {"bytecode to HLSL", packedVertex.get(), &packedVertexCode, hlslPixel.get()},
+                          {"HLSL to bytecode", hlslVertex.get(), &hlslVertexCode, packedPixel.get()}};
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        Target target = createTarget(kSize, kSize);
+        drawQuad(pair.vertex, *pair.vertexCode, pair.pixel);
+        const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
+        for (UINT y = 0; y < kSize; ++y) {
+            for (UINT x = 0; x < kSize; ++x) {
+                const Rgba8 p = pixels[y * kSize + x];
+                const double u = (x + 0.5) / kSize * 255, v = (y + 0.5) / kSize * 255;
+                EXPECT_NEAR(p.r, u, 1.0) << x << ", " << y;
+                EXPECT_NEAR(p.g, v, 1.0) << x << ", " << y;
+                EXPECT_NEAR(p.b, 255 - u, 1.0) << x << ", " << y;
+                EXPECT_NEAR(p.a, 255 - v, 1.0) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(BytecodeShaderTest, AComputeShaderWritesAStructuredBuffer) {
     const std::vector<std::uint8_t> code = bytecode::indexWritingComputeShader();
     ID3D11ComputeShader* shader = nullptr;
