@@ -406,6 +406,17 @@ void StateBinder::getScissorRects(UINT* count, D3D11_RECT* rects) const {
 // Output merger.
 
 bool StateBinder::setRenderTargets(UINT count, ID3D11RenderTargetView* const* views, ID3D11DepthStencilView* depth) {
+    if (!bindTargets(count, views, depth)) return false;
+    bool hadViews = false;
+    for (auto& slot : state.pixelUnorderedAccess) {
+        hadViews = hadViews || slot;
+        slot.reset();
+    }
+    if (hadViews) dirty.flags |= DirtyState::kRenderTargets;
+    return true;
+}
+
+bool StateBinder::bindTargets(UINT count, ID3D11RenderTargetView* const* views, ID3D11DepthStencilView* depth) {
     if (count > kRenderTargetSlots) {
         debug.report(msg::SetRenderTargetsCount, count, kRenderTargetSlots);
         return false;
@@ -457,7 +468,7 @@ bool StateBinder::setRenderTargetsAndUnorderedAccessViews(UINT targetCount, ID3D
         debug.report(msg::SetRenderTargetsAndUnorderedAccessViewsOverlap, kCall, viewStart, targetCount);
         return false;
     }
-    if (!keepTargets) setRenderTargets(targetCount, targets, depth);
+    if (!keepTargets) bindTargets(targetCount, targets, depth);
     if (keepViews) return true;
     for (auto& slot : state.pixelUnorderedAccess) slot.reset();
     // Drawing with no render target needs a pixel-stage view: whether there is one may change.

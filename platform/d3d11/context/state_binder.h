@@ -54,7 +54,8 @@ public:
     bool setScissorRects(UINT count, const D3D11_RECT* rects);
     void getScissorRects(UINT* count, D3D11_RECT* rects) const;
 
-    // Output merger and unordered access.
+    // Output merger and unordered access. Render targets and the pixel stage's unordered-access
+    // views are bound together: OMSetRenderTargets binds no views.
     bool setRenderTargets(UINT count, ID3D11RenderTargetView* const* views, ID3D11DepthStencilView* depth);
     void getRenderTargets(UINT count, ID3D11RenderTargetView** views, ID3D11DepthStencilView** depth) const;
     bool setRenderTargetsAndUnorderedAccessViews(UINT targetCount, ID3D11RenderTargetView* const* targets,
@@ -82,6 +83,7 @@ public:
     bool boundForUnorderedAccess(ID3D11Resource* resource, const ViewRange& range) const;
 
 private:
+    bool bindTargets(UINT count, ID3D11RenderTargetView* const* views, ID3D11DepthStencilView* depth);
     // The object, or null with a message when another device made it: the runtime refuses
     // objects of other devices one binding at a time.
     template <typename Child>

@@ -253,6 +253,16 @@ TEST_F(UnorderedAccessTest, AResourceIsNeverBoundForReadingAndUnorderedAccessAtO
     context->OMGetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 0, 1, &pixelView);
     EXPECT_EQ(pixelView, output.get());
     if (pixelView) pixelView->Release();
+    // Render targets and the pixel stage's views are bound together: OMSetRenderTargets binds
+    // targets and no views, so the resource may be read again.
+    context->OMSetRenderTargets(0, nullptr, nullptr);
+    pixelView = output.get();
+    context->OMGetRenderTargetsAndUnorderedAccessViews(0, nullptr, nullptr, 0, 1, &pixelView);
+    EXPECT_EQ(pixelView, nullptr);
+    context->CSSetShaderResources(0, 1, inputs);
+    context->CSGetShaderResources(0, 1, &bound);
+    EXPECT_EQ(bound, input.get());
+    if (bound) bound->Release();
 }
 
 }  // namespace
