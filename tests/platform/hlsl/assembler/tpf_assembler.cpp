@@ -200,7 +200,7 @@ public:
             case Syntax::OpcodeCount: controls |= (number(rest) & 0x3F) << 11; break;
             case Syntax::IndexableTemp: indexableTemp(rest); break;
             case Syntax::ThreadGroup: threadGroup(rest); break;
-            case Syntax::Input: declaredOperand(rest, 0, false); break;
+            case Syntax::Input: declaredOperand(rest, 0); break;
             case Syntax::PixelInput: pixelInput(rest, false); break;
             case Syntax::SystemValue: systemValue(rest); break;
             case Syntax::PixelSystemValue: pixelInput(rest, true); break;
@@ -608,13 +608,13 @@ private:
     }
 
     // Records an input or output register of the interface.
-    void declaredOperand(std::string_view text, std::uint32_t systemValue, bool pixel) {
+    void declaredOperand(std::string_view text, std::uint32_t systemValue) {
         const Parsed parsed = operand(text, Role::Declaration);
         append(parsed);
         const bool isInput = opcode >= 95 && opcode <= 100;
         const bool isOutput = opcode >= 101 && opcode <= 103;
         std::uint32_t index = parsed.indices.empty() ? 0 : parsed.indices.back();
-        DeclaredRegister declared{index, parsed.mask, systemValue, pixel ? (controls >> 11) & 0xF : 0};
+        DeclaredRegister declared{index, parsed.mask, systemValue};
         if (parsed.type == kInput || parsed.type == kInputControlPoint) {
             if (isInput) program.inputs.push_back(declared);
         } else if (parsed.type == kInputPatchConstant) {
@@ -622,14 +622,14 @@ private:
         } else if (parsed.type == kOutput && isOutput) {
             (inPatchConstantPhase ? program.patchConstants : program.outputs).push_back(declared);
         } else if ((parsed.type == 12 || parsed.type == 15 || parsed.type == 38 || parsed.type == 39) && isOutput) {
-            program.outputs.push_back({0xFFFFFFFFu, 1, parsed.type, 0});
+            program.outputs.push_back({0xFFFFFFFFu, 1, parsed.type});
         }
     }
 
     void systemValue(std::string_view rest) {
         const std::vector<std::string_view> parts = arguments(rest, 2);
         const std::uint32_t name = indexOf(kSystemValues, parts[1], "system value");
-        declaredOperand(parts[0], name, false);
+        declaredOperand(parts[0], name);
         body.push_back(name);
     }
 
@@ -639,7 +639,7 @@ private:
         if (space == std::string_view::npos) fail("the input names its interpolation");
         controls |= indexOf(kInterpolations, trim(parts[0].substr(0, space)), "interpolation") << 11;
         const std::uint32_t name = withSystemValue ? indexOf(kSystemValues, parts[1], "system value") : 0;
-        declaredOperand(parts[0].substr(space + 1), name, true);
+        declaredOperand(parts[0].substr(space + 1), name);
         if (withSystemValue) body.push_back(name);
     }
 

@@ -22,12 +22,12 @@ public:
 enum ProgramType : std::uint32_t { kPixel = 0, kVertex = 1, kGeometry = 2, kHull = 3, kDomain = 4, kCompute = 5 };
 
 // A register the declarations give the shader's interface, with the system value of the token
-// format's name table (0 when none).
+// format's name table (0 when none). oDepth, oMask and the conservative depth outputs have no
+// register: their index is ~0 and their systemValue the operand type that names them.
 struct DeclaredRegister {
     std::uint32_t index = 0;
     std::uint8_t mask = 0;
     std::uint32_t systemValue = 0;
-    std::uint32_t interpolation = 0;  // pixel shader inputs
 };
 
 // A resource, sampler, buffer or groupshared block the declarations bind.
