@@ -242,15 +242,33 @@ emit_stream m0
 mov o0.xyzw, l(1.000000, 0.100000, 0.500000, 1.000000)
 )";
 
+// The listing as shader model 4.0 writes it: gs_4_0, no stream declared, emit and cut alone.
+std::string streamless(std::string listing) {
+    const auto replaceAll = [&](const std::string& from, const std::string& to) {
+        for (std::size_t at = listing.find(from); at != std::string::npos; at = listing.find(from, at + to.size())) {
+            listing.replace(at, from.size(), to);
+        }
+    };
+    replaceAll("gs_5_0", "gs_4_0");
+    replaceAll("dcl_stream m0\n", "");
+    replaceAll("emit_stream m0", "emit");
+    replaceAll("cut_stream m0", "cut");
+    return listing;
+}
+
 TEST_F(GraphicsStages, GeometryShaderEmitsAndCuts) {
     const struct {
         const char* name;
         const char* ending;
+        bool streamless;  // shader model 4's emit and cut, without a stream register
         const char* knownFault;
     } rows[] = {
-        {"emit_stream, cut_stream", "emit_stream m0\ncut_stream m0\nret\n", nullptr},
-        {"emitThenCut_stream", "emitThenCut_stream m0\nret\n",
+        {"emit_stream, cut_stream", "emit_stream m0\ncut_stream m0\nret\n", false, nullptr},
+        {"emitThenCut_stream", "emitThenCut_stream m0\nret\n", false,
          "libvkd3d-shader 1.2 does not know emitThenCut_stream: CreateGeometryShader returns E_INVALIDARG"},
+        {"gs_4_0 emit, cut", "emit\ncut\nret\n", true, nullptr},
+        {"gs_4_0 emitThenCut", "emitThenCut\nret\n", true,
+         "libvkd3d-shader 1.2 does not know emitThenCut: CreateGeometryShader returns E_INVALIDARG"},
     };
     const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(kCoveringVertexShader));
     const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(R"(ps_5_0
@@ -270,7 +288,9 @@ ret
         }
     }
     for (const auto& row : rows) {
-        const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(std::string(kTwoTriangles) + row.ending);
+        std::string listing = std::string(kTwoTriangles) + row.ending;
+        if (row.streamless) listing = streamless(listing);
+        const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(listing);
         ID3D11GeometryShader* created = nullptr;
         std::vector<Rgba32f> pixels;
         if (device->CreateGeometryShader(blob.data(), blob.size(), nullptr, &created) == S_OK) {
