@@ -153,20 +153,19 @@ FrontEndResult compileToSpirv(const CompileRequest& request, IncludeResolver* in
     shader.setShiftBinding(glslang::EResImage, kUnorderedAccessBase);
     shader.setDxPositionW(true);  // SV_Position.w in a pixel shader is w, not 1/w
 
-    const EShMessages messages = kMessages;
     CachingIncludeResolver cachedIncludes(includes);
     IncludeResolver* resolver = includes ? &cachedIncludes : nullptr;
     FrontEndResult result;
     result.log = macroExpansionError(request, preamble, resolver);
     if (!result.log.empty()) return result;
     Includer includer(resolver);
-    if (!shader.parse(GetDefaultResources(), 100, false, messages, includer)) {
+    if (!shader.parse(GetDefaultResources(), 100, false, kMessages, includer)) {
         result.log = shader.getInfoLog() + includer.refusals();
         return result;
     }
     glslang::TProgram program;
     program.addShader(&shader);
-    if (!program.link(messages) || !program.mapIO()) {
+    if (!program.link(kMessages) || !program.mapIO()) {
         result.log = std::string(shader.getInfoLog()) + program.getInfoLog();
         return result;
     }
