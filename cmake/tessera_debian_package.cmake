@@ -23,10 +23,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tessera)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-# The shared library's own dependencies, read from it by dpkg-shlibdeps, and the GL driver that
-# renders.
+# The shared library's own dependencies, read from it by dpkg-shlibdeps, the GL driver that
+# renders and ICU, which the layer opens when a line of text holds right-to-left characters.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libgl1-mesa-dri | libgl1, libegl1, libvkd3d-shader1")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libgl1-mesa-dri | libgl1, libegl1, libvkd3d-shader1, libicu72")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME tessera-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)

@@ -88,16 +88,18 @@ HRESULT WINAPI ScriptStringAnalyse(HDC hdc, const void* pString, int cString, in
     // The glyph buffer the caller sized must hold the shaped line.
     if (analysis->layout.glyphCount > cGlyphs) return E_OUTOFMEMORY;
 
-    // SSA_CLIP keeps the caret units that end within the requested width.
+    // SSA_CLIP keeps the caret units, in logical order, that end within the requested width.
     analysis->outputCharacters = cString;
     analysis->size.cx = analysis->layout.width;
     if ((dwFlags & SSA_CLIP) && iReqWidth >= 0) {
+        long long kept = 0;
         for (const CaretUnit& unit : analysis->layout.units) {
-            if (unit.left + unit.width > iReqWidth) {
+            if (kept + unit.width > iReqWidth) {
                 analysis->outputCharacters = unit.start;
-                analysis->size.cx = unit.left;
+                analysis->size.cx = LONG(kept);
                 break;
             }
+            kept += unit.width;
         }
     }
     std::lock_guard<std::mutex> guard(analysesLock());
@@ -121,7 +123,7 @@ HRESULT WINAPI ScriptStringCPtoX(SCRIPT_STRING_ANALYSIS ssa, int icp, BOOL fTrai
     if (analysis == nullptr || pX == nullptr || icp < 0 || icp >= analysis->length) return E_INVALIDARG;
     const StringLayout& layout = analysis->layout;
     const CaretUnit& unit = layout.units[size_t(layout.unitOfCharacter[size_t(icp)])];
-    *pX = fTrailing ? unit.left + unit.width : unit.left;
+    *pX = fTrailing ? unit.trailingEdge() : unit.leadingEdge();
     return S_OK;
 }
 
@@ -138,7 +140,8 @@ HRESULT WINAPI ScriptStringXtoCP(SCRIPT_STRING_ANALYSIS ssa, int iX, int* piCh, 
     }
     for (const CaretUnit& unit : layout.units) {
         if (iX >= unit.left && iX < unit.left + unit.width) {
-            const bool trailingHalf = 2LL * (iX - unit.left) >= unit.width;
+            const long long fromLeft = 2LL * (iX - unit.left);
+            const bool trailingHalf = unit.rightToLeft ? fromLeft < unit.width : fromLeft >= unit.width;
             *piCh = unit.start;
             *piTrailing = trailingHalf ? unit.count : 0;
             return S_OK;

@@ -1,10 +1,12 @@
-// Shaping and caret units for the script string calls. The line is shaped as one left-to-right
-// run in logical order: right-to-left scripts get their letters' joined forms but are not
-// reordered. Kerning and ligatures stay off, as Uniscribe lays out simple scripts, so a Latin
+// Shaping and caret units for the script string calls. The line is split into bidirectional
+// runs, each shaped in its direction and placed in visual order; a right-to-left run's caret
+// units run from its right end, and their leading edges are their right edges. Kerning and ligatures stay off, as Uniscribe lays out simple scripts, so a Latin
 // line measures what GetTextExtentPoint32 measures. Control characters are zero-width unless
 // SSA_DZWG asks for their shapes; with SSA_TAB a tab advances to the next tab stop, and with
 // SSA_FALLBACK characters the font lacks are measured in the nearest installed face that has them.
 #include "win32/uniscribe/string_layout.h"
+
+#include "win32/uniscribe/bidirectional_runs.h"
 
 #include <hb.h>
 
@@ -60,13 +62,17 @@ int nextTabStop(int x, const SCRIPT_TABDEF* tabs, int averageWidth) {
     return int((x / spacing + 1) * spacing);
 }
 
-std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text, bool fallBack, int& glyphCount) {
-    std::vector<int> widths(text.size(), 0);
+// Shapes one run of the line in its direction and adds each glyph's advance, in whole pixels as
+// the glyphs are placed, to its cluster's first character. With fallback, a character the face
+// lacks (its missing-glyph shape) advances as it does in the nearest face that has it.
+void addShapedWidths(gdi::RealizedFont& font, const std::wstring& text, const BidirectionalRun& run, bool fallBack,
+                     std::vector<int>& widths, int& glyphCount) {
     hb_buffer_t* buffer = hb_buffer_create();
     static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wide text holds one code point per element");
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), 0, int(text.size()));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()),
+                        unsigned(run.start), run.length);
     hb_buffer_guess_segment_properties(buffer);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer, run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     static const hb_feature_t features[] = {
         {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
@@ -77,11 +83,9 @@ std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text,
     unsigned int count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-    // Each glyph's advance, in whole pixels as the glyphs are placed, goes to its cluster's
-    // first character. With fallback, a character the face lacks (its missing-glyph shape)
-    // advances as it does in the nearest face that has it.
+    const unsigned int last = unsigned(run.start + run.length - 1);
     for (unsigned int index = 0; index < count; ++index) {
-        const unsigned int character = std::min<unsigned int>(glyphs[index].cluster, unsigned(text.size() - 1));
+        const unsigned int character = std::clamp<unsigned int>(glyphs[index].cluster, unsigned(run.start), last);
         gdi::RealizedFont* fallback = nullptr;
         if (fallBack && glyphs[index].codepoint == 0 && !isControl(text[character])) {
             fallback = font.fallbackFor(text[character]);
@@ -89,9 +93,8 @@ std::vector<int> shapedWidths(gdi::RealizedFont& font, const std::wstring& text,
         widths[character] += fallback != nullptr ? fallback->advance(text[character])
                                                  : (positions[index].x_advance + 32) >> 6;
     }
-    glyphCount = int(count);
+    glyphCount += int(count);
     hb_buffer_destroy(buffer);
-    return widths;
 }
 
 }  // namespace
@@ -101,32 +104,48 @@ StringLayout layOut(gdi::RealizedFont& font, const std::wstring& text, const Lay
     const int length = int(text.size());
     std::wstring shaped = text;
     if (request.flags & SSA_PASSWORD) std::fill(shaped.begin(), shaped.end(), L'*');
-    std::vector<int> widths = shapedWidths(font, shaped, (request.flags & SSA_FALLBACK) != 0, layout.glyphCount);
+    const std::vector<BidirectionalRun> runs = visualRuns(shaped, (request.flags & SSA_RTL) != 0);
+    std::vector<int> widths(size_t(length), 0);
+    std::vector<const BidirectionalRun*> runOf(size_t(length), nullptr);
+    for (const BidirectionalRun& run : runs) {
+        addShapedWidths(font, shaped, run, (request.flags & SSA_FALLBACK) != 0, widths, layout.glyphCount);
+        for (int index = run.start; index < run.start + run.length; ++index) runOf[size_t(index)] = &run;
+    }
 
-    // Characters into caret units: a unit starts at every character that does not attach to
-    // the one before it.
+    // Characters into caret units, in logical order: a unit starts at every character that does
+    // not attach to the one before it, and at every run's start.
     layout.unitOfCharacter.resize(size_t(length));
+    int logicalX = 0;
     for (int index = 0; index < length; ++index) {
-        if (index == 0 || !attachesToPrevious(shaped[size_t(index)])) {
-            layout.units.push_back(CaretUnit{index, 0, 0, 0});
+        const wchar_t c = shaped[size_t(index)];
+        if (index == 0 || !attachesToPrevious(c) || runOf[size_t(index)] != runOf[size_t(index) - 1]) {
+            layout.units.push_back(CaretUnit{index, 0, 0, 0, runOf[size_t(index)]->rightToLeft});
         }
         CaretUnit& unit = layout.units.back();
         unit.count += 1;
         layout.unitOfCharacter[size_t(index)] = int(layout.units.size()) - 1;
-        const wchar_t c = shaped[size_t(index)];
         int advance = request.characterWidths != nullptr ? request.characterWidths[index] : widths[size_t(index)];
         if (isControl(c) && !(request.flags & SSA_DZWG)) advance = 0;
         if (c == L'\t' && (request.flags & SSA_TAB)) {
-            advance = nextTabStop(layout.width, request.tabs, font.metrics().tmAveCharWidth) - layout.width;
+            advance = nextTabStop(logicalX, request.tabs, font.metrics().tmAveCharWidth) - logicalX;
         }
         unit.width += advance;
-        layout.width += advance;
+        logicalX += advance;
     }
+
+    // Positions in visual order: runs from left to right, a right-to-left run's units from its
+    // right end.
     int x = 0;
-    for (CaretUnit& unit : layout.units) {
-        unit.left = x;
-        x += unit.width;
+    for (const BidirectionalRun& run : runs) {
+        const int first = layout.unitOfCharacter[size_t(run.start)];
+        const int last = layout.unitOfCharacter[size_t(run.start + run.length - 1)];
+        for (int step = 0; step <= last - first; ++step) {
+            CaretUnit& unit = layout.units[size_t(run.rightToLeft ? last - step : first + step)];
+            unit.left = x;
+            x += unit.width;
+        }
     }
+    layout.width = x;
 
     // Break attributes: caret stops at units, word stops where a word begins after white space,
     // soft breaks before every word but the first.

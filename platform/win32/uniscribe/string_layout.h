@@ -16,12 +16,16 @@ namespace platform::win32::uniscribe {
 struct CaretUnit {
     int start;  // first character
     int count;  // characters in the unit
-    int left;   // x of the leading edge, in pixels from the start of the line
+    int left;   // x of the left edge, in pixels from the left end of the line
     int width;
+    bool rightToLeft;  // in a right-to-left run, whose leading edges are the right ones
+
+    int leadingEdge() const { return rightToLeft ? left + width : left; }
+    int trailingEdge() const { return rightToLeft ? left : left + width; }
 };
 
 struct StringLayout {
-    std::vector<CaretUnit> units;          // in logical order, which is also visual order
+    std::vector<CaretUnit> units;          // in logical order
     std::vector<int> unitOfCharacter;      // index into units for every character
     std::vector<SCRIPT_LOGATTR> attributes;
     int width = 0;

@@ -107,6 +107,34 @@ TEST_F(ScriptString, HitTestingInvertsCaretPositions) {
     ScriptStringFree(&analysis);
 }
 
+TEST_F(ScriptString, RightToLeftRunsAreMirrored) {
+    // Hebrew alef, bet, gimel between two Latin words: the Hebrew run shows right to left.
+    const std::wstring text = L"ab \u05D0\u05D1\u05D2 cd";
+    SCRIPT_STRING_ANALYSIS analysis = analyse(text);
+    const int runLeft = extent(L"ab ");
+    const int runWidth = extent(L"\u05D0\u05D1\u05D2");
+    const int alef = extent(L"\u05D0");
+    const int gimel = extent(L"\u05D2");
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_EQ(caretX(analysis, position, FALSE), extent(text.substr(0, size_t(position))));
+    }
+    // The run's first character is at its right end; leading edges are right edges.
+    EXPECT_EQ(caretX(analysis, 3, FALSE), runLeft + runWidth);
+    EXPECT_EQ(caretX(analysis, 3, TRUE), runLeft + runWidth - alef);
+    EXPECT_EQ(caretX(analysis, 5, FALSE), runLeft + gimel);
+    EXPECT_EQ(caretX(analysis, 5, TRUE), runLeft);
+    EXPECT_EQ(caretX(analysis, 6, FALSE), runLeft + runWidth);
+    EXPECT_EQ(caretX(analysis, 8, TRUE), ScriptString_pSize(analysis)->cx);
+    int character = -2, edge = -2;
+    ASSERT_EQ(ScriptStringXtoCP(analysis, runLeft + runWidth - 1, &character, &edge), S_OK);
+    EXPECT_EQ(character, 3);
+    EXPECT_EQ(edge, 0);  // the right half of alef is its leading half
+    ASSERT_EQ(ScriptStringXtoCP(analysis, runLeft, &character, &edge), S_OK);
+    EXPECT_EQ(character, 5);
+    EXPECT_EQ(edge, 1);  // the left half of gimel is its trailing half
+    ScriptStringFree(&analysis);
+}
+
 TEST_F(ScriptString, CombiningMarksStayWithTheirBase) {
     const std::wstring text = L"e\u0301x";  // e, combining acute, x
     SCRIPT_STRING_ANALYSIS analysis = analyse(text);
