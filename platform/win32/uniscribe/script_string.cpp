@@ -22,6 +22,7 @@ struct Analysis {
     int outputCharacters = 0;
     SIZE size{};
     bool breaks = false;
+    bool rightToLeftParagraph = false;  // SSA_RTL: the line begins at its right end
 };
 
 std::mutex& analysesLock() {
@@ -80,6 +81,7 @@ HRESULT WINAPI ScriptStringAnalyse(HDC hdc, const void* pString, int cString, in
     auto analysis = std::make_unique<Analysis>();
     analysis->length = cString;
     analysis->breaks = (dwFlags & SSA_BREAK) != 0;
+    analysis->rightToLeftParagraph = (dwFlags & SSA_RTL) != 0;
     {
         std::lock_guard<std::recursive_mutex> guard(gdi::engineLock());
         analysis->layout = layOut(*font, textOf(pString, cString, iCharset), LayoutRequest{dwFlags, piDx, pTabdef});
@@ -128,14 +130,17 @@ HRESULT WINAPI ScriptStringCPtoX(SCRIPT_STRING_ANALYSIS ssa, int icp, BOOL fTrai
 }
 
 // The character under x, and whether x is in its leading half (0) or trailing half (the number
-// of characters to the next caret stop). Before the line: -1 and 1; after it: the length and 0.
+// of characters to the next caret stop). Before the line's beginning (its left end, or its right
+// end in a right-to-left paragraph): -1 and 1; past its end: the length and 0.
 HRESULT WINAPI ScriptStringXtoCP(SCRIPT_STRING_ANALYSIS ssa, int iX, int* piCh, int* piTrailing) {
     Analysis* analysis = find(ssa);
     if (analysis == nullptr || piCh == nullptr || piTrailing == nullptr) return E_INVALIDARG;
     const StringLayout& layout = analysis->layout;
-    if (iX < 0) {
-        *piCh = -1;
-        *piTrailing = 1;
+    const bool beforeBeginning = analysis->rightToLeftParagraph ? iX >= layout.width : iX < 0;
+    const bool pastEnd = analysis->rightToLeftParagraph ? iX < 0 : iX >= layout.width;
+    if (beforeBeginning || pastEnd) {
+        *piCh = beforeBeginning ? -1 : analysis->length;
+        *piTrailing = beforeBeginning ? 1 : 0;
         return S_OK;
     }
     for (const CaretUnit& unit : layout.units) {

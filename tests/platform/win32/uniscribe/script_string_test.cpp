@@ -135,6 +135,23 @@ TEST_F(ScriptString, RightToLeftRunsAreMirrored) {
     ScriptStringFree(&analysis);
 }
 
+TEST_F(ScriptString, RightToLeftParagraphsBeginAtTheRight) {
+    const std::wstring text = L"\u05D0\u05D1";
+    SCRIPT_STRING_ANALYSIS analysis = analyse(text, SSA_GLYPHS | SSA_BREAK | SSA_RTL);
+    const int width = ScriptString_pSize(analysis)->cx;
+    EXPECT_EQ(width, extent(text));
+    EXPECT_EQ(caretX(analysis, 0, FALSE), width);
+    EXPECT_EQ(caretX(analysis, 1, TRUE), width - extent(text));
+    int character = 0, edge = 0;
+    ASSERT_EQ(ScriptStringXtoCP(analysis, width + 5, &character, &edge), S_OK);
+    EXPECT_EQ(character, -1);
+    EXPECT_EQ(edge, 1);
+    ASSERT_EQ(ScriptStringXtoCP(analysis, -3, &character, &edge), S_OK);
+    EXPECT_EQ(character, int(text.size()) + 1);
+    EXPECT_EQ(edge, 0);
+    ScriptStringFree(&analysis);
+}
+
 TEST_F(ScriptString, CombiningMarksStayWithTheirBase) {
     const std::wstring text = L"e\u0301x";  // e, combining acute, x
     SCRIPT_STRING_ANALYSIS analysis = analyse(text);
