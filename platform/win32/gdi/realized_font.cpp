@@ -197,7 +197,8 @@ bool RealizedFont::open(const LOGFONTW& logFont) {
     if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) return false;
     const DesignMetrics design = designMetricsOf(face_);
     const double em = face_->units_per_EM;
-    const long cell = design.ascent + design.descent;
+    // A face whose vertical metrics add up to nothing is sized by its em square.
+    const long cell = design.ascent + design.descent > 0 ? design.ascent + design.descent : face_->units_per_EM;
     const long height = std::min(std::labs(logFont.lfHeight), largestHeight);
     double scale = 0;
     if (logFont.lfHeight > 0) {

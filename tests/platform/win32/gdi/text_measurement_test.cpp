@@ -155,6 +155,32 @@ TEST(GdiText, NarrowFormsMeasureTheirUtf8Text) {
     EXPECT_STREQ(face, "DejaVu Sans");
 }
 
+TEST(GdiText, ExtremeSizesStayMeasurable) {
+    const struct {
+        int height;
+        int width;
+    } sizes[] = {{INT32_MIN, 0}, {INT32_MAX, 0}, {-1, 0}, {1, 0}, {-12, INT32_MIN}, {-12, INT32_MAX}, {-12, 1}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.height);
+        SCOPED_TRACE(size.width);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HFONT font = CreateFontW(size.height, size.width, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                 L"DejaVu Sans");
+        SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        ASSERT_TRUE(GetTextMetricsW(dc, &metrics));
+        EXPECT_GT(metrics.tmHeight, 0);
+        EXPECT_GE(metrics.tmAscent, 0);
+        EXPECT_GE(metrics.tmDescent, 0);
+        SIZE extent{};
+        ASSERT_TRUE(GetTextExtentPoint32W(dc, L"Wide", 4, &extent));
+        EXPECT_GE(extent.cx, 0);
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+        DeleteDC(dc);
+    }
+}
+
 TEST(GdiText, EmptyTextHasTheCellHeight) {
     SelectedFont selected(-12);
     SIZE size{-1, -1};
