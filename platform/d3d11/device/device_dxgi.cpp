@@ -9,7 +9,11 @@ PresentingDevice& presentingDeviceOf(ID3D11Device& device) { return static_cast<
 
 ID3D11DeviceContext& Device::apiImmediateContext() { return *context; }
 
-void Device::beforePresent() { context->awaitShaderWrites(ImmediateContext::kTransferReads); }
+// Presenting blits the back buffer or, at the window's size, draws it sampled as a texture: both
+// must see what shaders wrote to it through unordered-access views.
+void Device::beforePresent() {
+    context->awaitShaderWrites(ImmediateContext::kTransferReads | GL_TEXTURE_FETCH_BARRIER_BIT);
+}
 
 void Device::afterPresent() { context->invalidateGlState(); }
 
