@@ -23,6 +23,8 @@ namespace {
 
 // The cell height of a font asked for with height 0: the system font's.
 constexpr long defaultCellHeight = 16;
+// How many characters' advances (and fallback faces) a realized font keeps.
+constexpr size_t advanceCacheLimit = 65536;
 // FreeType sizes are 16-bit pixel counts; GDI heights beyond this are clamped to it.
 constexpr long largestHeight = 16384;
 
@@ -253,7 +255,8 @@ int RealizedFont::advance(wchar_t character) {
     if (FT_Load_Char(face_, FT_ULong(character), glyphLoadFlags()) == 0) {
         pixels = int((face_->glyph->advance.x + 32) >> 6);
     }
-    advances_.emplace(character, pixels);
+    // The cache holds at most a plane's worth of characters, whatever a program measures.
+    if (advances_.size() < advanceCacheLimit) advances_.emplace(character, pixels);
     return pixels;
 }
 
@@ -280,7 +283,7 @@ RealizedFont* RealizedFont::fallbackFor(wchar_t character) {
         }
         if (existing != fallbacks_.end() && (*existing)->hasCharacter(character)) fallback = existing->get();
     }
-    fallbackOf_.emplace(character, fallback);
+    if (fallbackOf_.size() < advanceCacheLimit) fallbackOf_.emplace(character, fallback);
     return fallback;
 }
 
