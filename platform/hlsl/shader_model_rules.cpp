@@ -29,6 +29,8 @@ enum : std::uint32_t {
     kOpVariable = 59,
     kOpDecorate = 71,
     kOpMemberDecorate = 72,
+    kOpImageSampleImplicitLod = 87,
+    kOpImageDrefGather = 97,
     kOpAtomicLoad = 227,
     kOpAtomicXor = 242,
     kOpDecorateString = 5632,
@@ -186,6 +188,7 @@ public:
     std::optional<std::array<std::uint32_t, 3>> localSize;
     bool atomics = false;
     bool doubles = false;
+    std::uint32_t textureInstructions = 0;
     std::vector<Variable> variables;
 
 private:
@@ -216,6 +219,8 @@ private:
     void read(std::uint32_t opcode, const std::vector<std::uint32_t>& words, std::size_t at, std::size_t end) {
         const auto word = [&](std::size_t i) { return at + i < end ? words[at + i] : 0; };
         if (opcode >= kOpAtomicLoad && opcode <= kOpAtomicXor) atomics = true;
+        // The samples, fetches and gathers: each is a texture instruction of Shader Model 2.
+        if (opcode >= kOpImageSampleImplicitLod && opcode <= kOpImageDrefGather) ++textureInstructions;
         if (opcode == kOpTypeFloat && word(2) == 64) doubles = true;
         switch (opcode) {
             case kOpName: names[word(1)] = literalString(words, at + 2, end); break;
@@ -333,12 +338,29 @@ public:
         checkSignature();
         if (computeFourX) checkComputeFourX();
         if (profile.major == 4 && profile.stage != ShaderStage::Compute) checkNoViewsWritten();
+        if (profile.level9) checkLevelNineTextureInstructions();
         return messages;
     }
 
 private:
     void error(const std::string& code, const std::string& pattern, const std::string& text) {
         messages += request.sourceName + locationOf(request.source, pattern) + ": error " + code + ": " + text + "\n";
+    }
+
+    // ps_4_0_level_9_1, for feature levels 9.1 and 9.2, has Shader Model 2.0's 32 texture
+    // instruction slots; 9.3's profile has no such limit. The instructions are counted as the
+    // code holds them, so a sample in a loop counts once where fxc, which unrolls it, counts each
+    // pass: what this refuses, fxc refuses too.
+    void checkLevelNineTextureInstructions() {
+        constexpr std::uint32_t kLevelNineOneTextureSlots = 32;
+        const bool levelNineThree = request.profile.size() >= 3 && request.profile.compare(request.profile.size() - 3, 3, "9_3") == 0;
+        if (profile.stage != ShaderStage::Pixel || levelNineThree) return;
+        if (module.textureInstructions > kLevelNineOneTextureSlots) {
+            error("X5609", R"(\b)" + escaped(request.entryPoint) + R"(\s*\()",
+                  "the shader uses " + std::to_string(module.textureInstructions) +
+                      " texture instruction slots; " + request.profile + " allows " +
+                      std::to_string(kLevelNineOneTextureSlots));
+        }
     }
 
     void checkThreadGroup(bool computeFourX) {

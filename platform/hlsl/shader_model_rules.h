@@ -1,8 +1,9 @@
 // What fxc checks of a compiled entry point against its profile before it writes a blob: the
 // thread-group size and group-shared memory of compute shaders, the size of constant buffers,
 // a semantic on every input and output of the entry point, outputs that the profile's stage can
-// write, and what the cs_4_x profiles leave out. The checks read the front end's SPIR-V; the
-// messages are fxc's form, "name(line,col): error X....: text", located in the source.
+// write, what the cs_4_x profiles leave out, and the texture instruction slots of
+// ps_4_0_level_9_1. The checks read the front end's SPIR-V; the messages are fxc's form,
+// "name(line,col): error X....: text", located in the source.
 #pragma once
 
 #include <cstdint>

@@ -49,6 +49,15 @@ ControlPoint main(InputPatch<ControlPoint, 3> patch, uint id : SV_OutputControlP
 )";
 }
 
+// A pixel shader that samples its texture `count` times, each at coordinates of its own.
+std::string samples(int count) {
+    std::string body;
+    for (int i = 1; i <= count; ++i) body += "    colour += t.Sample(s, uv * " + std::to_string(i) + ".0);\n";
+    return "Texture2D t : register(t0);\nSamplerState s : register(s0);\n"
+           "float4 main(float4 p : SV_Position, float2 uv : TEXCOORD0) : SV_Target {\n    float4 colour = 0;\n" +
+           body + "    return colour;\n}\n";
+}
+
 struct RuleCase {
     const char* name;
     const char* profile;
@@ -99,6 +108,9 @@ TEST(ShaderModelRules, EntryPointsAreCheckedAgainstTheirProfile) {
          "RWStructuredBuffer<float4> written : register(u1);\n"
          "float4 main(float4 p : SV_Position) : SV_Target { written[0] = p; return p; }\n",
          "main", "X3676"},
+        {"32 texture instructions in ps_4_0_level_9_1", "ps_4_0_level_9_1", samples(32), "main", nullptr},
+        {"33 texture instructions in ps_4_0_level_9_1", "ps_4_0_level_9_1", samples(33), "main", "X5609"},
+        {"33 texture instructions in ps_4_0_level_9_3", "ps_4_0_level_9_3", samples(33), "main", nullptr},
         {"the same view in ps_5_0", "ps_5_0",
          "RWStructuredBuffer<float4> written : register(u1);\n"
          "float4 main(float4 p : SV_Position) : SV_Target { written[0] = p; return p; }\n",
