@@ -195,6 +195,14 @@ ret
 )",
          // d(x^2)/dx between the two columns of a 2 x 2 quad: (x1^2 - x0^2) = 2 * x0 + 2 with x0 even.
          [](UINT x, UINT) { return Rgba32f{1, 1, 2.0f * float(x - x % 2) + 2.0f, 1}; }},
+        {"SV_IsFrontFace of a clockwise triangle", R"(ps_5_0
+dcl_input_ps_sgv constant v2.x, is_front_face
+dcl_output o0.xyzw
+movc o0.xyzw, v2.xxxx, l(1.000000, 1.000000, 1.000000, 1.000000), l(0, 0.500000, 0, 1.000000)
+ret
+)",
+         // The covering triangle winds counter-clockwise on screen: its back faces the viewer.
+         [](UINT, UINT) { return Rgba32f{0, 0.5f, 0, 1}; }},
         {"discard", R"(ps_5_0
 dcl_input_ps_siv linear noperspective v0.xy, position
 dcl_output o0.xyzw
