@@ -1,16 +1,17 @@
 // Shaping and caret units for the script string calls. The line is split into bidirectional
 // runs, each shaped in its direction and placed in visual order; a right-to-left run's caret
-// units run from its right end, and their leading edges are their right edges. Kerning and ligatures stay off, as Uniscribe lays out simple scripts, so a Latin
-// line measures what GetTextExtentPoint32 measures. Control characters are zero-width unless
+// units run from its right end, and their leading edges are their right edges. Kerning and
+// ligatures stay off, as Uniscribe lays out simple scripts, so a Latin line measures what
+// GetTextExtentPoint32 measures. Control characters are zero-width unless
 // SSA_DZWG asks for their shapes; with SSA_TAB a tab advances to the next tab stop, and with
 // SSA_FALLBACK characters the font lacks are measured in the nearest installed face that has them.
 #include "win32/uniscribe/string_layout.h"
 
-#include "win32/uniscribe/bidirectional_runs.h"
-
 #include <hb.h>
 
 #include <algorithm>
+
+#include "win32/uniscribe/bidirectional_runs.h"
 
 namespace platform::win32::uniscribe {
 namespace {
@@ -127,7 +128,7 @@ StringLayout layOut(gdi::RealizedFont& font, const std::wstring& text, const Lay
         int advance = request.characterWidths != nullptr ? request.characterWidths[index] : widths[size_t(index)];
         if (isControl(c) && !(request.flags & SSA_DZWG)) advance = 0;
         if (c == L'\t' && (request.flags & SSA_TAB)) {
-            advance = nextTabStop(logicalX, request.tabs, font.metrics().tmAveCharWidth) - logicalX;
+            advance = std::max(0, nextTabStop(logicalX, request.tabs, font.metrics().tmAveCharWidth) - logicalX);
         }
         unit.width += advance;
         logicalX += advance;

@@ -221,6 +221,15 @@ TEST_F(ScriptString, FlagsChangeTheLayout) {
     EXPECT_EQ(caretX(analysis, 3, FALSE), 90);  // past the stops, at the last spacing
     ScriptStringFree(&analysis);
 
+    // Stops that lie behind the caret never move it back.
+    int farStops[] = {-5, -3};
+    SCRIPT_TABDEF hostile{2, 0, farStops, -1000000};
+    analysis = analyse(tabs2, SSA_GLYPHS | SSA_TAB, nullptr, 0, nullptr, &hostile);
+    for (int position = 0; position < int(tabs2.size()); ++position) {
+        EXPECT_LE(caretX(analysis, position, FALSE), caretX(analysis, position, TRUE)) << position;
+    }
+    ScriptStringFree(&analysis);
+
     // SSA_CLIP keeps what fits in the requested width.
     const std::wstring clipped = L"clip here";
     analysis = analyse(clipped, SSA_GLYPHS | SSA_CLIP, nullptr, extent(L"clip") + 1);
