@@ -1,5 +1,6 @@
 #include "hlsl/bytecode_container.h"
 
+#include "hlsl/bytecode_rewrites.h"
 #include "hlsl/bytecode_semantics.h"
 #include "hlsl/bytecode_translator.h"
 #include "hlsl/glsl_back_end.h"
@@ -115,7 +116,9 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
             return std::nullopt;
         }
     }
-    FrontEndResult translated = translateBytecodeIsolated(data, size);
+    const std::optional<std::vector<std::uint8_t>> rewritten = withTranslatableInstructions(parts);
+    FrontEndResult translated = rewritten ? translateBytecodeIsolated(rewritten->data(), rewritten->size())
+                                          : translateBytecodeIsolated(data, size);
     if (!translated.succeeded) {
         error = "the bytecode cannot be translated: " + translated.log;
         return std::nullopt;
