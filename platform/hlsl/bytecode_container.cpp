@@ -12,6 +12,7 @@
 #include "hlsl/translated_spirv_repairs.h"
 #include "hlsl/spirv_module.h"
 #include "hlsl/tpf/tpf_facts.h"
+#include "hlsl/tpf/tpf_limits.h"
 #include "hlsl/tpf/tpf_program.h"
 
 namespace platform::hlsl {
@@ -109,12 +110,11 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
         error = "the bytecode is malformed: " + decoded.error;
         return std::nullopt;
     }
-    if (stage == ShaderStage::Compute) {
-        const std::string limit = tpf::computeLimitError(tpf::programFacts(*decoded.program));
-        if (!limit.empty()) {
-            error = "the compute shader breaks a limit: " + limit;
-            return std::nullopt;
-        }
+    std::string limit = tpf::declarationLimitError(*decoded.program);
+    if (limit.empty() && stage == ShaderStage::Compute) limit = tpf::computeLimitError(tpf::programFacts(*decoded.program));
+    if (!limit.empty()) {
+        error = "the bytecode breaks a limit: " + limit;
+        return std::nullopt;
     }
     const std::optional<std::vector<std::uint8_t>> rewritten = withTranslatableInstructions(parts);
     FrontEndResult translated = rewritten ? translateBytecodeIsolated(rewritten->data(), rewritten->size())

@@ -1,7 +1,5 @@
 #include "hlsl/tpf/tpf_facts.h"
 
-#include <d3d11.h>
-
 #include "hlsl/tpf/tpf_opcodes.h"
 
 namespace platform::hlsl::tpf {
@@ -102,25 +100,6 @@ ProgramFacts programFacts(const Program& program) {
     }
     s[kStatSampleFrequency] = facts.sampleFrequency ? 1 : 0;
     return facts;
-}
-
-std::string computeLimitError(const ProgramFacts& facts) {
-    const std::uint32_t* size = facts.threadGroup;
-    const std::uint32_t maxima[3] = {D3D11_CS_THREAD_GROUP_MAX_X, D3D11_CS_THREAD_GROUP_MAX_Y,
-                                     D3D11_CS_THREAD_GROUP_MAX_Z};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (size[axis] < 1 || size[axis] > maxima[axis]) {
-            return "thread-group size (" + std::to_string(size[0]) + ", " + std::to_string(size[1]) + ", " +
-                   std::to_string(size[2]) + ") is outside (1, 1, 1) to (1024, 1024, 64)";
-        }
-    }
-    if (std::uint64_t(size[0]) * size[1] * size[2] > D3D11_CS_THREAD_GROUP_MAX_THREADS_PER_GROUP) {
-        return "a thread group of more than 1024 threads";
-    }
-    if (facts.groupSharedBytes > std::uint64_t(D3D11_CS_TGSM_REGISTER_COUNT) * 4) {
-        return std::to_string(facts.groupSharedBytes) + " bytes of groupshared memory, more than 32768";
-    }
-    return {};
 }
 
 }  // namespace platform::hlsl::tpf

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "hlsl/stat_part.h"
 #include "hlsl/tpf/tpf_program.h"
@@ -23,10 +22,5 @@ struct ProgramFacts {
 };
 
 ProgramFacts programFacts(const Program& program);
-
-// What a compute program breaks of Direct3D 11's limits: each thread-group dimension from 1 to
-// its maximum (1024, 1024, 64), at most 1024 threads a group, at most 32 KB of groupshared
-// memory. Empty when it keeps them.
-std::string computeLimitError(const ProgramFacts& facts);
 
 }  // namespace platform::hlsl::tpf

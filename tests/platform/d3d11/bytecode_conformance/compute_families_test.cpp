@@ -388,9 +388,9 @@ ret
     }
 }
 
-// Direct3D 11's limits of a compute shader's thread group and groupshared memory, at and past
-// each bound.
-TEST_F(ComputeFamilies, ThreadGroupAndGroupsharedLimits) {
+// Direct3D 11's limits of a compute shader's thread group, groupshared memory and register
+// files, at and past each bound.
+TEST_F(ComputeFamilies, ThreadGroupGroupsharedAndRegisterLimits) {
     const struct {
         const char* declarations;
         HRESULT expected;
@@ -406,6 +406,19 @@ TEST_F(ComputeFamilies, ThreadGroupAndGroupsharedLimits) {
         {"dcl_tgsm_raw g0, 32772\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
         {"dcl_tgsm_structured g0, 16, 2048\ndcl_tgsm_raw g1, 4\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
         {"dcl_tgsm_structured g0, 65536, 65536\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        // The register files.
+        {"dcl_temps 4000\ndcl_indexableTemp x0[96], 4\ndcl_thread_group 1, 1, 1", S_OK},
+        {"dcl_temps 4097\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_temps 4000\ndcl_indexableTemp x0[97], 4\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_indexableTemp x0[4], 5\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_constantbuffer cb13[4096], immediateIndexed\ndcl_thread_group 1, 1, 1", S_OK},
+        {"dcl_constantbuffer cb15[1], immediateIndexed\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_constantbuffer cb0[4097], immediateIndexed\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_resource_texture2d (float,float,float,float) t127\ndcl_thread_group 1, 1, 1", S_OK},
+        {"dcl_resource_texture2d (float,float,float,float) t128\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_sampler s15, mode_default\ndcl_thread_group 1, 1, 1", S_OK},
+        {"dcl_sampler s16, mode_default\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        {"dcl_uav_raw u64\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
     };
     for (const auto& row : kRows) {
         const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(std::string("cs_5_0\ndcl_uav_raw u0\n") +

@@ -7,6 +7,7 @@
 #include <d3dcommon.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "conformance_fixture.h"
 #include "dxbc_blob.h"
@@ -584,6 +585,29 @@ ret
     context->Draw(3, 0);
     const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{7, 7, 7, 7});
     checkRow("an integer attribute", nullptr, wordsOf(expected), wordsOf(readRgba32f(target.texture.get())));
+}
+
+// A geometry shader's output vertices and instances, at and past their limits.
+TEST_F(GraphicsStages, GeometryShaderLimits) {
+    const std::string listing = std::string(kTwoTriangles) + "emit_stream m0\ncut_stream m0\nret\n";
+    const struct {
+        const char* from;
+        const char* to;
+        HRESULT expected;
+    } kRows[] = {
+        {"dcl_maxout 6", "dcl_maxout 1024", S_OK},
+        {"dcl_maxout 6", "dcl_maxout 1025", E_INVALIDARG},
+        {"dcl_maxout 6", "dcl_maxout 6\ndcl_gsinstances 32", S_OK},
+        {"dcl_maxout 6", "dcl_maxout 6\ndcl_gsinstances 33", E_INVALIDARG},
+    };
+    for (const auto& row : kRows) {
+        std::string changed = listing;
+        changed.replace(changed.find(row.from), std::strlen(row.from), row.to);
+        const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(changed);
+        ID3D11GeometryShader* shader = nullptr;
+        EXPECT_EQ(device->CreateGeometryShader(blob.data(), blob.size(), nullptr, &shader), row.expected) << row.to;
+        if (shader) shader->Release();
+    }
 }
 
 }  // namespace
