@@ -132,6 +132,9 @@ HRESULT SwapChain::createBackBuffer(SDL_Window* window) {
     textureDesc.Usage = D3D11_USAGE_DEFAULT;
     textureDesc.BindFlags = D3D11_BIND_RENDER_TARGET;
     if (description.BufferUsage & DXGI_USAGE_SHADER_INPUT) textureDesc.BindFlags |= D3D11_BIND_SHADER_RESOURCE;
+    // Shaders may write the buffers through unordered-access views; a format without typed
+    // unordered access (an sRGB one) then cannot be a back buffer.
+    if (description.BufferUsage & DXGI_USAGE_UNORDERED_ACCESS) textureDesc.BindFlags |= D3D11_BIND_UNORDERED_ACCESS;
     ID3D11Texture2D* texture = nullptr;
     const HRESULT result = device.apiDevice().CreateTexture2D(&textureDesc, nullptr, &texture);
     if (FAILED(result)) return DXGI_ERROR_INVALID_CALL;

@@ -233,6 +233,46 @@ TEST_F(SwapChainTest, AResizedBackBufferIsDrawnAtItsNewSize) {
     EXPECT_EQ(presents, 1u);
 }
 
+TEST_F(SwapChainTest, BuffersForUnorderedAccessAreWrittenThroughAView) {
+    DXGI_SWAP_CHAIN_DESC1 description = flipDescription(8, 8);
+    description.BufferUsage |= DXGI_USAGE_UNORDERED_ACCESS;
+    ComRef<IDXGISwapChain1> swapChain;
+    ASSERT_EQ(createSwapChain(description, &swapChain), S_OK);
+    EXPECT_TRUE(backBufferDesc(swapChain.get()).BindFlags & D3D11_BIND_UNORDERED_ACCESS);
+
+    ID3D11Texture2D* buffer = nullptr;
+    ASSERT_EQ(swapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), reinterpret_cast<void**>(&buffer)), S_OK);
+    const ComRef<ID3D11Texture2D> backBuffer = adopt(buffer);
+    ID3D11UnorderedAccessView* view = nullptr;
+    ASSERT_EQ(device->CreateUnorderedAccessView(buffer, nullptr, &view), S_OK);
+    const float blue[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    context->ClearUnorderedAccessViewFloat(view, blue);
+    view->Release();
+
+    D3D11_TEXTURE2D_DESC stagingDesc = backBufferDesc(swapChain.get());
+    stagingDesc.Usage = D3D11_USAGE_STAGING;
+    stagingDesc.BindFlags = 0;
+    stagingDesc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* staging = nullptr;
+    ASSERT_EQ(device->CreateTexture2D(&stagingDesc, nullptr, &staging), S_OK);
+    const ComRef<ID3D11Texture2D> stagingRef = adopt(staging);
+    context->CopyResource(staging, buffer);
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    ASSERT_EQ(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped), S_OK);
+    const auto* pixel = static_cast<const unsigned char*>(mapped.pData) + 7 * mapped.RowPitch + 7 * 4;
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(pixel[2], 255);
+    context->Unmap(staging, 0);
+    EXPECT_EQ(swapChain->Present(0, 0), S_OK);
+
+    // A format without typed unordered access cannot be such a buffer.
+    description.Format = DXGI_FORMAT_R8G8B8A8_UNORM_SRGB;
+    description.SwapEffect = DXGI_SWAP_EFFECT_DISCARD;
+    description.BufferCount = 1;
+    ComRef<IDXGISwapChain1> srgb;
+    EXPECT_EQ(createSwapChain(description, &srgb), DXGI_ERROR_INVALID_CALL);
+}
+
 TEST_F(SwapChainTest, AFlipModelBufferIsRenderedThroughAnSrgbViewOfItsLinearFormatOnly) {
     ComRef<IDXGISwapChain1> swapChain;
     ASSERT_EQ(createSwapChain(flipDescription(8, 8), &swapChain), S_OK);
