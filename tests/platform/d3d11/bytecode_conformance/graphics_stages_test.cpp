@@ -462,23 +462,9 @@ ret
              wordsOf(drawWithoutVertices(kSize, kSize, 1, D3D11_PRIMITIVE_TOPOLOGY_POINTLIST)));
 }
 
-constexpr const char* kPatchConstantInputRefused =
-    "a domain shader that reads a patch constant (vpc4, TEXCOORD4 in its PCSG) is refused: the creation finds no "
-    "signature element for the register the translation reads it from (v5); CreateDomainShader returns E_INVALIDARG";
-
-// A join phase after the fork phase writes a patch constant of its own, which the domain shader
-// reads as its colour; the fork phase runs once per edge factor through its instance count.
-TEST_F(GraphicsStages, JoinPhasePatchConstantsReachTheDomainShader) {
-    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
-dcl_input_sgv v0.x, vertex_id
-dcl_output o0.xyzw
-dcl_temps 1
-ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
-movc o0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
-mov o0.zw, l(0, 0, 0.500000, 1.000000)
-ret
-)"));
-    const ComRef<ID3D11HullShader> hull = hullShaderOf(tpf_test::assembleBlob(R"(hs_5_0
+// A hull shader whose fork phase runs once per edge, then a join phase with a patch constant
+// of its own.
+const char kInstancedForkHull[] = R"(hs_5_0
 hs_decls
 dcl_input_control_point_count 3
 dcl_output_control_point_count 3
@@ -503,7 +489,25 @@ dcl_output o4.x
 mov o3.x, l(1.000000)
 mov o4.x, l(0.250000)
 ret
+)";
+
+constexpr const char* kPatchConstantInputRefused =
+    "a domain shader that reads a patch constant (vpc4, TEXCOORD4 in its PCSG) is refused: the creation finds no "
+    "signature element for the register the translation reads it from (v5); CreateDomainShader returns E_INVALIDARG";
+
+// A join phase after the fork phase writes a patch constant of its own, which the domain shader
+// reads as its colour; the fork phase runs once per edge factor through its instance count.
+TEST_F(GraphicsStages, JoinPhasePatchConstantsReachTheDomainShader) {
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
+dcl_input_sgv v0.x, vertex_id
+dcl_output o0.xyzw
+dcl_temps 1
+ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
+movc o0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+ret
 )"));
+    const ComRef<ID3D11HullShader> hull = hullShaderOf(tpf_test::assembleBlob(kInstancedForkHull));
     const std::vector<std::uint8_t> domainCode = tpf_test::assembleBlob(R"(ds_5_0
 dcl_input_control_point_count 3
 dcl_tessellator_domain domain_tri
@@ -608,6 +612,17 @@ TEST_F(GraphicsStages, GeometryShaderLimits) {
         EXPECT_EQ(device->CreateGeometryShader(blob.data(), blob.size(), nullptr, &shader), row.expected) << row.to;
         if (shader) shader->Release();
     }
+}
+
+// A fork phase of more instances than a patch has constants is refused.
+TEST_F(GraphicsStages, HullPhaseInstanceLimit) {
+    std::string listing = kInstancedForkHull;
+    const std::string count = "dcl_hs_fork_phase_instance_count 3";
+    listing.replace(listing.find(count), count.size(), "dcl_hs_fork_phase_instance_count 33");
+    const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(listing);
+    ID3D11HullShader* shader = nullptr;
+    EXPECT_EQ(device->CreateHullShader(blob.data(), blob.size(), nullptr, &shader), E_INVALIDARG);
+    EXPECT_EQ(shader, nullptr);
 }
 
 }  // namespace
