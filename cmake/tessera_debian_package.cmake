@@ -24,13 +24,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tessera)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 # The shared library's own dependencies, read from it by dpkg-shlibdeps, the GL driver that
-# renders and ICU, which the layer opens when a line of text holds right-to-left characters.
+# renders, and the libraries the layer opens when a program measures text: FreeType, fontconfig
+# and HarfBuzz, and ICU for lines that hold right-to-left characters.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libgl1-mesa-dri | libgl1, libegl1, libvkd3d-shader1, libicu72")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libgl1-mesa-dri | libgl1, libegl1, libvkd3d-shader1, libfreetype6, libfontconfig1, libharfbuzz0b, libicu72")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME tessera-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 # The static libraries link what the shared one hides; the CMake package finds them.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "tessera (= ${TESSERA_VERSION}), libsdl2-dev, libgl-dev, libopengl-dev, libegl-dev, glslang-dev, spirv-tools, libspirv-cross-c-shared-dev, libspng-dev, libturbojpeg0-dev, libfreetype-dev, libfontconfig-dev, libharfbuzz-dev, pkg-config")
+    "tessera (= ${TESSERA_VERSION}), libsdl2-dev, libgl-dev, libopengl-dev, libegl-dev, glslang-dev, spirv-tools, libspirv-cross-c-shared-dev, libspng-dev, libturbojpeg0-dev, pkg-config")
 include(CPack)

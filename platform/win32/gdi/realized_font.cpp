@@ -4,22 +4,18 @@
 // glyphs are hinted at, and the cell minus the em is the internal leading.
 #include "win32/gdi/realized_font.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
-#include <hb-ft.h>
-#include <hb.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
 #include "common/wide_string.h"
+#include "win32/gdi/font_libraries.h"
 
 namespace platform::win32::gdi {
 namespace {
+
+const FontLibraries& fonts() { return fontLibraries(); }
 
 // The cell height of a font asked for with height 0: the system font's.
 constexpr long defaultCellHeight = 16;
@@ -31,7 +27,8 @@ constexpr long largestHeight = 16384;
 FT_Library library() {
     static FT_Library made = [] {
         FT_Library instance = nullptr;
-        return FT_Init_FreeType(&instance) == 0 ? instance : nullptr;
+        if (!fonts().loaded) return FT_Library{};
+        return fonts().FT_Init_FreeType(&instance) == 0 ? instance : nullptr;
     }();
     return made;
 }
@@ -61,27 +58,27 @@ struct MatchedFile {
 
 // The fontconfig pattern a logical font asks for, substituted as fontconfig's rules say.
 FcPattern* patternFor(const LOGFONTW& logFont) {
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = fonts().FcPatternCreate();
     const std::string face = faceNameOf(logFont);
-    if (!face.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(genericFamilyOf(logFont)));
+    if (!face.empty()) fonts().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    fonts().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(genericFamilyOf(logFont)));
     const int weight = logFont.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(logFont.lfWeight, 1000);
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcPatternAddInteger(pattern, FC_SLANT, logFont.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if ((logFont.lfPitchAndFamily & 0x3) == FIXED_PITCH) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    fonts().FcPatternAddInteger(pattern, FC_WEIGHT, fonts().FcWeightFromOpenType(weight));
+    fonts().FcPatternAddInteger(pattern, FC_SLANT, logFont.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if ((logFont.lfPitchAndFamily & 0x3) == FIXED_PITCH) fonts().FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    fonts().FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    fonts().FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    fonts().FcDefaultSubstitute(pattern);
     return pattern;
 }
 
 bool readMatch(FcPattern* match, MatchedFile& matched) {
     FcChar8* file = nullptr;
     FcChar8* family = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) return false;
+    if (fonts().FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) return false;
     matched.path = reinterpret_cast<const char*>(file);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &matched.index) != FcResultMatch) matched.index = 0;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+    if (fonts().FcPatternGetInteger(match, FC_INDEX, 0, &matched.index) != FcResultMatch) matched.index = 0;
+    if (fonts().FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
         matched.family = reinterpret_cast<const char*>(family);
     }
     return true;
@@ -90,11 +87,11 @@ bool readMatch(FcPattern* match, MatchedFile& matched) {
 bool matchFile(const LOGFONTW& logFont, MatchedFile& matched) {
     FcPattern* pattern = patternFor(logFont);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = fonts().FcFontMatch(nullptr, pattern, &result);
+    fonts().FcPatternDestroy(pattern);
     if (match == nullptr) return false;
     const bool found = readMatch(match, matched);
-    FcPatternDestroy(match);
+    fonts().FcPatternDestroy(match);
     return found;
 }
 
@@ -103,19 +100,19 @@ bool matchFile(const LOGFONTW& logFont, MatchedFile& matched) {
 std::string familyWithCharacter(const LOGFONTW& logFont, wchar_t character) {
     FcPattern* pattern = patternFor(logFont);
     FcResult result = FcResultNoMatch;
-    FcFontSet* candidates = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
+    FcFontSet* candidates = fonts().FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    fonts().FcPatternDestroy(pattern);
     std::string family;
     for (int index = 0; candidates != nullptr && index < candidates->nfont && family.empty(); ++index) {
         FcCharSet* characters = nullptr;
         FcChar8* name = nullptr;
-        if (FcPatternGetCharSet(candidates->fonts[index], FC_CHARSET, 0, &characters) == FcResultMatch &&
-            FcCharSetHasChar(characters, FcChar32(character)) &&
-            FcPatternGetString(candidates->fonts[index], FC_FAMILY, 0, &name) == FcResultMatch) {
+        if (fonts().FcPatternGetCharSet(candidates->fonts[index], FC_CHARSET, 0, &characters) == FcResultMatch &&
+            fonts().FcCharSetHasChar(characters, FcChar32(character)) &&
+            fonts().FcPatternGetString(candidates->fonts[index], FC_FAMILY, 0, &name) == FcResultMatch) {
             family = reinterpret_cast<const char*>(name);
         }
     }
-    if (candidates != nullptr) FcFontSetDestroy(candidates);
+    if (candidates != nullptr) fonts().FcFontSetDestroy(candidates);
     return family;
 }
 
@@ -136,8 +133,8 @@ struct DesignMetrics {
 
 DesignMetrics designMetricsOf(FT_Face face) {
     DesignMetrics design;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const auto* horizontal = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const auto* os2 = static_cast<const TT_OS2*>(fonts().FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* horizontal = static_cast<const TT_HoriHeader*>(fonts().FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     const long headerAscent = horizontal != nullptr ? horizontal->Ascender : face->ascender;
     const long headerDescent = horizontal != nullptr ? -horizontal->Descender : -face->descender;
     const long headerGap = horizontal != nullptr ? horizontal->Line_Gap : face->height - headerAscent - headerDescent;
@@ -184,15 +181,15 @@ int glyphLoadFlags() { return FT_LOAD_DEFAULT; }
 
 RealizedFont::~RealizedFont() {
     std::lock_guard<std::recursive_mutex> guard(engineLock());
-    if (shaper_ != nullptr) hb_font_destroy(shaper_);
-    if (face_ != nullptr) FT_Done_Face(face_);
+    if (shaper_ != nullptr) fonts().hb_font_destroy(shaper_);
+    if (face_ != nullptr) fonts().FT_Done_Face(face_);
 }
 
 bool RealizedFont::open(const LOGFONTW& logFont) {
     logFont_ = logFont;
     MatchedFile matched;
     if (library() == nullptr || !matchFile(logFont, matched)) return false;
-    if (FT_New_Face(library(), matched.path.c_str(), matched.index, &face_) != 0) {
+    if (fonts().FT_New_Face(library(), matched.path.c_str(), matched.index, &face_) != 0) {
         face_ = nullptr;
         return false;
     }
@@ -216,7 +213,7 @@ bool RealizedFont::open(const LOGFONTW& logFont) {
     const long width = std::min(std::labs(logFont.lfWidth), largestHeight);
     if (width != 0 && design.averageWidth > 0) horizontalScale = double(width) / design.averageWidth;
     const long horizontalPixelsPerEm = std::max(1L, rounded(em * horizontalScale));
-    if (FT_Set_Pixel_Sizes(face_, FT_UInt(horizontalPixelsPerEm), FT_UInt(pixelsPerEm)) != 0) return false;
+    if (fonts().FT_Set_Pixel_Sizes(face_, FT_UInt(horizontalPixelsPerEm), FT_UInt(pixelsPerEm)) != 0) return false;
 
     TEXTMETRICW& m = metrics_;
     m.tmHeight = rounded(cell * scale);
@@ -242,8 +239,8 @@ bool RealizedFont::open(const LOGFONTW& logFont) {
     m.tmCharSet = logFont.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : logFont.lfCharSet;
     faceName_ = wideFromUtf8(matched.family.c_str());
 
-    shaper_ = hb_ft_font_create_referenced(face_);
-    hb_ft_font_set_load_flags(shaper_, glyphLoadFlags());
+    shaper_ = fonts().hb_ft_font_create_referenced(face_);
+    fonts().hb_ft_font_set_load_flags(shaper_, glyphLoadFlags());
     m.tmAveCharWidth = design.averageWidth > 0 ? rounded(design.averageWidth * horizontalScale) : advance(L'x');
     return true;
 }
@@ -252,7 +249,7 @@ int RealizedFont::advance(wchar_t character) {
     const auto known = advances_.find(character);
     if (known != advances_.end()) return known->second;
     int pixels = 0;
-    if (FT_Load_Char(face_, FT_ULong(character), glyphLoadFlags()) == 0) {
+    if (fonts().FT_Load_Char(face_, FT_ULong(character), glyphLoadFlags()) == 0) {
         pixels = int((face_->glyph->advance.x + 32) >> 6);
     }
     // The cache holds at most a plane's worth of characters, whatever a program measures.
@@ -261,7 +258,7 @@ int RealizedFont::advance(wchar_t character) {
 }
 
 bool RealizedFont::hasCharacter(wchar_t character) const {
-    return FT_Get_Char_Index(face_, FT_ULong(character)) != 0;
+    return fonts().FT_Get_Char_Index(face_, FT_ULong(character)) != 0;
 }
 
 RealizedFont* RealizedFont::fallbackFor(wchar_t character) {

@@ -4,11 +4,12 @@
 #include "win32/uniscribe/bidirectional_runs.h"
 
 #include <dlfcn.h>
-#include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/uvernum.h>
 
 #include <mutex>
+
+#include "win32/gdi/font_libraries.h"
 
 namespace platform::win32::uniscribe {
 namespace {
@@ -45,11 +46,13 @@ const Ubidi& ubidi() {
     return functions;
 }
 
+const gdi::FontLibraries& fonts() { return gdi::fontLibraries(); }
+
 bool hasRightToLeft(const std::wstring& text) {
-    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_unicode_funcs_t* unicode = fonts().hb_unicode_funcs_get_default();
     for (wchar_t c : text) {
-        const hb_script_t script = hb_unicode_script(unicode, hb_codepoint_t(c));
-        if (hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL) return true;
+        const hb_script_t script = fonts().hb_unicode_script(unicode, hb_codepoint_t(c));
+        if (fonts().hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL) return true;
     }
     return false;
 }

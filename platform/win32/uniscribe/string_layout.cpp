@@ -7,14 +7,15 @@
 // SSA_FALLBACK characters the font lacks are measured in the nearest installed face that has them.
 #include "win32/uniscribe/string_layout.h"
 
-#include <hb.h>
-
 #include <algorithm>
 
+#include "win32/gdi/font_libraries.h"
 #include "win32/uniscribe/bidirectional_runs.h"
 
 namespace platform::win32::uniscribe {
 namespace {
+
+const gdi::FontLibraries& fonts() { return gdi::fontLibraries(); }
 
 bool isControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
@@ -25,7 +26,7 @@ bool isWhiteSpace(wchar_t c) {
 
 // A character that attaches to the one before it: a caret never separates them.
 bool attachesToPrevious(wchar_t c) {
-    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), hb_codepoint_t(c))) {
+    switch (fonts().hb_unicode_general_category(fonts().hb_unicode_funcs_get_default(), hb_codepoint_t(c))) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
@@ -68,22 +69,22 @@ int nextTabStop(int x, const SCRIPT_TABDEF* tabs, int averageWidth) {
 // lacks (its missing-glyph shape) advances as it does in the nearest face that has it.
 void addShapedWidths(gdi::RealizedFont& font, const std::wstring& text, const BidirectionalRun& run, bool fallBack,
                      std::vector<int>& widths, int& glyphCount) {
-    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_t* buffer = fonts().hb_buffer_create();
     static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wide text holds one code point per element");
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()),
+    fonts().hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()),
                         unsigned(run.start), run.length);
-    hb_buffer_guess_segment_properties(buffer);
-    hb_buffer_set_direction(buffer, run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    fonts().hb_buffer_guess_segment_properties(buffer);
+    fonts().hb_buffer_set_direction(buffer, run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    fonts().hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     static const hb_feature_t features[] = {
         {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     };
-    hb_shape(font.shaper(), buffer, features, sizeof(features) / sizeof(features[0]));
+    fonts().hb_shape(font.shaper(), buffer, features, sizeof(features) / sizeof(features[0]));
     unsigned int count = 0;
-    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const hb_glyph_info_t* glyphs = fonts().hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = fonts().hb_buffer_get_glyph_positions(buffer, &count);
     const unsigned int last = unsigned(run.start + run.length - 1);
     for (unsigned int index = 0; index < count; ++index) {
         const unsigned int character = std::clamp<unsigned int>(glyphs[index].cluster, unsigned(run.start), last);
@@ -95,7 +96,7 @@ void addShapedWidths(gdi::RealizedFont& font, const std::wstring& text, const Bi
                                                  : (positions[index].x_advance + 32) >> 6;
     }
     glyphCount += int(count);
-    hb_buffer_destroy(buffer);
+    fonts().hb_buffer_destroy(buffer);
 }
 
 }  // namespace
