@@ -10,6 +10,11 @@
 namespace platform {
 namespace {
 
+std::uint32_t pixelsPerMetre(double dpi) {
+    const double perMetre = std::round(dpi / 0.0254);
+    return perMetre < 1.0 ? 1u : perMetre > 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(perMetre);
+}
+
 struct SpngDeleter {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
@@ -29,7 +34,9 @@ HRESULT encodePng(const ImageRows& image, std::vector<std::uint8_t>& out) {
                         : image.channels == 3 ? SPNG_COLOR_TYPE_TRUECOLOR
                                               : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     const std::size_t size = std::size_t(image.width) * image.height * image.channels;
+    spng_phys resolution{pixelsPerMetre(image.dpiX), pixelsPerMetre(image.dpiY), 1};
     if (spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1) != 0 || spng_set_ihdr(png, &header) != 0 ||
+        spng_set_phys(png, &resolution) != 0 ||
         spng_encode_image(png, image.pixels, size, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
         return E_FAIL;
     std::size_t length = 0;
@@ -86,8 +93,8 @@ HRESULT encodeBmp(const ImageRows& image, std::vector<std::uint8_t>& out) {
     putLittleEndian(out, bytesPerPixel * 8, 2);
     putLittleEndian(out, 0, 4);  // BI_RGB
     putLittleEndian(out, std::uint32_t(imageSize), 4);
-    putLittleEndian(out, 3780, 4);  // 96 dots per inch, in pixels per metre
-    putLittleEndian(out, 3780, 4);
+    putLittleEndian(out, pixelsPerMetre(image.dpiX), 4);
+    putLittleEndian(out, pixelsPerMetre(image.dpiY), 4);
     putLittleEndian(out, 0, 4);
     putLittleEndian(out, 0, 4);
     for (std::uint32_t row = image.height; row-- > 0;) {

@@ -120,7 +120,10 @@ public:
     }
     HRESULT STDMETHODCALLTYPE SetResolution(double dpiX, double dpiY) override {
         if (!initialised) return WINCODEC_ERR_NOTINITIALIZED;
-        return dpiX > 0 && dpiY > 0 ? S_OK : E_INVALIDARG;
+        if (!(dpiX > 0 && dpiY > 0)) return E_INVALIDARG;
+        resolutionX = dpiX;
+        resolutionY = dpiY;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE SetPixelFormat(WICPixelFormatGUID* pPixelFormat) override {
         if (pPixelFormat == nullptr) return E_INVALIDARG;
@@ -208,8 +211,8 @@ private:
         const std::size_t pixels = std::size_t(width) * height;
         for (std::size_t i = 0; i < pixels; ++i)
             for (UINT c = 0; c < channels; ++c) packed[i * channels + c] = rgba[i * 4 + c];
-        return encodeImage(writer.format, ImageRows{width, height, channels, packed.data()}, options->jpegQuality(),
-                           out);
+        return encodeImage(writer.format, ImageRows{width, height, channels, packed.data(), resolutionX, resolutionY},
+                           options->jpegQuality(), out);
     }
 
     const PixelFormat& nearestFormat(REFGUID requested) const {
@@ -249,6 +252,8 @@ private:
     UINT width = 0;
     UINT height = 0;
     UINT rowsWritten = 0;
+    double resolutionX = 96.0;
+    double resolutionY = 96.0;
     const PixelFormat* format = nullptr;
     std::vector<std::uint8_t> rgba;
 };

@@ -6,7 +6,10 @@
 #include <wrl/client.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <cstring>
 #include <vector>
 
@@ -115,6 +118,53 @@ TEST_F(EncodingTest, EachContainerWritesAFileItsDecoderReadsBack) {
         const auto luma = [](const std::uint8_t* p) { return (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000; };
         for (std::size_t i = 0; i < read.size(); i += 4)
             EXPECT_LE(std::abs(luma(&read[i]) - luma(&rgbaPixels[i])), 8) << "pixel " << i / 4;
+    }
+}
+
+std::vector<std::uint8_t> fileBytes(const char* name) {
+    std::ifstream file(name, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t bigEndian(const std::uint8_t* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+TEST_F(EncodingTest, FilesRecordTheResolutionTheFrameWasGiven) {
+    for (const auto* container : {&GUID_ContainerFormatPng, &GUID_ContainerFormatBmp}) {
+        const wchar_t* file = *container == GUID_ContainerFormatPng ? L"dpi.png" : L"dpi.bmp";
+        {
+            Encoding encoding = begin(*container, file);
+            ASSERT_EQ(encoding.frame->Initialize(nullptr), S_OK);
+            ASSERT_EQ(encoding.frame->SetSize(1, 1), S_OK);
+            EXPECT_EQ(encoding.frame->SetResolution(0, 72), E_INVALIDARG);
+            ASSERT_EQ(encoding.frame->SetResolution(72, 144), S_OK);
+            WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+            ASSERT_EQ(encoding.frame->SetPixelFormat(&format), S_OK);
+            std::uint8_t pixel[3] = {1, 2, 3};
+            ASSERT_EQ(encoding.frame->WritePixels(1, 3, 3, pixel), S_OK);
+            ASSERT_EQ(encoding.frame->Commit(), S_OK);
+            ASSERT_EQ(encoding.encoder->Commit(), S_OK);
+        }
+        // 72 and 144 dots per inch are 2835 and 5669 pixels per metre.
+        std::uint32_t perMetreX = 0;
+        std::uint32_t perMetreY = 0;
+        if (*container == GUID_ContainerFormatPng) {
+            const std::vector<std::uint8_t> bytes = fileBytes("dpi.png");
+            const std::uint8_t tag[] = {'p', 'H', 'Y', 's'};
+            const auto found = std::search(bytes.begin(), bytes.end(), std::begin(tag), std::end(tag));
+            ASSERT_LE(found + 13, bytes.end()) << "a pHYs chunk";
+            perMetreX = bigEndian(&*(found + 4));
+            perMetreY = bigEndian(&*(found + 8));
+            EXPECT_EQ(*(found + 12), 1) << "in metres";
+        } else {
+            const std::vector<std::uint8_t> bytes = fileBytes("dpi.bmp");
+            ASSERT_GE(bytes.size(), 46u);
+            std::memcpy(&perMetreX, &bytes[38], 4);
+            std::memcpy(&perMetreY, &bytes[42], 4);
+        }
+        EXPECT_EQ(perMetreX, 2835u);
+        EXPECT_EQ(perMetreY, 5669u);
     }
 }
 
