@@ -625,5 +625,57 @@ TEST_F(GraphicsStages, HullPhaseInstanceLimit) {
     EXPECT_EQ(shader, nullptr);
 }
 
+// Outputs beside the first render target: a second target written through o1, and a clip
+// distance from the vertex shader that removes the left half of the covering triangle.
+TEST_F(GraphicsStages, SecondRenderTargetAndClipDistance) {
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
+dcl_input_sgv v0.x, vertex_id
+dcl_output_siv o0.xyzw, position
+dcl_output_siv o1.x, clip_distance
+dcl_temps 1
+ieq r0.xy, v0.xxxx, l(1, 2, 0, 0)
+movc r0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
+mov o0.xy, r0.xyxx
+mov o0.zw, l(0, 0, 0.500000, 1.000000)
+mov o1.x, r0.x
+ret
+)"));
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(R"(ps_5_0
+dcl_output o0.xyzw
+dcl_output o1.xyzw
+mov o0.xyzw, l(1.000000, 0, 0, 1.000000)
+mov o1.xyzw, l(0, 0, 1.000000, 0.500000)
+ret
+)"));
+    ASSERT_TRUE(vertex && pixel);
+    Target first = createTarget(kSize, kSize, DXGI_FORMAT_R32G32B32A32_FLOAT);
+    Target second = createTarget(kSize, kSize, DXGI_FORMAT_R32G32B32A32_FLOAT);
+    ID3D11RenderTargetView* views[] = {first.view.get(), second.view.get()};
+    const float clear[4] = {0, 0, 0, 0};
+    for (ID3D11RenderTargetView* view : views) context->ClearRenderTargetView(view, clear);
+    context->OMSetRenderTargets(2, views, nullptr);
+    D3D11_RASTERIZER_DESC rasterizer{};
+    rasterizer.FillMode = D3D11_FILL_SOLID;
+    rasterizer.CullMode = D3D11_CULL_NONE;
+    rasterizer.DepthClipEnable = TRUE;
+    applyRasterizer(rasterizer);
+    context->IASetInputLayout(nullptr);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+    context->Draw(3, 0);
+    std::vector<Rgba32f> expectedFirst, expectedSecond;
+    for (UINT y = 0; y < kSize; ++y) {
+        for (UINT x = 0; x < kSize; ++x) {
+            const bool kept = clipX(x) > 0;
+            expectedFirst.push_back(kept ? Rgba32f{1, 0, 0, 1} : Rgba32f{0, 0, 0, 0});
+            expectedSecond.push_back(kept ? Rgba32f{0, 0, 1, 0.5f} : Rgba32f{0, 0, 0, 0});
+        }
+    }
+    checkRow("o1 into the second target, SV_ClipDistance", nullptr, wordsOf(expectedFirst),
+             wordsOf(readRgba32f(first.texture.get())));
+    checkRow("the second target", nullptr, wordsOf(expectedSecond), wordsOf(readRgba32f(second.texture.get())));
+}
+
 }  // namespace
 }  // namespace d3d11_test
