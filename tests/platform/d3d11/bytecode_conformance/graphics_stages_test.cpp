@@ -677,5 +677,45 @@ ret
     checkRow("the second target", nullptr, wordsOf(expectedSecond), wordsOf(readRgba32f(second.texture.get())));
 }
 
+// A pixel shader's oDepth replaces the rasterized depth in the depth buffer.
+TEST_F(GraphicsStages, DepthOutput) {
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(kCoveringVertexShader));
+    const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(R"(ps_5_0
+dcl_input_ps_siv linear noperspective v0.xy, position
+dcl_output o0.xyzw
+dcl_output oDepth
+mov o0.xyzw, l(1.000000, 1.000000, 1.000000, 1.000000)
+mul oDepth, v0.x, l(0.125000)
+ret
+)"));
+    ASSERT_TRUE(vertex && pixel);
+    Target target = createTarget(kSize, kSize, DXGI_FORMAT_R32G32B32A32_FLOAT);
+    const ComRef<ID3D11Texture2D> depth = createTexture(
+        textureDesc(kSize, kSize, DXGI_FORMAT_R32_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE));
+    const ComRef<ID3D11DepthStencilView> depthView = createDepthStencilView(depth.get(), DXGI_FORMAT_D32_FLOAT);
+    context->ClearDepthStencilView(depthView.get(), D3D11_CLEAR_DEPTH, 1.0f, 0);
+    ID3D11RenderTargetView* views[] = {target.view.get()};
+    context->OMSetRenderTargets(1, views, depthView.get());
+    D3D11_RASTERIZER_DESC rasterizer{};
+    rasterizer.FillMode = D3D11_FILL_SOLID;
+    rasterizer.CullMode = D3D11_CULL_NONE;
+    rasterizer.DepthClipEnable = TRUE;
+    applyRasterizer(rasterizer);
+    context->IASetInputLayout(nullptr);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->PSSetShader(pixel.get(), nullptr, 0);
+    context->Draw(3, 0);
+    context->OMSetRenderTargets(0, nullptr, nullptr);
+    const std::vector<std::uint8_t> bytes = readBytes(depth.get(), 4);
+    ASSERT_EQ(bytes.size(), kSize * kSize * 4);
+    Words expected, actual(kSize * kSize);
+    std::memcpy(actual.data(), bytes.data(), bytes.size());
+    for (UINT y = 0; y < kSize; ++y) {
+        for (UINT x = 0; x < kSize; ++x) expected.push_back(bitsOf((x + 0.5f) * 0.125f));
+    }
+    checkRow("oDepth", nullptr, expected, actual);
+}
+
 }  // namespace
 }  // namespace d3d11_test
