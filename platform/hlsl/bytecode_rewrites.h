@@ -1,7 +1,9 @@
 // Instructions libvkd3d-shader 1.2 does not translate, rewritten before translation to ones of
 // the same result that it does: umul whose high half goes to null becomes imul (the low 32 bits
 // of a product are the same for signed and unsigned operands; vkd3d-shader 1.2 leaves umul out
-// and reports success), and umad becomes imad for the same reason (it refuses umad).
+// and reports success), umad becomes imad for the same reason (it refuses umad), and a geometry
+// shader's emitThenCut and emitThenCut_stream become the emit and the cut they combine (it
+// refuses both).
 #pragma once
 
 #include <cstddef>

@@ -273,11 +273,9 @@ TEST_F(GraphicsStages, GeometryShaderEmitsAndCuts) {
         const char* knownFault;
     } rows[] = {
         {"emit_stream, cut_stream", "emit_stream m0\ncut_stream m0\nret\n", false, nullptr},
-        {"emitThenCut_stream", "emitThenCut_stream m0\nret\n", false,
-         "libvkd3d-shader 1.2 does not know emitThenCut_stream: CreateGeometryShader returns E_INVALIDARG"},
+        {"emitThenCut_stream", "emitThenCut_stream m0\nret\n", false, nullptr},
         {"gs_4_0 emit, cut", "emit\ncut\nret\n", true, nullptr},
-        {"gs_4_0 emitThenCut", "emitThenCut\nret\n", true,
-         "libvkd3d-shader 1.2 does not know emitThenCut: CreateGeometryShader returns E_INVALIDARG"},
+        {"gs_4_0 emitThenCut", "emitThenCut\nret\n", true, nullptr},
     };
     const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(kCoveringVertexShader));
     const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(R"(ps_5_0
