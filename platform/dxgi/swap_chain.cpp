@@ -6,6 +6,7 @@
 
 #include "d3d11/device/presenting_device.h"
 #include "dxgi/first_present_notice.h"
+#include "dxgi/full_screen_placement.h"
 #include "dxgi/present_pacer.h"
 #include "d3d11/gl/gl_context.h"
 #include "dxgi/swap_chain_description.h"
@@ -255,6 +256,7 @@ HRESULT STDMETHODCALLTYPE SwapChain::SetFullscreenState(BOOL Fullscreen, IDXGIOu
     }
     const Uint32 mode = Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (SDL_SetWindowFullscreen(window, mode) != 0) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
+    if (Fullscreen && coverDisplayWithoutWindowManager(window)) blackFrameAfterResize(window);
     fullscreenDescription.Windowed = Fullscreen ? FALSE : TRUE;
     // Back in a window, the window gets the place and size it had before, as DXGI restores it.
     if (!Fullscreen && !wasWindowed && windowedClient.right > windowedClient.left) {
@@ -263,6 +265,18 @@ HRESULT STDMETHODCALLTYPE SwapChain::SetFullscreenState(BOOL Fullscreen, IDXGIOu
         SDL_SetWindowPosition(window, windowedClient.left, windowedClient.top);
     }
     return S_OK;
+}
+
+void SwapChain::blackFrameAfterResize(SDL_Window* window) {
+    if (!device.glContext().makeCurrentOn(window)) return;
+    device.beforePresent();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    device.afterPresent();
 }
 
 HRESULT STDMETHODCALLTYPE SwapChain::GetFullscreenState(BOOL* pFullscreen, IDXGIOutput** ppTarget) {

@@ -69,6 +69,11 @@ private:
     // The window's SDL window while the window exists; null once DestroyWindow destroyed it,
     // after which the swap chain touches nothing of it.
     SDL_Window* liveWindow() const;
+    // Swaps one black frame onto a window the layer has just resized itself: the driver learns
+    // a window's new size when a frame is swapped onto it, so the program's next present fills
+    // the whole window instead of its old size. The screen shows black in between, as it does
+    // while Windows switches an output to full screen.
+    void blackFrameAfterResize(SDL_Window* window);
 
     ComRef<IDXGIFactory> factory;
     PresentingDevice& device;
