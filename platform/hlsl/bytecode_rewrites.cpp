@@ -1,66 +1,407 @@
 #include "hlsl/bytecode_rewrites.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
 #include "hlsl/part_reader.h"
+#include "hlsl/tpf/tpf_opcodes.h"
 
 namespace platform::hlsl {
 namespace {
 
-// Opcodes and operand types of the token format.
-constexpr std::uint32_t kCut = 9, kEmit = 19, kEmitThenCut = 20, kImad = 35, kImul = 38, kCustomData = 53,
-                        kUmul = 81, kUmad = 82, kEmitStream = 117, kCutStream = 118, kEmitThenCutStream = 119;
-constexpr std::uint32_t kNullOperand = 13;
+using Tokens = std::vector<std::uint32_t>;
+
+// Opcodes of the token format.
+enum : std::uint32_t {
+    kAnd = 1,
+    kCut = 9,
+    kEmit = 19,
+    kEmitThenCut = 20,
+    kIadd = 30,
+    kImad = 35,
+    kImul = 38,
+    kIneg = 40,
+    kIshr = 42,
+    kMov = 54,
+    kMovc = 55,
+    kUlt = 79,
+    kUmul = 81,
+    kUmad = 82,
+    kUshr = 85,
+    kDclTemps = 104,
+    kHsControlPointPhase = 114,
+    kHsForkPhase = 115,
+    kHsJoinPhase = 116,
+    kEmitStream = 117,
+    kCutStream = 118,
+    kEmitThenCutStream = 119,
+    kUaddc = 132,
+    kUsubb = 133,
+    kFirstbitHi = 135,
+    kFirstbitShi = 137,
+};
+
+constexpr std::uint32_t kTempOperand = 0, kImmediate32Operand = 4, kNullOperand = 13;
 constexpr std::uint32_t kExtended = 1u << 31;
 constexpr std::size_t kHeaderTokens = 2;  // the version and the length
+constexpr std::size_t kMaxInstructionTokens = 127;
+constexpr std::uint32_t kMaxTemps = 4096;
 
 std::uint32_t opcodeOf(std::uint32_t token) { return token & 0x7FF; }
-std::uint32_t withOpcode(std::uint32_t token, std::uint32_t opcode) { return (token & ~0x7FFu) | opcode; }
 
-// The tokens with the rewrites made, or nothing when none applies or an instruction's length
-// runs past the program.
-std::optional<std::vector<std::uint32_t>> rewritten(const std::vector<std::uint32_t>& tokens) {
-    if (tokens.size() < kHeaderTokens) return std::nullopt;
-    std::vector<std::uint32_t> out(tokens.begin(), tokens.begin() + kHeaderTokens);
-    out.reserve(tokens.size() + 16);
-    bool changed = false;
-    for (std::size_t at = kHeaderTokens; at < tokens.size();) {
-        const std::uint32_t token = tokens[at];
-        std::size_t length = (token >> 24) & 0x7F;
-        if (opcodeOf(token) == kCustomData) {
-            if (at + 1 >= tokens.size()) return std::nullopt;
-            length = tokens[at + 1];  // a block of data, its length in the next token
-        }
-        if (length == 0 || length > tokens.size() - at) return std::nullopt;
-        const auto instruction = tokens.begin() + std::ptrdiff_t(at);
-        // The operands follow the opcode's extended tokens.
-        std::size_t operand = at + 1;
-        for (std::uint32_t extended = token; (extended & kExtended) && operand < at + length; ++operand) {
-            extended = tokens[operand];
-        }
-        const std::uint32_t opcode = opcodeOf(token);
-        if (opcode == kEmitThenCut || opcode == kEmitThenCutStream) {
-            // The emit, then the cut, of the same stream.
-            const bool stream = opcode == kEmitThenCutStream;
-            out.push_back(withOpcode(token, stream ? kEmitStream : kEmit));
-            out.insert(out.end(), instruction + 1, instruction + std::ptrdiff_t(length));
-            out.push_back(withOpcode(token, stream ? kCutStream : kCut));
-            out.insert(out.end(), instruction + 1, instruction + std::ptrdiff_t(length));
-            changed = true;
-        } else {
-            out.insert(out.end(), instruction, instruction + std::ptrdiff_t(length));
-            if (opcode == kUmad) {
-                out[out.size() - length] = withOpcode(token, kImad);
-                changed = true;
-            } else if (opcode == kUmul && operand < at + length && ((tokens[operand] >> 12) & 0xFF) == kNullOperand) {
-                out[out.size() - length] = withOpcode(token, kImul);
-                changed = true;
-            }
-        }
-        at += length;
+// Where the operand starting at `at` ends, nothing when it runs past `end`.
+std::optional<std::size_t> operandEnd(const Tokens& tokens, std::size_t at, std::size_t end, int depth = 0) {
+    if (at >= end || depth > 4) return std::nullopt;
+    const std::uint32_t token = tokens[at++];
+    for (std::uint32_t extended = token; extended & kExtended;) {
+        if (at >= end) return std::nullopt;
+        extended = tokens[at++];
     }
-    if (!changed) return std::nullopt;
-    out[1] = std::uint32_t(out.size());  // the program's length in tokens
-    return out;
+    const std::uint32_t type = (token >> 12) & 0xFF;
+    for (std::uint32_t i = 0; i < ((token >> 20) & 3); ++i) {
+        const std::uint32_t representation = (token >> (22 + 3 * i)) & 7;
+        at += representation == 0 || representation == 3 ? 1 : representation == 1 || representation == 4 ? 2 : 0;
+        if (at > end) return std::nullopt;
+        if (representation >= 2) {
+            const std::optional<std::size_t> relativeEnd = operandEnd(tokens, at, end, depth + 1);
+            if (!relativeEnd) return std::nullopt;
+            at = *relativeEnd;
+        }
+    }
+    if (type == kImmediate32Operand || type == kImmediate32Operand + 1) {
+        const std::size_t components = (token & 3) == 2 ? 4 : (token & 3);
+        at += components * (type == kImmediate32Operand ? 1 : 2);
+        if (at > end) return std::nullopt;
+    }
+    return at;
 }
+
+// The components an operand written to receives: its mask, x for one of a single component,
+// none for null.
+std::uint32_t writeMaskOf(const Tokens& operand) {
+    const std::uint32_t token = operand[0];
+    if (((token >> 12) & 0xFF) == kNullOperand) return 0;
+    switch (token & 3) {
+        case 1: return 1;
+        case 2: return ((token >> 2) & 3) == 0 ? (token >> 4) & 0xF : 0;
+        default: return 0;
+    }
+}
+
+// A source operand that reads its component `component` in every component: its swizzle made
+// that component's, or an immediate's values that one's. Nothing for a source in mask mode.
+std::optional<Tokens> componentOf(Tokens operand, std::uint32_t component) {
+    std::uint32_t& token = operand[0];
+    if ((token & 3) != 2) return operand;
+    if (((token >> 12) & 0xFF) == kImmediate32Operand) {
+        const std::uint32_t value = operand[operand.size() - 4 + component];
+        std::fill(operand.end() - 4, operand.end(), value);
+        return operand;
+    }
+    switch ((token >> 2) & 3) {
+        case 1: {
+            const std::uint32_t picked = (token >> (4 + 2 * component)) & 3;
+            token = (token & ~(0xFFu << 4)) | (picked * 0x55) << 4;
+            return operand;
+        }
+        case 2: return operand;
+        default: return std::nullopt;
+    }
+}
+
+bool isNull(const Tokens& operand) { return ((operand[0] >> 12) & 0xFF) == kNullOperand; }
+
+Tokens tempWritten(std::uint32_t index, std::uint32_t mask) { return {2u | mask << 4 | kTempOperand << 12 | 1u << 20, index}; }
+// The register's components for an instruction writing `mask`, each read where it was written,
+// the components outside the mask naming the first inside it, as fxc writes swizzles.
+// libvkd3d-shader 1.2 reads the first components of a swizzle for a destination of fewer, and
+// copies a whole register for the swizzle xyzw whatever the mask.
+Tokens tempRead(std::uint32_t index, std::uint32_t mask) {
+    std::uint32_t first = 0;
+    while (first < 3 && !(mask >> first & 1)) ++first;
+    std::uint32_t swizzle = 0;
+    for (std::uint32_t component = 0; component < 4; ++component) {
+        swizzle |= (mask >> component & 1 ? component : first) << (2 * component);
+    }
+    return {2u | 1u << 2 | swizzle << 4 | kTempOperand << 12 | 1u << 20, index};
+}
+Tokens nullWritten() { return {kNullOperand << 12}; }
+Tokens immediate(std::uint32_t value) { return {2u | kImmediate32Operand << 12, value, value, value, value}; }
+
+// The instruction's tokens in the order its operands come, or nothing when they do not fit an
+// opcode token's length.
+bool append(Tokens& out, std::uint32_t opcode, std::initializer_list<const Tokens*> operands) {
+    std::size_t length = 1;
+    for (const Tokens* operand : operands) length += operand->size();
+    if (length > kMaxInstructionTokens) return false;
+    out.push_back(opcode | std::uint32_t(length) << 24);
+    for (const Tokens* operand : operands) out.insert(out.end(), operand->begin(), operand->end());
+    return true;
+}
+
+// The temporaries of one scope of the program: the whole program, or a hull shader phase.
+struct TempScope {
+    std::optional<std::size_t> declaredAt;  // dcl_temps's count, as a position in the output
+    std::uint32_t declared = 0;
+    std::uint32_t added = 0;
+    std::size_t firstCodeAt = 0;  // where code begins in the output, where a dcl_temps goes
+    bool codeSeen = false;
+};
+
+class Rewriter {
+public:
+    explicit Rewriter(const Tokens& tokens) : in(tokens) {}
+
+    // The tokens with the rewrites made, or nothing when none applies or the stream cannot be
+    // walked.
+    std::optional<Tokens> run() {
+        if (in.size() < kHeaderTokens) return std::nullopt;
+        const std::size_t end = std::min<std::size_t>(in[1], in.size());
+        out.assign(in.begin(), in.begin() + kHeaderTokens);
+        for (std::size_t at = kHeaderTokens; at < end;) {
+            const std::uint32_t token = in[at];
+            const std::uint32_t opcode = opcodeOf(token);
+            std::size_t length = (token >> 24) & 0x7F;
+            if (opcode == tpf::kOpCustomData) {
+                if (at + 1 >= end) return std::nullopt;
+                length = in[at + 1];
+            }
+            if (length == 0 || length > end - at) return std::nullopt;
+            if (opcode == kHsControlPointPhase || opcode == kHsForkPhase || opcode == kHsJoinPhase) {
+                closeScope();
+                scope = TempScope{};
+            }
+            const tpf::OpcodeInfo& info = tpf::opcodeInfo(opcode);
+            if (info.name && info.kind != tpf::Kind::Declaration && opcode != tpf::kOpCustomData && !scope.codeSeen) {
+                scope.codeSeen = true;
+                scope.firstCodeAt = out.size();
+            }
+            if (opcode == kDclTemps && length == 2) {
+                if (scope.added) return std::nullopt;  // temporaries were handed out already
+                scope.declared = in[at + 1];
+                if (scope.declared > kMaxTemps) return std::nullopt;
+                scope.declaredAt = out.size() + 1;
+            }
+            if (isRewritten(opcode) && !operandsOf(at, length)) return std::nullopt;
+            const std::size_t before = out.size();
+            const std::optional<bool> rewrote = rewrite(at, length);
+            if (!rewrote) return std::nullopt;
+            if (*rewrote) {
+                changed = true;
+            } else {
+                out.resize(before);
+                out.insert(out.end(), in.begin() + at, in.begin() + at + length);
+            }
+            at += length;
+        }
+        closeScope();
+        if (!changed) return std::nullopt;
+        out[1] = std::uint32_t(out.size());
+        return out;
+    }
+
+private:
+    static bool isRewritten(std::uint32_t opcode) {
+        switch (opcode) {
+            case kUmad: case kEmitThenCut: case kEmitThenCutStream: case kUaddc: case kUsubb:
+            case kFirstbitHi: case kFirstbitShi: case kUmul: case kImul: return true;
+            default: return false;
+        }
+    }
+
+    // The operands of an instruction of operands only; false when they run past it.
+    bool operandsOf(std::size_t at, std::size_t length) {
+        operands.clear();
+        const std::uint32_t token = in[at];
+        const std::size_t end = at + length;
+        std::size_t cursor = at + 1;
+        for (std::uint32_t extended = token; (extended & kExtended) && cursor < end; ++cursor) extended = in[cursor];
+        while (cursor < end) {
+            const std::optional<std::size_t> operandEnds = operandEnd(in, cursor, end);
+            if (!operandEnds) return false;
+            operands.emplace_back(in.begin() + cursor, in.begin() + *operandEnds);
+            cursor = *operandEnds;
+        }
+        return true;
+    }
+
+    // Gives the scope's dcl_temps the temporaries handed out, declaring them where it has none.
+    void closeScope() {
+        if (!scope.added) return;
+        if (scope.declaredAt) {
+            out[*scope.declaredAt] = scope.declared + scope.added;
+            return;
+        }
+        const std::size_t at = scope.codeSeen ? scope.firstCodeAt : out.size();
+        out.insert(out.begin() + at, {kDclTemps | 2u << 24, scope.added});
+    }
+
+    // Appends the instruction's rewrite; false when it needs none, nothing when it cannot be
+    // made.
+    std::optional<bool> rewrite(std::size_t at, std::size_t length) {
+        const std::uint32_t token = in[at];
+        const std::uint32_t opcode = opcodeOf(token);
+        switch (opcode) {
+            case kUmad:
+                // The low 32 bits of a product, and of a sum, are the same for signed and
+                // unsigned operands.
+                return renamed(at, length, kImad);
+            case kEmitThenCut:
+                if (!operands.empty()) return std::nullopt;
+                out.push_back(kEmit | 1u << 24);
+                out.push_back(kCut | 1u << 24);
+                return true;
+            case kEmitThenCutStream:
+                if (operands.size() != 1) return std::nullopt;
+                if (!append(out, kEmitStream, {&operands[0]}) || !append(out, kCutStream, {&operands[0]})) return std::nullopt;
+                return true;
+            case kUaddc:
+            case kUsubb:
+                if (operands.size() != 4) return std::nullopt;
+                return withCarry(opcode == kUaddc);
+            case kFirstbitHi:
+            case kFirstbitShi:
+                if (operands.size() != 2) return std::nullopt;
+                return firstBitFromTop(opcode);
+            case kUmul:
+            case kImul:
+                if (operands.size() != 4) return std::nullopt;
+                if (isNull(operands[0])) return opcode == kUmul ? renamed(at, length, kImul) : false;
+                return wideProduct(opcode == kImul);
+            default:
+                return false;
+        }
+    }
+
+    bool renamed(std::size_t at, std::size_t length, std::uint32_t opcode) {
+        out.insert(out.end(), in.begin() + at, in.begin() + at + length);
+        out[out.size() - length] = (in[at] & ~0x7FFu) | opcode;
+        return true;
+    }
+
+    // Temporaries no instruction of the program uses. Each rewrite's are dead once it is done,
+    // so every rewrite of a scope takes them from the first.
+    template <std::size_t N>
+    std::optional<std::array<std::uint32_t, N>> freshTemps() {
+        if (scope.declared > kMaxTemps - N) return std::nullopt;
+        std::array<std::uint32_t, N> temps;
+        for (std::size_t i = 0; i < N; ++i) temps[i] = scope.declared + std::uint32_t(i);
+        scope.added = std::max(scope.added, std::uint32_t(N));
+        return temps;
+    }
+
+    // Moves the temporaries' components to the destinations that are not null.
+    bool writeBack(std::initializer_list<std::pair<const Tokens*, std::uint32_t>> results) {
+        for (const auto& [destination, temp] : results) {
+            if (isNull(*destination)) continue;
+            const Tokens source = tempRead(temp, writeMaskOf(*destination));
+            if (!append(out, kMov, {destination, &source})) return false;
+        }
+        return true;
+    }
+
+    // uaddc sum, carry, a, b and usubb difference, borrow, a, b: the result of each component
+    // and 1 where it carried (a sum below an operand) or borrowed (a below b), else 0. Every
+    // result goes to a temporary first, since a destination may be a source.
+    std::optional<bool> withCarry(bool add) {
+        const Tokens &result = operands[0], &carry = operands[1], &a = operands[2], &b = operands[3];
+        const std::uint32_t mask = writeMaskOf(result) | writeMaskOf(carry);
+        if (!mask) return true;
+        const auto temps = freshTemps<2>();
+        if (!temps) return std::nullopt;
+        const auto [value, flag] = *temps;
+        const Tokens valueWritten = tempWritten(value, mask), valueRead = tempRead(value, mask);
+        const Tokens flagWritten = tempWritten(flag, mask), flagRead = tempRead(flag, mask), one = immediate(1);
+        const bool made = add ? append(out, kIadd, {&valueWritten, &a, &b}) &&
+                                    append(out, kUlt, {&flagWritten, &valueRead, &a})
+                              : append(out, kUlt, {&flagWritten, &a, &b}) && append(out, kIneg, {&valueWritten, &b}) &&
+                                    append(out, kIadd, {&valueWritten, &a, &valueRead});
+        if (!made || !append(out, kAnd, {&flagWritten, &flagRead, &one})) return std::nullopt;
+        if (!writeBack({{&result, value}, {&carry, flag}})) return std::nullopt;
+        return true;
+    }
+
+    // firstbit_hi and firstbit_shi count from the top bit; the translation gives 32 where there
+    // is no bit to find, which reads as 0xFFFFFFFF.
+    std::optional<bool> firstBitFromTop(std::uint32_t opcode) {
+        const Tokens &result = operands[0], &source = operands[1];
+        const std::uint32_t mask = writeMaskOf(result);
+        if (!mask) return true;
+        const auto temps = freshTemps<2>();
+        if (!temps) return std::nullopt;
+        const auto [count, found] = *temps;
+        const Tokens countWritten = tempWritten(count, mask), countRead = tempRead(count, mask);
+        const Tokens foundWritten = tempWritten(found, mask), foundRead = tempRead(found, mask);
+        const Tokens bits = immediate(32), none = immediate(0xFFFFFFFFu);
+        // One component at a time: the translation of several subtracts a vector from a scalar.
+        for (std::uint32_t component = 0; component < 4; ++component) {
+            if (!(mask >> component & 1)) continue;
+            const Tokens countComponent = tempWritten(count, 1u << component);
+            const std::optional<Tokens> sourceComponent = componentOf(source, component);
+            if (!sourceComponent || !append(out, opcode, {&countComponent, &*sourceComponent})) return std::nullopt;
+        }
+        if (!append(out, kUlt, {&foundWritten, &countRead, &bits}) ||
+            !append(out, kMovc, {&result, &foundRead, &countRead, &none})) {
+            return std::nullopt;
+        }
+        return true;
+    }
+
+    // umul and imul high, low, a, b with the high half used: the 64-bit product of each
+    // component from the operands' 16-bit halves, no partial sum of which leaves 32 bits:
+    //   middle = ah * bl + (al * bl >> 16)
+    //   high   = ah * bh + (middle >> 16) + ((al * bh + (middle & 0xFFFF)) >> 16)
+    // A signed product's high half is the unsigned one less b where a is negative and less a
+    // where b is.
+    std::optional<bool> wideProduct(bool signedOperands) {
+        const Tokens &high = operands[0], &low = operands[1], &a = operands[2], &b = operands[3];
+        const std::uint32_t mask = writeMaskOf(high) | writeMaskOf(low);
+        if (!mask) return true;
+        const auto temps = freshTemps<6>();
+        if (!temps) return std::nullopt;
+        Tokens w[6], r[6];
+        for (std::size_t i = 0; i < 6; ++i) {
+            w[i] = tempWritten((*temps)[i], mask);
+            r[i] = tempRead((*temps)[i], mask);
+        }
+        const Tokens halfMask = immediate(0xFFFF), half = immediate(16), sign = immediate(31), none = nullWritten();
+        const bool made =
+            append(out, kAnd, {&w[0], &a, &halfMask}) &&          // al
+            append(out, kUshr, {&w[1], &a, &half}) &&             // ah
+            append(out, kAnd, {&w[2], &b, &halfMask}) &&          // bl
+            append(out, kUshr, {&w[3], &b, &half}) &&             // bh
+            append(out, kImul, {&none, &w[4], &r[0], &r[2]}) &&   // al * bl
+            append(out, kUshr, {&w[4], &r[4], &half}) &&          //
+            append(out, kImul, {&none, &w[5], &r[1], &r[2]}) &&   // ah * bl
+            append(out, kIadd, {&w[4], &r[4], &r[5]}) &&          // middle
+            append(out, kImul, {&none, &w[5], &r[0], &r[3]}) &&   // al * bh
+            append(out, kAnd, {&w[0], &r[4], &halfMask}) &&       //
+            append(out, kIadd, {&w[5], &r[5], &r[0]}) &&          //
+            append(out, kUshr, {&w[4], &r[4], &half}) &&          //
+            append(out, kUshr, {&w[5], &r[5], &half}) &&          //
+            append(out, kImul, {&none, &w[1], &r[1], &r[3]}) &&   // ah * bh
+            append(out, kIadd, {&w[1], &r[1], &r[4]}) &&          //
+            append(out, kIadd, {&w[1], &r[1], &r[5]});            // the unsigned high half
+        if (!made) return std::nullopt;
+        if (signedOperands) {
+            const bool corrected = append(out, kIshr, {&w[2], &a, &sign}) && append(out, kAnd, {&w[2], &r[2], &b}) &&
+                                   append(out, kIneg, {&w[2], &r[2]}) && append(out, kIadd, {&w[1], &r[1], &r[2]}) &&
+                                   append(out, kIshr, {&w[3], &b, &sign}) && append(out, kAnd, {&w[3], &r[3], &a}) &&
+                                   append(out, kIneg, {&w[3], &r[3]}) && append(out, kIadd, {&w[1], &r[1], &r[3]});
+            if (!corrected) return std::nullopt;
+        }
+        if (!isNull(low) && !append(out, kImul, {&none, &w[0], &a, &b})) return std::nullopt;
+        if (!writeBack({{&high, (*temps)[1]}, {&low, (*temps)[0]}})) return std::nullopt;
+        return true;
+    }
+
+    const Tokens& in;
+    Tokens out;
+    std::vector<Tokens> operands;
+    TempScope scope;
+    bool changed = false;
+};
 
 }  // namespace
 
@@ -69,18 +410,19 @@ std::optional<std::vector<std::uint8_t>> withTranslatableInstructions(const std:
     bool changed = false;
     for (const dxbc::Part& part : parts) {
         dxbc::OwnedPart copy{part.fourCc, std::vector<std::uint8_t>(part.data, part.data + part.size)};
-        if ((part.fourCc == dxbc::fourCc("SHEX") || part.fourCc == dxbc::fourCc("SHDR")) && !changed) {
+        if ((part.fourCc == dxbc::fourCc("SHEX") || part.fourCc == dxbc::fourCc("SHDR")) && !changed &&
+            part.size >= 4 * kHeaderTokens) {
             const PartReader in(part);
             const std::size_t count = std::min<std::size_t>(in.u32(4), part.size / 4);
             std::vector<std::uint32_t> tokens(count);
             for (std::size_t i = 0; i < count; ++i) tokens[i] = in.u32(4 * i);
-            if (const std::optional<std::vector<std::uint32_t>> rewrittenTokens = rewritten(tokens)) {
-                // The program, then whatever followed it in the part.
-                std::vector<std::uint8_t> bytes(rewrittenTokens->size() * 4);
-                for (std::size_t i = 0; i < rewrittenTokens->size(); ++i) {
-                    for (std::size_t b = 0; b < 4; ++b) bytes[4 * i + b] = std::uint8_t((*rewrittenTokens)[i] >> (8 * b));
+            if (const std::optional<Tokens> rewritten = Rewriter(tokens).run()) {
+                // The part's bytes past the program, if any, stay after it.
+                std::vector<std::uint8_t> bytes(4 * rewritten->size());
+                for (std::size_t i = 0; i < rewritten->size(); ++i) {
+                    for (std::size_t b = 0; b < 4; ++b) bytes[4 * i + b] = std::uint8_t((*rewritten)[i] >> (8 * b));
                 }
-                bytes.insert(bytes.end(), copy.bytes.begin() + std::ptrdiff_t(4 * count), copy.bytes.end());
+                bytes.insert(bytes.end(), copy.bytes.begin() + 4 * count, copy.bytes.end());
                 copy.bytes = std::move(bytes);
                 changed = true;
             }

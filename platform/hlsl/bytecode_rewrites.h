@@ -1,9 +1,15 @@
-// Instructions libvkd3d-shader 1.2 does not translate, rewritten before translation to ones of
-// the same result that it does: umul whose high half goes to null becomes imul (the low 32 bits
-// of a product are the same for signed and unsigned operands; vkd3d-shader 1.2 leaves umul out
-// and reports success), umad becomes imad for the same reason (it refuses umad), and a geometry
-// shader's emitThenCut and emitThenCut_stream become the emit and the cut they combine (it
-// refuses both).
+// Instructions libvkd3d-shader 1.2 refuses or translates wrongly, rewritten before translation
+// to ones it translates, of the same results:
+// - umul whose high half goes to null becomes imul, and umad imad: the low 32 bits of a product
+//   (and a sum) are the same for signed and unsigned operands. The translator leaves umul out and
+//   reports success, and refuses umad.
+// - umul and imul with the high half used: the translator writes 0 to both halves (umul) or to
+//   the high one (imul); the product is built from 16-bit halves instead.
+// - uaddc and usubb, which it refuses: iadd, or ineg and iadd, with the carry or borrow from ult.
+// - firstbit_hi and firstbit_shi, which give 32 where no bit is found: 0xFFFFFFFF there (movc).
+// - emitThenCut and emitThenCut_stream, which it refuses: emit then cut, of the same stream.
+// Results go to temporaries added to the program's (or the hull shader phase's) dcl_temps and
+// then to the destinations, so a destination may also be a source.
 #pragma once
 
 #include <cstddef>

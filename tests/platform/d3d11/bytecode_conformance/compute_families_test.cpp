@@ -96,8 +96,7 @@ TEST_F(ComputeFamilies, ComparisonsAndMovc) {
 TEST_F(ComputeFamilies, IntAndUintArithmetic) {
     run({
         {"iadd ineg", "iadd r0.xy, cb0[1].xyxx, cb0[1].yxyy\nineg r0.zw, cb0[1].xxxy", {4, 4, std::uint32_t(-7), 3}},
-        {"imul", "imul r0.x, r0.y, cb0[1].x, cb0[1].y", {kTrue, std::uint32_t(-21), 0, 0},
-         "libvkd3d-shader 1.2 translates no high half of a product: it reads 0"},
+        {"imul", "imul r0.x, r0.y, cb0[1].x, cb0[1].y", {kTrue, std::uint32_t(-21), 0, 0}},
         {"imad imin imax",
          "imad r0.x, cb0[1].x, cb0[1].y, cb0[1].w\nimin r0.y, cb0[1].x, cb0[1].y\nimax r0.z, cb0[1].x, cb0[1].y",
          {std::uint32_t(-9), std::uint32_t(-3), 7, 0}},
@@ -105,15 +104,28 @@ TEST_F(ComputeFamilies, IntAndUintArithmetic) {
          "ishl r0.x, cb0[1].y, l(2)\nishr r0.y, cb0[1].y, l(1)\nushr r0.z, cb0[2].x, l(4)\nishl r0.w, l(1), l(33)",
          {std::uint32_t(-12), std::uint32_t(-2), 0x0F0F0F0Fu, 2}},
         {"udiv", "udiv r0.x, r0.y, cb0[1].w, cb0[2].y\nudiv r0.z, r0.w, l(1), l(0)", {2, 2, kTrue, kTrue}},
-        {"umul", "umul r0.x, r0.y, cb0[2].z, cb0[2].w", {2, 0xFFFFFFFDu, 0, 0},
-         "libvkd3d-shader 1.2 leaves umul out of the translation and reports success: both halves read 0"},
+        {"umul", "umul r0.x, r0.y, cb0[2].z, cb0[2].w", {2, 0xFFFFFFFDu, 0, 0}},
         {"umul without its high half", "umul null, r0.y, cb0[2].z, cb0[2].w", {0, 0xFFFFFFFDu, 0, 0}},
         {"umad", "umad r0.z, cb0[2].y, cb0[2].w, l(1)", {0, 0, 16, 0}},
         {"umin umax", "umin r0.x, cb0[2].x, cb0[2].z\numax r0.y, cb0[2].y, cb0[1].y", {0xF0F0F0F0u, std::uint32_t(-3), 0, 0}},
-        {"uaddc", "uaddc r0.x, r0.y, cb0[2].z, cb0[2].w", {2, 1, 0, 0},
-         "libvkd3d-shader 1.2 does not know uaddc: CreateComputeShader returns E_INVALIDARG"},
-        {"usubb", "usubb r0.z, r0.w, cb0[2].w, cb0[2].y", {0, 0, 0xFFFFFFFEu, 1},
-         "libvkd3d-shader 1.2 does not know usubb: CreateComputeShader returns E_INVALIDARG"},
+        {"uaddc", "uaddc r0.x, r0.y, cb0[2].z, cb0[2].w", {2, 1, 0, 0}},
+        {"usubb", "usubb r0.z, r0.w, cb0[2].w, cb0[2].y", {0, 0, 0xFFFFFFFEu, 1}},
+        // Destinations that are also sources, each half of a result in its own components.
+        {"umul and imul of four components into their sources",
+         "mov r1.xyzw, l(0x12345678, -5, 0x9abcdef0, 0x10001)\n"
+         "umul r1.xy, r1.zw, r1.xyzw, r1.zwxy\nmov r0.xy, r1.xyxx\n"
+         "mov r1.xyzw, l(0x12345678, -5, 0x9abcdef0, 0x10001)\n"
+         "imul r1.xy, r1.zw, r1.xyzw, r1.zwxy\nmov r0.zw, r1.xxxy",
+         {0x0B00EA4Eu, 0x10000, 0xF8CC93D6u, kTrue}},
+        {"umul and imul low halves of four components",
+         "mov r1.xyzw, l(0x12345678, -5, 0x9abcdef0, 0x10001)\n"
+         "umul r2.xy, r2.zw, r1.xyzw, r1.zwxy\nimul r3.xy, r3.zw, r1.xyzw, r1.zwxy\nmov r0.xy, r2.zwzz\nmov r0.zw, r3.zzzw",
+         {0x242D2080u, 0xFFFAFFFBu, 0x242D2080u, 0xFFFAFFFBu}},
+        {"uaddc into a source, carries in other components",
+         "mov r1.xyzw, cb0[2].xyzw\nuaddc r1.xy, r0.zw, r1.xyzw, r1.zwxy\nmov r0.xy, r1.xyxx",
+         {0xF0F0F0EFu, 8, 1, 0}},
+        {"usubb into both sources",
+         "mov r0.xyzw, cb0[2].yxwz\nusubb r0.xy, r0.zw, r0.xyzw, r0.zwxy", {2, 0xF0F0F0F1u, 1, 0}},
     });
 }
 
@@ -127,8 +139,10 @@ TEST_F(ComputeFamilies, BitsAndConversions) {
          {16, 4, 4, 30}},
         {"firstbit_lo of zero", "firstbit_lo r0.x, l(0)", {kTrue, 0, 0, 0}},
         {"firstbit_hi and firstbit_shi without a bit to find",
-         "firstbit_hi r0.y, l(0)\nfirstbit_shi r0.z, l(-1)", {0, kTrue, kTrue, 0},
-         "libvkd3d-shader 1.2 counts from the top as 31 - findMSB: both read 32, not 0xFFFFFFFF"},
+         "firstbit_hi r0.y, l(0)\nfirstbit_shi r0.z, l(-1)", {0, kTrue, kTrue, 0}},
+        {"firstbit_hi and firstbit_shi into their source, found and not",
+         "mov r0.xyzw, l(0, 0x00f00000, -1, 5)\nfirstbit_hi r0.xy, r0.xyxx\nfirstbit_shi r0.zw, r0.xxzw",
+         {kTrue, 8, kTrue, 29}},
         {"bfrev ubfe ibfe bfi",
          "bfrev r0.x, l(1)\nubfe r0.y, l(4), l(4), cb0[2].x\nibfe r0.z, l(4), l(4), cb0[2].x\nbfi r0.w, l(8), l(8), l(171), l(0)",
          {0x80000000u, 0xF, kTrue, 0xAB00}},
