@@ -154,4 +154,51 @@ TEST(ErrorCodesTest, HresultMacrosAgreeWithTheTable) {
     EXPECT_FALSE(IS_ERROR(DXGI_STATUS_OCCLUDED));
 }
 
+// The range markers that error-string tables switch on: each family's block holds its codes, and
+// a code that shares a marker's value keeps its own message.
+TEST(ErrorCodesTest, RangeMarkersBracketTheirFamilies) {
+    const struct {
+        const char* family;
+        long first;
+        long code;
+        long last;
+    } ranges[] = {
+        {"OLE", OLE_E_FIRST, OLE_E_OLEVERB, OLE_E_LAST},
+        {"drag and drop", DRAGDROP_E_FIRST, DRAGDROP_E_INVALIDHWND, DRAGDROP_E_LAST},
+        {"class factory", CLASSFACTORY_E_FIRST, CLASS_E_NOAGGREGATION, CLASSFACTORY_E_LAST},
+        {"marshalling", MARSHAL_S_FIRST, MARSHAL_S_FIRST, MARSHAL_S_LAST},
+        {"data", DATA_E_FIRST, DATA_E_FIRST, DATA_E_LAST},
+        {"view", VIEW_E_FIRST, VIEW_E_DRAW, VIEW_E_LAST},
+        {"registry", REGDB_E_FIRST, REGDB_E_CLASSNOTREG, REGDB_E_LAST},
+        {"categories", CAT_E_FIRST, CAT_E_CATIDNOEXIST, CAT_E_LAST},
+        {"class store", CS_E_FIRST, CS_E_FIRST, CS_E_LAST},
+        {"cache", CACHE_E_FIRST, CACHE_E_NOCACHE_UPDATED, CACHE_E_LAST},
+        {"OLE objects", OLEOBJ_S_FIRST, OLEOBJ_S_INVALIDVERB, OLEOBJ_S_LAST},
+        {"client sites", CLIENTSITE_E_FIRST, CLIENTSITE_E_FIRST, CLIENTSITE_E_LAST},
+        {"in place", INPLACE_E_FIRST, INPLACE_E_NOTUNDOABLE, INPLACE_E_LAST},
+        {"enumerators", ENUM_E_FIRST, ENUM_E_FIRST, ENUM_E_LAST},
+        {"OLE 1 conversion", CONVERT10_E_FIRST, CONVERT10_E_OLESTREAM_GET, CONVERT10_E_LAST},
+        {"clipboard", CLIPBRD_E_FIRST, CLIPBRD_E_CANT_OPEN, CLIPBRD_E_LAST},
+        {"monikers", MK_E_FIRST, MK_E_SYNTAX, MK_E_LAST},
+        {"monikers, success", MK_S_FIRST, MK_S_ME, MK_S_LAST},
+        {"events", EVENT_E_FIRST, EVENT_E_ALL_SUBSCRIBERS_FAILED, EVENT_E_LAST},
+        {"contexts", CONTEXT_E_FIRST, CONTEXT_E_NOCONTEXT, CONTEXT_E_LAST},
+        {"DNS packets", DNS_ERROR_PACKET_FMT_BASE, DNS_ERROR_BAD_PACKET, DNS_ERROR_GENERAL_API_BASE},
+        {"DNS response codes", DNS_ERROR_MASK, DNS_ERROR_RCODE_SERVER_FAILURE, DNS_ERROR_PACKET_FMT_BASE},
+    };
+    for (const auto& range : ranges) {
+        EXPECT_LE(range.first, range.code) << range.family;
+        EXPECT_LE(range.code, range.last) << range.family;
+        // Error blocks and success blocks each stay on their side of zero.
+        EXPECT_EQ(range.first < 0, range.last < 0) << range.family;
+    }
+    EXPECT_EQ(CACHE_E_FIRST, CACHE_E_NOCACHE_UPDATED);
+    EXPECT_EQ(systemText(static_cast<DWORD>(CACHE_E_FIRST)), systemText(static_cast<DWORD>(CACHE_E_NOCACHE_UPDATED)));
+    EXPECT_EQ(systemText(static_cast<DWORD>(OLE_E_FIRST)), L"Invalid OLEVERB structure\r\n");
+    EXPECT_EQ(SEC_E_NOT_SUPPORTED, SEC_E_UNSUPPORTED_FUNCTION);
+    EXPECT_EQ(SEC_E_NO_SPM, SEC_E_INTERNAL_ERROR);
+    EXPECT_EQ(NTE_OP_OK, ERROR_SUCCESS);
+    EXPECT_EQ(WSAEINTR, WSABASEERR + 4);
+}
+
 }  // namespace
