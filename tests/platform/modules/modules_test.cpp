@@ -33,7 +33,8 @@ TEST(ModulesTest, LibrariesAreFoundByAnySpellingOfTheirName) {
     EXPECT_NE(GetModuleHandleW(L"dxgi"), d3d11);
     EXPECT_NE(GetModuleHandleW(nullptr), d3d11);
 
-    for (LPCSTR missing : {"nosuch.dll", "d3d11.dll.dll", "d3d12.dll", "d3d11.lib", ""}) {
+    for (LPCSTR missing : {"nosuch.dll", "d3d11.dll.dll", "d3d12.dll", "d3d11.lib", "", "d3d10_1.dll", "d2d1.dll",
+                           "dwrite.dll"}) {
         SetLastError(0);
         EXPECT_EQ(LoadLibraryA(missing), nullptr) << missing;
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND)) << missing;
