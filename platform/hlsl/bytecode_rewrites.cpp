@@ -18,11 +18,17 @@ enum : std::uint32_t {
     kCut = 9,
     kEmit = 19,
     kEmitThenCut = 20,
+    kBreakc = 3,
+    kEndloop = 22,
     kIadd = 30,
+    kIeq = 32,
     kImad = 35,
     kImul = 38,
     kIneg = 40,
+    kImax = 36,
+    kImin = 37,
     kIshr = 42,
+    kLoop = 48,
     kMov = 54,
     kMovc = 55,
     kUlt = 79,
@@ -40,10 +46,17 @@ enum : std::uint32_t {
     kUsubb = 133,
     kFirstbitHi = 135,
     kFirstbitShi = 137,
+    kAtomicImax = 174,
+    kAtomicImin = 175,
+    kImmAtomicIadd = 180,
+    kImmAtomicCmpExch = 185,
+    kImmAtomicImax = 186,
+    kImmAtomicImin = 187,
 };
 
 constexpr std::uint32_t kTempOperand = 0, kImmediate32Operand = 4, kNullOperand = 13;
 constexpr std::uint32_t kExtended = 1u << 31;
+constexpr std::uint32_t kTestNonZero = 1u << 18;
 constexpr std::size_t kHeaderTokens = 2;  // the version and the length
 constexpr std::size_t kMaxInstructionTokens = 127;
 constexpr std::uint32_t kMaxTemps = 4096;
@@ -205,7 +218,8 @@ private:
     static bool isRewritten(std::uint32_t opcode) {
         switch (opcode) {
             case kUmad: case kEmitThenCut: case kEmitThenCutStream: case kUaddc: case kUsubb:
-            case kFirstbitHi: case kFirstbitShi: case kUmul: case kImul: return true;
+            case kFirstbitHi: case kFirstbitShi: case kUmul: case kImul: case kAtomicImax: case kAtomicImin:
+            case kImmAtomicImax: case kImmAtomicImin: return true;
             default: return false;
         }
     }
@@ -269,6 +283,14 @@ private:
                 if (operands.size() != 4) return std::nullopt;
                 if (isNull(operands[0])) return opcode == kUmul ? renamed(at, length, kImul) : false;
                 return wideProduct(opcode == kImul);
+            case kAtomicImax:
+            case kAtomicImin:
+                if (operands.size() != 3) return std::nullopt;
+                return signedAtomic(opcode == kAtomicImax ? kImax : kImin, nullptr, 0);
+            case kImmAtomicImax:
+            case kImmAtomicImin:
+                if (operands.size() != 4) return std::nullopt;
+                return signedAtomic(opcode == kImmAtomicImax ? kImax : kImin, &operands[0], 1);
             default:
                 return false;
         }
@@ -344,6 +366,34 @@ private:
         if (!append(out, kUlt, {&foundWritten, &countRead, &bits}) ||
             !append(out, kMovc, {&result, &foundRead, &countRead, &none})) {
             return std::nullopt;
+        }
+        return true;
+    }
+
+    // atomic_imin and atomic_imax (and their imm_ forms, which return the value the memory held
+    // before): the translation compares unsigned, so the signed extreme is swapped in with
+    // imm_atomic_cmp_exch, again with the value found until no other write came between.
+    std::optional<bool> signedAtomic(std::uint32_t extreme, const Tokens* original, std::size_t first) {
+        const Tokens &memory = operands[first], &address = operands[first + 1];
+        const std::optional<Tokens> value = componentOf(operands[first + 2], 0);
+        const auto temps = freshTemps<3>();
+        if (!value || !temps) return std::nullopt;
+        const auto [held, wanted, seen] = *temps;
+        const Tokens heldWritten = tempWritten(held, 1), heldRead = tempRead(held, 1);
+        const Tokens wantedWritten = tempWritten(wanted, 1), wantedRead = tempRead(wanted, 1);
+        const Tokens seenWritten = tempWritten(seen, 1), seenRead = tempRead(seen, 1), zero = immediate(0);
+        const bool made = append(out, kImmAtomicIadd, {&heldWritten, &memory, &address, &zero}) &&
+                          append(out, kLoop, {}) &&
+                          append(out, extreme, {&wantedWritten, &heldRead, &*value}) &&
+                          append(out, kImmAtomicCmpExch, {&seenWritten, &memory, &address, &heldRead, &wantedRead}) &&
+                          append(out, kIeq, {&wantedWritten, &seenRead, &heldRead}) &&
+                          append(out, kBreakc | kTestNonZero, {&wantedRead}) &&
+                          append(out, kMov, {&heldWritten, &seenRead}) &&
+                          append(out, kEndloop, {});
+        if (!made) return std::nullopt;
+        if (original && !isNull(*original)) {
+            const Tokens result = tempRead(held, 1);
+            if (!append(out, kMov, {original, &result})) return std::nullopt;
         }
         return true;
     }

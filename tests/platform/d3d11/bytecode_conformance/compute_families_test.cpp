@@ -235,8 +235,11 @@ TEST_F(ComputeFamilies, UavAtomics) {
         {"atomic umax umin imax imin",
          "atomic_umax u0, l(0), vThreadIDInGroupFlattened\natomic_umin u0, l(4), vThreadIDInGroupFlattened\n"
          "ineg r0.x, vThreadIDInGroupFlattened\natomic_imin u0, l(8), r0.x\natomic_imax u0, l(12), r0.x",
-         {7, 0, std::uint32_t(-7), 0},
-         "atomic_imin and atomic_imax on a raw UAV compare unsigned in the translation: they read 0 and -1"},
+         {7, 0, std::uint32_t(-7), 0}},
+        {"imm_atomic_imin imm_atomic_imax compare signed and return what was there",
+         "imm_atomic_imin r0.x, u0, l(8), l(-2)\natomic_umax u0, l(12), r0.x\n"
+         "imm_atomic_imax r0.y, u0, l(0), l(-1)\natomic_or u0, l(4), r0.y",
+         {0, 0, 0xFFFFFFFEu, 0xFFFFFFFEu}},
         {"atomic_cmp_store", "atomic_cmp_store u0, l(0), l(0), l(9)\natomic_cmp_store u0, l(4), l(5), l(9)",
          {9, 0, 0, 0}},
         {"imm_atomic_iadd returns distinct old values",
@@ -269,6 +272,11 @@ TEST_F(ComputeFamilies, TypedUavsAndCounters) {
          "store_uav_typed u1.xyzw, r3.xxxx, r0.xxxx\nld_uav_typed r1.x, r3.xxxx, u1.xyzw\nishl r2.x, r3.x, l(2)\n"
          "store_raw u0.x, r2.x, r1.x",
          {0, 3, 6, 9, 12, 15, 18, 21}, nullptr},
+        // The slot row one stored 0 in: after the first thread's, each finds -2 there.
+        {"imm_atomic_imin on a typed UAV compares signed",
+         "imm_atomic_imin r0.x, u1, l(0), l(-2)\natomic_umax u0, l(0), r0.x", {0xFFFFFFFEu, 0, 0, 0, 0, 0, 0, 0},
+         "the immediate atomics on a typed UAV buffer return 0 in the translation (imm_atomic_iadd and "
+         "imm_atomic_cmp_exch alike), so the value each thread finds reads 0"},
         {"imm_atomic_alloc hands out each slot once",
          "imm_atomic_alloc r0.x, u2\nishl r0.y, l(1), r0.x\natomic_or u0, l(0), r0.y\n"
          "store_structured u2.x, r0.x, l(0), vThreadIDInGroupFlattened",
