@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "hlsl/part_reader.h"
+#include "hlsl/subroutine_inlining.h"
 #include "hlsl/tpf/tpf_opcodes.h"
 
 namespace platform::hlsl {
@@ -466,7 +467,10 @@ std::optional<std::vector<std::uint8_t>> withTranslatableInstructions(const std:
             const std::size_t count = std::min<std::size_t>(in.u32(4), part.size / 4);
             std::vector<std::uint32_t> tokens(count);
             for (std::size_t i = 0; i < count; ++i) tokens[i] = in.u32(4 * i);
-            if (const std::optional<Tokens> rewritten = Rewriter(tokens).run()) {
+            const std::optional<Tokens> inlined = withSubroutinesInlined(tokens);
+            std::optional<Tokens> rewritten = Rewriter(inlined ? *inlined : tokens).run();
+            if (!rewritten) rewritten = inlined;
+            if (rewritten) {
                 // The part's bytes past the program, if any, stay after it.
                 std::vector<std::uint8_t> bytes(4 * rewritten->size());
                 for (std::size_t i = 0; i < rewritten->size(); ++i) {

@@ -10,6 +10,7 @@
 // - emitThenCut and emitThenCut_stream, which it refuses: emit then cut, of the same stream.
 // - atomic_imin and atomic_imax (and imm_atomic_imin, imm_atomic_imax), which compare unsigned
 //   in the translation: a loop of imm_atomic_cmp_exch that swaps in the signed extreme.
+// Subroutines are inlined first (subroutine_inlining.h), since the translator refuses call.
 // Results go to temporaries added to the program's (or the hull shader phase's) dcl_temps and
 // then to the destinations, so a destination may also be a source.
 #pragma once

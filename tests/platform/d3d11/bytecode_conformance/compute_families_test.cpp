@@ -175,12 +175,18 @@ TEST_F(ComputeFamilies, FlowControl) {
          "default\n  mov r0.x, l(30)\n  break\nendswitch\n"
          "switch cb0[3].w\ncase l(1)\n  mov r0.y, l(10)\n  break\ndefault\n  mov r0.y, l(30)\n  break\nendswitch",
          {20, 30, 0, 0}},
-        {"call", "call l0\nstore_raw u0.xyzw, l(0), r0.xyzw\nret\nlabel l0\nmov r0.x, l(42)\nret", {42, 0, 0, 0},
-         "libvkd3d-shader 1.2 does not know call: CreateComputeShader returns E_INVALIDARG"},
+        {"call", "call l0\nstore_raw u0.xyzw, l(0), r0.xyzw\nret\nlabel l0\nmov r0.x, l(42)\nret", {42, 0, 0, 0}},
         {"call label",
          "call l0\ncallc_nz cb0[3].x, l1\ncallc_z cb0[3].x, l1\nstore_raw u0.xyzw, l(0), r0.xyzw\nret\n"
          "label l0\nmov r0.x, l(42)\nret\nlabel l1\niadd r0.y, r0.y, l(1)\nret",
-         {42, 1, 0, 0}, "libvkd3d-shader 1.2 does not know call or callc: CreateComputeShader returns E_INVALIDARG"},
+         {42, 1, 0, 0}},
+        {"subroutines returning early and calling each other",
+         "mov r1.x, l(0)\nloop\n  uge r1.y, r1.x, l(3)\n  breakc_nz r1.y\n  call l0\n  iadd r1.x, r1.x, l(1)\nendloop\n"
+         "callc_nz cb0[3].y, l1\nstore_raw u0.xyzw, l(0), r0.xyzw\nret\n"
+         "label l0\niadd r0.x, r0.x, l(1)\nieq r1.z, r1.x, l(1)\nretc_nz r1.z\niadd r0.y, r0.y, l(10)\nret\n"
+         "label l1\ncall l2\nif_nz cb0[3].y\n  ret\nendif\nmov r0.w, l(99)\nret\n"
+         "label l2\nmov r0.z, l(7)\nret",
+         {3, 20, 7, 0}},
         {"retc", "mov r0.x, l(5)\nstore_raw u0.xyzw, l(0), r0.xyzw\nretc_nz cb0[3].y\nmov r0.x, l(6)", {5, 0, 0, 0}},
     });
 }
@@ -441,6 +447,9 @@ TEST_F(ComputeFamilies, ThreadGroupGroupsharedAndRegisterLimits) {
         {"dcl_sampler s15, mode_default\ndcl_thread_group 1, 1, 1", S_OK},
         {"dcl_sampler s16, mode_default\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
         {"dcl_uav_raw u64\ndcl_thread_group 1, 1, 1", E_INVALIDARG},
+        // Subroutines that call themselves, directly and through another.
+        {"dcl_thread_group 1, 1, 1\ncall l0\nret\nlabel l0\ncall l0\nret", E_INVALIDARG},
+        {"dcl_thread_group 1, 1, 1\ncall l0\nret\nlabel l0\ncallc_nz l(1), l1\nret\nlabel l1\ncall l0\nret", E_INVALIDARG},
     };
     for (const auto& row : kRows) {
         const std::vector<std::uint8_t> blob = tpf_test::assembleBlob(std::string("cs_5_0\ndcl_uav_raw u0\n") +

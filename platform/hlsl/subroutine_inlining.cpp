@@ -1,0 +1,186 @@
+#include "hlsl/subroutine_inlining.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace platform::hlsl {
+namespace {
+
+using Tokens = std::vector<std::uint32_t>;
+
+// Opcodes of the token format.
+enum : std::uint32_t {
+    kBreak = 2,
+    kBreakc = 3,
+    kCall = 4,
+    kCallc = 5,
+    kEndif = 21,
+    kEndloop = 22,
+    kEndswitch = 23,
+    kIf = 31,
+    kLabel = 44,
+    kLoop = 48,
+    kCustomData = 53,
+    kRet = 62,
+    kRetc = 63,
+    kSwitch = 76,
+};
+
+constexpr std::uint32_t kLabelOperand = 10, kImmediate32Operand = 4;
+constexpr std::uint32_t kTestNonZero = 1u << 18;
+constexpr std::size_t kHeaderTokens = 2;
+constexpr int kMaxCallDepth = 32;
+
+std::uint32_t opcodeOf(std::uint32_t token) { return token & 0x7FF; }
+std::uint32_t withOpcode(std::uint32_t token, std::uint32_t opcode) { return (token & ~0x7FFu) | opcode; }
+constexpr std::uint32_t alone(std::uint32_t opcode) { return opcode | 1u << 24; }
+
+struct Instruction {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::uint32_t opcode = 0;
+};
+
+struct Body {
+    std::size_t first = 0, last = 0;  // instructions, the ret that ends it excluded
+    bool returnsEarly = false;
+};
+
+class Inliner {
+public:
+    explicit Inliner(const Tokens& tokens) : in(tokens) {}
+
+    std::optional<Tokens> run() {
+        if (in.size() < kHeaderTokens || !walk()) return std::nullopt;
+        const bool calls = std::any_of(instructions.begin(), instructions.end(),
+                                       [](const Instruction& i) { return i.opcode == kCall || i.opcode == kCallc; });
+        if (!calls) return std::nullopt;
+        std::size_t mainEnd = instructions.size();
+        for (std::size_t i = 0; i < instructions.size(); ++i) {
+            if (instructions[i].opcode != kLabel) continue;
+            mainEnd = std::min(mainEnd, i);
+            const std::optional<std::uint32_t> label = labelAt(instructions[i].at + 1, instructions[i].at + instructions[i].length);
+            if (!label || bodies.count(*label)) return std::nullopt;
+            std::size_t next = i + 1;
+            while (next < instructions.size() && instructions[next].opcode != kLabel) ++next;
+            const std::optional<Body> body = bodyOf(i + 1, next);
+            if (!body) return std::nullopt;
+            bodies[*label] = *body;
+        }
+        out.assign(in.begin(), in.begin() + kHeaderTokens);
+        if (!expand(0, mainEnd, 0, false)) return std::nullopt;
+        out[1] = std::uint32_t(out.size());
+        return out;
+    }
+
+private:
+    bool walk() {
+        const std::size_t end = std::min<std::size_t>(in[1], in.size());
+        for (std::size_t at = kHeaderTokens; at < end;) {
+            const std::uint32_t opcode = opcodeOf(in[at]);
+            std::size_t length = (in[at] >> 24) & 0x7F;
+            if (opcode == kCustomData) {
+                if (at + 1 >= end) return false;
+                length = in[at + 1];
+            }
+            if (length == 0 || length > end - at) return false;
+            instructions.push_back({at, length, opcode});
+            at += length;
+        }
+        return true;
+    }
+
+    // The label of the operand at `at`, which must fill the instruction up to `end`.
+    std::optional<std::uint32_t> labelAt(std::size_t at, std::size_t end) const {
+        if (end != at + 2) return std::nullopt;
+        const std::uint32_t token = in[at];
+        // A label: no components, one immediate 32-bit index, no extended token.
+        if (((token >> 12) & 0xFF) != kLabelOperand || ((token >> 20) & 3) != 1 || ((token >> 22) & 7) != 0 ||
+            (token & (1u << 31))) {
+            return std::nullopt;
+        }
+        return in[at + 1];
+    }
+
+    // The subroutine of instructions from `first`, up to its first ret outside all flow control
+    // (what follows it before `last`, the next label, is never run); whether it returns before
+    // that, nothing when it does so inside a loop or switch of its own or has no such ret.
+    std::optional<Body> bodyOf(std::size_t first, std::size_t last) const {
+        int blocks = 0, breakable = 0;  // open if, loop and switch blocks; loops and switches among them
+        bool early = false;
+        for (std::size_t i = first; i < last; ++i) {
+            const std::uint32_t opcode = instructions[i].opcode;
+            if (opcode == kIf || opcode == kLoop || opcode == kSwitch) ++blocks;
+            if (opcode == kEndif || opcode == kEndloop || opcode == kEndswitch) --blocks;
+            if (opcode == kLoop || opcode == kSwitch) ++breakable;
+            if (opcode == kEndloop || opcode == kEndswitch) --breakable;
+            if (opcode == kRet && blocks == 0) return Body{first, i, early};
+            if (opcode == kRet || opcode == kRetc) {
+                if (breakable != 0) return std::nullopt;
+                early = true;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Copies instructions [first, last) with their calls replaced; `inLoop` makes ret and retc
+    // the break out of the loop a body that returns early runs in.
+    bool expand(std::size_t first, std::size_t last, int depth, bool inLoop) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Instruction& instruction = instructions[i];
+            const auto tokens = in.begin() + std::ptrdiff_t(instruction.at);
+            const std::size_t end = instruction.at + instruction.length;
+            if (instruction.opcode == kCall) {
+                const std::optional<std::uint32_t> label = labelAt(instruction.at + 1, end);
+                if (!label || !inlined(*label, depth)) return false;
+            } else if (instruction.opcode == kCallc) {
+                if (instruction.length < 4) return false;
+                const std::optional<std::uint32_t> label = labelAt(end - 2, end);
+                if (!label) return false;
+                // if_z or if_nz of the same condition.
+                out.push_back(kIf | (in[instruction.at] & kTestNonZero) | std::uint32_t(instruction.length - 2) << 24);
+                out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length - 2));
+                if (!inlined(*label, depth)) return false;
+                out.push_back(alone(kEndif));
+            } else if (inLoop && instruction.opcode == kRet) {
+                out.push_back(alone(kBreak));
+            } else if (inLoop && instruction.opcode == kRetc) {
+                out.push_back(withOpcode(in[instruction.at], kBreakc));
+                out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length));
+            } else {
+                out.insert(out.end(), tokens, tokens + std::ptrdiff_t(instruction.length));
+            }
+            if (out.size() > kMaxInlinedTokens) return false;
+        }
+        return true;
+    }
+
+    bool inlined(std::uint32_t label, int depth) {
+        const auto body = bodies.find(label);
+        if (body == bodies.end() || depth >= kMaxCallDepth || !active.insert(label).second) return false;
+        const bool early = body->second.returnsEarly;
+        if (early) out.push_back(alone(kLoop));
+        if (!expand(body->second.first, body->second.last, depth + 1, early)) return false;
+        // The loop runs once: a conditional break of a true condition closes it, which the
+        // translator gives a block to continue from, as it does not an unconditional one.
+        if (early) out.insert(out.end(), {kBreakc | kTestNonZero | 3u << 24, 1u | kImmediate32Operand << 12, 0xFFFFFFFFu,
+                                          alone(kEndloop)});
+        active.erase(label);
+        return true;
+    }
+
+    const Tokens& in;
+    std::vector<Instruction> instructions;
+    std::unordered_map<std::uint32_t, Body> bodies;
+    std::unordered_set<std::uint32_t> active;  // the subroutines being inlined, to find recursion
+    Tokens out;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::uint32_t>> withSubroutinesInlined(const std::vector<std::uint32_t>& tokens) {
+    return Inliner(tokens).run();
+}
+
+}  // namespace platform::hlsl
