@@ -12,6 +12,9 @@
 #define CALLBACK
 #define APIENTRY
 #define STDMETHODCALLTYPE
+#define STDAPICALLTYPE
+#define FAR
+#define NEAR
 #define CONST const
 
 typedef int BOOL;
@@ -58,6 +61,9 @@ typedef const wchar_t* LPCWSTR;
 typedef LONG HRESULT;
 typedef DWORD* LPDWORD;
 typedef BOOL* LPBOOL;
+typedef BYTE* PBYTE;
+typedef BYTE* LPBYTE;
+typedef UINT* PUINT;
 
 #ifndef TRUE
 #define TRUE 1

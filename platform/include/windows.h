@@ -9,4 +9,6 @@
 #include "winbase.h"
 #include "wingdi.h"
 #include "winuser.h"
+#include "winreg.h"
+#include "winver.h"
 #include "msvc_crt.h"
