@@ -116,7 +116,74 @@ LCID WINAPI GetSystemDefaultLCID();
 UINT WINAPI GetACP();
 UINT WINAPI GetOEMCP();
 
+
+// What GetLocaleInfo reports. The layer knows one locale, English (United States), under its
+// own identifier (0x0409) and the default ones (LOCALE_USER_DEFAULT, LOCALE_SYSTEM_DEFAULT,
+// LOCALE_CUSTOM_DEFAULT, LOCALE_NEUTRAL). Its ANSI, OEM and Macintosh code pages are UTF-8, as
+// on a Windows set to use UTF-8 for all narrow text, so a program that takes its conversions'
+// code page from the locale converts as the rest of the layer does.
+typedef DWORD LCTYPE;
+
+#define LOCALE_NOUSEROVERRIDE 0x80000000
+#define LOCALE_USE_CP_ACP 0x40000000
+#define LOCALE_RETURN_NUMBER 0x20000000
+#define LOCALE_RETURN_GENITIVE_NAMES 0x10000000
+#define LOCALE_ALLOW_NEUTRAL_NAMES 0x08000000
+
+#define LOCALE_ILANGUAGE 0x00000001
+#define LOCALE_SLANGUAGE 0x00000002
+#define LOCALE_SLOCALIZEDDISPLAYNAME 0x00000002
+#define LOCALE_SABBREVLANGNAME 0x00000003
+#define LOCALE_SNATIVELANGNAME 0x00000004
+#define LOCALE_SNATIVELANGUAGENAME 0x00000004
+#define LOCALE_ICOUNTRY 0x00000005
+#define LOCALE_SCOUNTRY 0x00000006
+#define LOCALE_SLOCALIZEDCOUNTRYNAME 0x00000006
+#define LOCALE_SABBREVCTRYNAME 0x00000007
+#define LOCALE_SNATIVECTRYNAME 0x00000008
+#define LOCALE_SNATIVECOUNTRYNAME 0x00000008
+#define LOCALE_IDEFAULTLANGUAGE 0x00000009
+#define LOCALE_IDEFAULTCOUNTRY 0x0000000A
+#define LOCALE_IDEFAULTCODEPAGE 0x0000000B
+#define LOCALE_SLIST 0x0000000C
+#define LOCALE_IMEASURE 0x0000000D
+#define LOCALE_SDECIMAL 0x0000000E
+#define LOCALE_STHOUSAND 0x0000000F
+#define LOCALE_SGROUPING 0x00000010
+#define LOCALE_IDIGITS 0x00000011
+#define LOCALE_ILZERO 0x00000012
+#define LOCALE_SNATIVEDIGITS 0x00000013
+#define LOCALE_SCURRENCY 0x00000014
+#define LOCALE_SINTLSYMBOL 0x00000015
+#define LOCALE_SISO639LANGNAME 0x00000059
+#define LOCALE_SISO3166CTRYNAME 0x0000005A
+#define LOCALE_SNAME 0x0000005C
+#define LOCALE_SENGLISHDISPLAYNAME 0x00000072
+#define LOCALE_SENGLANGUAGE 0x00001001
+#define LOCALE_SENGLISHLANGUAGENAME 0x00001001
+#define LOCALE_SENGCOUNTRY 0x00001002
+#define LOCALE_SENGLISHCOUNTRYNAME 0x00001002
+#define LOCALE_IDEFAULTANSICODEPAGE 0x00001004
+#define LOCALE_IDEFAULTMACCODEPAGE 0x00001011
+
+#define LOCALE_CUSTOM_DEFAULT (MAKELCID(MAKELANGID(LANG_NEUTRAL, SUBLANG_CUSTOM_DEFAULT), SORT_DEFAULT))
+
+// The count of characters written, the null included (or needed, when the buffer count is 0);
+// 0 on failure: ERROR_INSUFFICIENT_BUFFER, ERROR_INVALID_FLAGS for a value the layer does not
+// know or LOCALE_RETURN_NUMBER on a text value, ERROR_INVALID_PARAMETER for another locale or a
+// bad buffer. LOCALE_RETURN_NUMBER writes the value as a DWORD.
+int WINAPI GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int dataCount);
+int WINAPI GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int dataCount);
+int WINAPI GetLocaleInfoEx(LPCWSTR localeName, LCTYPE type, LPWSTR data, int dataCount);
+
+// Lead bytes exist only in the double-byte code pages (932, 936, 949, 950 and 1361), none of
+// which the layer serves: FALSE for every byte of the code pages it serves, FALSE with
+// ERROR_INVALID_PARAMETER for any other code page.
+BOOL WINAPI IsDBCSLeadByteEx(UINT codePage, BYTE testChar);
+BOOL WINAPI IsDBCSLeadByte(BYTE testChar);
+
 #define CompareString CompareStringW
+#define GetLocaleInfo GetLocaleInfoW
 #define lstrcmp lstrcmpW
 #define lstrcmpi lstrcmpiW
 #define lstrlen lstrlenW

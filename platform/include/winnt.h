@@ -25,6 +25,12 @@
 typedef WCHAR TCHAR;
 typedef LPWSTR LPTSTR;
 typedef LPCWSTR LPCTSTR;
+typedef LPWSTR PTSTR;
+typedef LPCWSTR PCTSTR;
+typedef LPSTR PSTR;
+typedef LPCSTR PCSTR;
+typedef LPWSTR PWSTR;
+typedef LPCWSTR PCWSTR;
 #define __TEXT(quote) L##quote
 #define TEXT(quote) __TEXT(quote)
 

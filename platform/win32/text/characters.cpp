@@ -39,6 +39,16 @@ LPSTR mapNarrow(LPSTR text, Map map) {
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+bool continuesSequence(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// How many continuation bytes a UTF-8 lead byte announces.
+int continuationsAfter(char byte) {
+    const auto lead = static_cast<unsigned char>(byte);
+    if (lead >= 0xF0 && lead < 0xF8) return 3;
+    if (lead >= 0xE0) return lead < 0xF0 ? 2 : 0;
+    return lead >= 0xC0 ? 1 : 0;
+}
+
 }  // namespace
 
 LPWSTR WINAPI CharUpperW(LPWSTR text) { return mapWide(text, platform::upperCase); }
@@ -52,6 +62,34 @@ DWORD WINAPI CharLowerBuffW(LPWSTR text, DWORD length) { return mapWideCount(tex
 LPSTR WINAPI CharUpperA(LPSTR text) { return mapNarrow(text, asciiUpper); }
 
 LPSTR WINAPI CharLowerA(LPSTR text) { return mapNarrow(text, asciiLower); }
+
+LPWSTR WINAPI CharNextW(LPCWSTR current) {
+    if (current == nullptr) return nullptr;
+    return const_cast<LPWSTR>(*current != 0 ? current + 1 : current);
+}
+
+LPWSTR WINAPI CharPrevW(LPCWSTR start, LPCWSTR current) {
+    if (current == nullptr) return nullptr;
+    return const_cast<LPWSTR>(start != nullptr && current > start ? current - 1 : current);
+}
+
+LPSTR WINAPI CharNextA(LPCSTR current) {
+    if (current == nullptr) return nullptr;
+    if (*current == 0) return const_cast<LPSTR>(current);
+    const int continuations = continuationsAfter(*current);
+    LPCSTR next = current + 1;
+    for (int i = 0; i < continuations && continuesSequence(*next); ++i) ++next;
+    return const_cast<LPSTR>(next);
+}
+
+LPSTR WINAPI CharPrevA(LPCSTR start, LPCSTR current) {
+    if (current == nullptr) return nullptr;
+    if (start == nullptr || current <= start) return const_cast<LPSTR>(current);
+    LPCSTR previous = current - 1;
+    // A sequence is at most four bytes: step back over at most three continuation bytes.
+    for (int i = 0; i < 3 && previous > start && continuesSequence(*previous); ++i) --previous;
+    return const_cast<LPSTR>(CharNextA(previous) == current ? previous : current - 1);
+}
 
 BOOL WINAPI IsCharAlphaW(WCHAR character) { return platform::isAlphabetic(character) ? TRUE : FALSE; }
 

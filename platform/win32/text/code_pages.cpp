@@ -1,5 +1,6 @@
 // MultiByteToWideChar and WideCharToMultiByte. The ANSI, OEM and thread code pages are UTF-8, as
-// all narrow text of the layer is; US-ASCII (20127) and ISO 8859-1 (28591) are served too.
+// all narrow text of the layer is; US-ASCII (20127) and ISO 8859-1 (28591) are served too. None
+// of them is a double-byte code page, so none has lead bytes.
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -116,6 +117,13 @@ int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideText, int
     }
     return deliver(converted, multiByteText, multiByteCount);
 }
+
+BOOL WINAPI IsDBCSLeadByteEx(UINT codePage, BYTE) {
+    if (!served(codePage)) return failWith(ERROR_INVALID_PARAMETER, FALSE);
+    return FALSE;
+}
+
+BOOL WINAPI IsDBCSLeadByte(BYTE testChar) { return IsDBCSLeadByteEx(CP_ACP, testChar); }
 
 UINT WINAPI GetACP() { return CP_UTF8; }
 
