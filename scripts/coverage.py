@@ -10,7 +10,8 @@ platform/:
                     messages naming what is not offered;
   refused         - implemented as a refusal with the documented code for what cannot exist here;
   not served      - an interface declared for programs that ask for it and fall back when
-                    QueryInterface answers E_NOINTERFACE, as an older Windows does;
+                    QueryInterface answers E_NOINTERFACE, or CoCreateInstance
+                    REGDB_E_CLASSNOTREG, as an older Windows or one without the component does;
   declared only   - declared, with nothing behind it (a program that calls it does not link).
 Calls that porters look for but the headers do not declare are listed as not declared.
 
@@ -49,7 +50,7 @@ REFUSALS = ("E_NOTIMPL", "DXGI_ERROR_UNSUPPORTED", "DXGI_ERROR_NOT_CURRENTLY_AVA
 FAMILIES_BY_HEADER = [
     ("DirectXMath and DirectXCollision", r"^(directxmath/|directxcollision/|DirectX(Math|Colors|Collision|PackedVector)\.h)"),
     ("Texture loaders", r"^(DDS|WIC)TextureLoader\.h$"),
-    ("COM and WIC", r"^(wincodec|combaseapi|objbase|objidl|propidl|unknwn|wrl)"),
+    ("COM and WIC", r"^(wincodec|combaseapi|objbase|objidl|propidl|oleauto|oaidl|msctf|unknwn|wrl)"),
     ("Win32 windowing", r"^(winuser|windowsx|wingdi|dwmapi|imm|commctrl|commdlg)"),
     ("Win32 files", r"^(fileapi|handleapi)\.h$"),
     ("Win32 threads and synchronisation", r"^(synchapi|processthreadsapi|interlockedapi|process)\.h$"),
@@ -311,7 +312,8 @@ def render(rows, sought_missing):
              "documented; **served, limited**: implemented, with the arguments named refused with",
              "`E_NOTIMPL`; **refused**: answers with the documented code for what cannot exist on this",
              "system; **not served**: an interface declared for programs that ask for it and fall back",
-             "when `QueryInterface` answers `E_NOINTERFACE`, as on an older Windows; **declared",
+             "when `QueryInterface` answers `E_NOINTERFACE` (or `CoCreateInstance`",
+             "`REGDB_E_CLASSNOTREG`), as on an older Windows or one without the component; **declared",
              "only**: declared, with no implementation; **not declared**: no header",
              "declares it; **the program's own**: what the program supplies (its entry point, the",
              "callbacks it hands the layer).", ""]

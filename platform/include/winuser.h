@@ -124,7 +124,18 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define VK_MENU 0x12
 #define VK_PAUSE 0x13
 #define VK_CAPITAL 0x14
+// The input-method keys of Japanese and Korean keyboards.
+#define VK_KANA 0x15
+#define VK_HANGUL 0x15
+#define VK_JUNJA 0x17
+#define VK_FINAL 0x18
+#define VK_HANJA 0x19
+#define VK_KANJI 0x19
 #define VK_ESCAPE 0x1B
+#define VK_CONVERT 0x1C
+#define VK_NONCONVERT 0x1D
+#define VK_ACCEPT 0x1E
+#define VK_MODECHANGE 0x1F
 #define VK_SPACE 0x20
 #define VK_PRIOR 0x21
 #define VK_NEXT 0x22
@@ -206,6 +217,8 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define VK_OEM_7 0xDE
 #define VK_OEM_8 0xDF
 #define VK_OEM_102 0xE2
+// The key an input method took for its composition, as a window's WM_KEYDOWN sees it.
+#define VK_PROCESSKEY 0xE5
 
 // ---- Window classes and windows ----
 #define CS_VREDRAW 0x0001
