@@ -116,9 +116,14 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
         error = "the bytecode breaks a limit: " + limit;
         return std::nullopt;
     }
-    const std::optional<std::vector<std::uint8_t>> rewritten = withTranslatableInstructions(parts);
-    FrontEndResult translated = rewritten ? translateBytecodeIsolated(rewritten->data(), rewritten->size())
-                                          : translateBytecodeIsolated(data, size);
+    const TranslatableBytecode rewritten = withTranslatableInstructions(parts);
+    if (!rewritten.refusal.empty()) {
+        error = "the bytecode cannot run: " + rewritten.refusal;
+        return std::nullopt;
+    }
+    FrontEndResult translated = rewritten.container
+                                    ? translateBytecodeIsolated(rewritten.container->data(), rewritten.container->size())
+                                    : translateBytecodeIsolated(data, size);
     if (!translated.succeeded) {
         error = "the bytecode cannot be translated: " + translated.log;
         return std::nullopt;

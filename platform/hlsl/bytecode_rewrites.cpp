@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string>
 
 #include "hlsl/part_reader.h"
 #include "hlsl/subroutine_inlining.h"
@@ -206,6 +207,10 @@ public:
             } else {
                 out.resize(before);
                 out.insert(out.end(), in.begin() + at, in.begin() + at + length);
+            }
+            if (out.size() > kMaxRewrittenTokens) {
+                refusal = "the program passes " + std::to_string(kMaxRewrittenTokens) + " tokens once rewritten";
+                return std::nullopt;
             }
             at += length;
         }
@@ -447,6 +452,10 @@ private:
         return true;
     }
 
+public:
+    std::string refusal;  // why the program cannot run, when it cannot
+
+private:
     const Tokens& in;
     Tokens out;
     std::vector<Tokens> operands;
@@ -456,7 +465,8 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> withTranslatableInstructions(const std::vector<dxbc::Part>& parts) {
+TranslatableBytecode withTranslatableInstructions(const std::vector<dxbc::Part>& parts) {
+    TranslatableBytecode result;
     std::vector<dxbc::OwnedPart> owned;
     bool changed = false;
     for (const dxbc::Part& part : parts) {
@@ -467,9 +477,18 @@ std::optional<std::vector<std::uint8_t>> withTranslatableInstructions(const std:
             const std::size_t count = std::min<std::size_t>(in.u32(4), part.size / 4);
             std::vector<std::uint32_t> tokens(count);
             for (std::size_t i = 0; i < count; ++i) tokens[i] = in.u32(4 * i);
-            const std::optional<Tokens> inlined = withSubroutinesInlined(tokens);
-            std::optional<Tokens> rewritten = Rewriter(inlined ? *inlined : tokens).run();
-            if (!rewritten) rewritten = inlined;
+            InlinedSubroutines inlined = withSubroutinesInlined(tokens);
+            if (!inlined.refusal.empty()) {
+                result.refusal = std::move(inlined.refusal);
+                return result;
+            }
+            Rewriter rewriter(inlined.tokens ? *inlined.tokens : tokens);
+            std::optional<Tokens> rewritten = rewriter.run();
+            if (!rewriter.refusal.empty()) {
+                result.refusal = std::move(rewriter.refusal);
+                return result;
+            }
+            if (!rewritten) rewritten = std::move(inlined.tokens);
             if (rewritten) {
                 // The part's bytes past the program, if any, stay after it.
                 std::vector<std::uint8_t> bytes(4 * rewritten->size());
@@ -483,8 +502,8 @@ std::optional<std::vector<std::uint8_t>> withTranslatableInstructions(const std:
         }
         owned.push_back(std::move(copy));
     }
-    if (!changed) return std::nullopt;
-    return dxbc::build(owned);
+    if (changed) result.container = dxbc::build(owned);
+    return result;
 }
 
 }  // namespace platform::hlsl

@@ -18,14 +18,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hlsl/dxbc_container.h"
 
 namespace platform::hlsl {
 
-// The container with its bytecode rewritten and its checksum made again, or nothing when no
-// instruction needs it (or the token stream cannot be walked; the translator then judges it).
-std::optional<std::vector<std::uint8_t>> withTranslatableInstructions(const std::vector<dxbc::Part>& parts);
+struct TranslatableBytecode {
+    // The container with its bytecode rewritten and its checksum made again; nothing when no
+    // instruction needs it (or the token stream cannot be walked: the translator then judges it).
+    std::optional<std::vector<std::uint8_t>> container;
+    std::string refusal;  // why the program cannot run, when it cannot
+};
+
+TranslatableBytecode withTranslatableInstructions(const std::vector<dxbc::Part>& parts);
 
 }  // namespace platform::hlsl

@@ -1,6 +1,7 @@
 #include "hlsl/subroutine_inlining.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -151,14 +152,24 @@ private:
             } else {
                 out.insert(out.end(), tokens, tokens + std::ptrdiff_t(instruction.length));
             }
-            if (out.size() > kMaxInlinedTokens) return false;
+            if (out.size() > kMaxRewrittenTokens) {
+                refusal = "the program passes " + std::to_string(kMaxRewrittenTokens) + " tokens with its subroutines inlined";
+                return false;
+            }
         }
         return true;
     }
 
     bool inlined(std::uint32_t label, int depth) {
         const auto body = bodies.find(label);
-        if (body == bodies.end() || depth >= kMaxCallDepth || !active.insert(label).second) return false;
+        if (body == bodies.end()) return false;
+        if (active.count(label)) {
+            refusal = "subroutine l" + std::to_string(label) + " calls itself";
+            return false;
+        }
+        // With 32 returns pending, a call is skipped over.
+        if (depth >= kMaxCallDepth) return true;
+        active.insert(label);
         const bool early = body->second.returnsEarly;
         if (early) out.push_back(alone(kLoop));
         if (!expand(body->second.first, body->second.last, depth + 1, early)) return false;
@@ -175,12 +186,20 @@ private:
     std::unordered_map<std::uint32_t, Body> bodies;
     std::unordered_set<std::uint32_t> active;  // the subroutines being inlined, to find recursion
     Tokens out;
+
+public:
+    std::string refusal;
 };
 
 }  // namespace
 
-std::optional<std::vector<std::uint32_t>> withSubroutinesInlined(const std::vector<std::uint32_t>& tokens) {
-    return Inliner(tokens).run();
+InlinedSubroutines withSubroutinesInlined(const std::vector<std::uint32_t>& tokens) {
+    Inliner inliner(tokens);
+    InlinedSubroutines result;
+    result.tokens = inliner.run();
+    result.refusal = std::move(inliner.refusal);
+    if (!result.refusal.empty()) result.tokens.reset();
+    return result;
 }
 
 }  // namespace platform::hlsl

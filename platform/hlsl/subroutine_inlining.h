@@ -2,22 +2,30 @@
 // entered by call and callc) put in place of the calls, since libvkd3d-shader 1.2 refuses call
 // and callc. A call becomes the subroutine's body; callc_z and callc_nz become the body inside
 // if_z or if_nz. A body that returns early runs inside a loop whose break is the return (ret
-// becomes break, retc breakc), so an early return nested inside a loop or switch of the body is
-// left to the translator, as are recursion (which Direct3D does not allow either), calls nested
-// deeper than Direct3D's 32 and programs that would grow past kMaxInlinedTokens.
+// becomes break, retc breakc); an early return nested inside a loop or switch of the body is
+// left to the translator. A call made with 32 returns pending is skipped, as Direct3D skips it.
+// Recursion (which Direct3D does not allow) and programs that would grow past
+// kMaxRewrittenTokens are refused.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform::hlsl {
 
-constexpr std::size_t kMaxInlinedTokens = std::size_t{1} << 22;
+// The most tokens a program may grow to through inlining and the rewrites of bytecode_rewrites.h.
+constexpr std::size_t kMaxRewrittenTokens = std::size_t{1} << 22;
 
-// The program's tokens (version and length first) with every call replaced, or nothing when it
-// calls nothing or its calls cannot be replaced.
-std::optional<std::vector<std::uint32_t>> withSubroutinesInlined(const std::vector<std::uint32_t>& tokens);
+struct InlinedSubroutines {
+    // The program's tokens (version and length first) with every call replaced; nothing when it
+    // calls nothing or its calls cannot be replaced.
+    std::optional<std::vector<std::uint32_t>> tokens;
+    std::string refusal;  // why the program cannot run, when it cannot
+};
+
+InlinedSubroutines withSubroutinesInlined(const std::vector<std::uint32_t>& tokens);
 
 }  // namespace platform::hlsl

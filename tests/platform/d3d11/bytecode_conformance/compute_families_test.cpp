@@ -156,6 +156,15 @@ TEST_F(ComputeFamilies, BitsAndConversions) {
     });
 }
 
+// Subroutines l0 to l(depth - 1), each calling the next from the main program on; the last sets r0.x.
+std::string subroutineChain(int depth) {
+    std::string listing = "call l0\nstore_raw u0.xyzw, l(0), r0.xyzw\nret\n";
+    for (int level = 0; level + 1 < depth; ++level) {
+        listing += "label l" + std::to_string(level) + "\ncall l" + std::to_string(level + 1) + "\nret\n";
+    }
+    return listing + "label l" + std::to_string(depth - 1) + "\nmov r0.x, l(1)\nret";
+}
+
 TEST_F(ComputeFamilies, FlowControl) {
     run({
         {"if else",
@@ -187,6 +196,8 @@ TEST_F(ComputeFamilies, FlowControl) {
          "label l1\ncall l2\nif_nz cb0[3].y\n  ret\nendif\nmov r0.w, l(99)\nret\n"
          "label l2\nmov r0.z, l(7)\nret",
          {3, 20, 7, 0}},
+        {"calls 32 deep", subroutineChain(32), {1, 0, 0, 0}},
+        {"a call with 32 returns pending is skipped", subroutineChain(33), {0, 0, 0, 0}},
         {"retc", "mov r0.x, l(5)\nstore_raw u0.xyzw, l(0), r0.xyzw\nretc_nz cb0[3].y\nmov r0.x, l(6)", {5, 0, 0, 0}},
     });
 }
