@@ -7,6 +7,7 @@
 #include "d3d11/gl/window_orientation.h"
 #include "d3d11/pipeline/shader.h"
 #include "hlsl/semantic.h"
+#include "hlsl/varying_widths.h"
 
 namespace platform::d3d11 {
 namespace {
@@ -50,20 +51,36 @@ std::string tessellationLayout(const hlsl::TessellationModes& modes) {
     return qualifiers.empty() ? std::string() : "layout(" + qualifiers + ") in;\n";
 }
 
-// The location macros of the stage at index: its inputs numbered with the outputs of the stage
-// before it, its outputs with the inputs of the stage after it. Each boundary is numbered on its
-// own, so a pipeline needs at no boundary more locations than the two stages there use.
-std::string boundaryLocations(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages, std::size_t index) {
+// What the stage at index meets at its two boundaries: the outputs of the stage before it and
+// the inputs of the stage after it (none for a pipeline's first or last stage).
+struct Neighbours {
+    const std::vector<hlsl::SignatureElement>& writerOutputs;
+    const std::vector<hlsl::SignatureElement>& readerInputs;
+};
+
+Neighbours neighboursOf(const std::array<const ShaderCode*, hlsl::kShaderStageCount>& stages, std::size_t index) {
     static const std::vector<hlsl::SignatureElement> kNone;
     const ShaderCode* before = nullptr;
     const ShaderCode* after = nullptr;
     for (std::size_t i = index; i-- > 0 && !before;) before = stages[i];
     for (std::size_t i = index + 1; i < stages.size() && !after; ++i) after = stages[i];
-    const hlsl::ShaderReflection& own = stages[index]->code().reflection;
-    return hlsl::boundaryLocationDefinitions(hlsl::VaryingDirection::Input,
-                                             before ? before->code().reflection.outputs : kNone, own.inputs) +
-           hlsl::boundaryLocationDefinitions(hlsl::VaryingDirection::Output, own.outputs,
-                                             after ? after->code().reflection.inputs : kNone);
+    return {before ? before->code().reflection.outputs : kNone, after ? after->code().reflection.inputs : kNone};
+}
+
+// The location macros of the stage: its inputs numbered with the outputs of the stage before
+// it, its outputs with the inputs of the stage after it. Each boundary is numbered on its own, so
+// a pipeline needs at no boundary more locations than the two stages there use.
+std::string boundaryLocations(const hlsl::ShaderReflection& own, const Neighbours& neighbours) {
+    return hlsl::boundaryLocationDefinitions(hlsl::VaryingDirection::Input, neighbours.writerOutputs, own.inputs) +
+           hlsl::boundaryLocationDefinitions(hlsl::VaryingDirection::Output, own.outputs, neighbours.readerInputs);
+}
+
+// The stage's varyings as wide as their counterparts across each boundary, which GL needs to
+// link them (varying_widths.h).
+std::string withBoundaryWidths(const std::string& glsl, const hlsl::ShaderReflection& own, const Neighbours& neighbours) {
+    return hlsl::withVaryingsWidened(
+        hlsl::withVaryingsWidened(glsl, hlsl::VaryingDirection::Input, own.inputs, neighbours.writerOutputs),
+        hlsl::VaryingDirection::Output, own.outputs, neighbours.readerInputs);
 }
 
 // Declarations go after #version and any #extension lines, which must come first.
@@ -164,7 +181,8 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
     for (std::size_t i = 0; i < stages.size(); ++i) {
         if (!stages[i]) continue;
         const hlsl::CompiledShader& code = stages[i]->code();
-        std::string declarations = boundaryLocations(stages, i);
+        const Neighbours neighbours = neighboursOf(stages, i);
+        std::string declarations = boundaryLocations(code.reflection, neighbours);
         if (code.stage == ShaderStage::Domain && hull) declarations += tessellationLayout(hull->code().reflection.tessellation);
         std::string glsl = code.glsl;
         if (streamOutput && code.stage == lastVertexStage) {
@@ -182,6 +200,7 @@ std::unique_ptr<LinkedProgram> link(std::array<const ShaderCode*, hlsl::kShaderS
                 linked->streamOutputPrimitive = tessellationOutputPrimitive(hull->code().reflection.tessellation);
             }
         }
+        glsl = withBoundaryWidths(glsl, code.reflection, neighbours);
         if (code.stage == lastVertexStage) glsl = withClipSpaceYNegated(glsl, code.stage);
         kinds.push_back(code.stage);
         sources.push_back({glStage(code.stage), insertAfterDirectives(glsl, declarations)});

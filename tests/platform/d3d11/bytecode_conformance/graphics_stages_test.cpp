@@ -93,9 +93,7 @@ mov o0.z, v1.x
 mov o0.w, l(1.000000)
 ret
 )",
-         [](UINT x, UINT y) { return Rgba32f{x + 0.5f, y + 0.5f, 0.0f, 1.0f}; },
-         "a pixel shader input of fewer components than the vertex shader's output does not link: the translation "
-         "declares the GLSL varyings by the components each stage uses (vec4 out, float in)"},
+         [](UINT x, UINT y) { return Rgba32f{x + 0.5f, y + 0.5f, 0.0f, 1.0f}; }},
         {"a constant input takes the first vertex's value", R"(ps_5_0
 dcl_input_ps constant v1.xyzw
 dcl_output o0.xyzw
