@@ -247,7 +247,9 @@ HRESULT STDMETHODCALLTYPE SwapChain::GetBuffer(UINT Buffer, REFIID riid, void** 
 HRESULT STDMETHODCALLTYPE SwapChain::SetFullscreenState(BOOL Fullscreen, IDXGIOutput*) {
     SDL_Window* window = liveWindow();
     if (!window) return DXGI_ERROR_INVALID_CALL;
-    const bool wasWindowed = fullscreenDescription.Windowed != FALSE;
+    // The window's own state, not the description's: a swap chain created in full screen starts
+    // with a window that still has its windowed place and size.
+    const bool wasWindowed = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
     if (Fullscreen && wasWindowed) {
         int x = 0, y = 0, width = 0, height = 0;
         SDL_GetWindowPosition(window, &x, &y);

@@ -1,4 +1,5 @@
-// Enters and leaves full screen through its swap chain as a program does after Alt+Enter, and
+// Enters and leaves full screen through its swap chain as a program does after Alt+Enter (or,
+// with the argument "created-full-screen", creates its swap chain in full screen), and
 // checks the sizes DXGI promises: in full screen the window's client area and the back buffer
 // (resized with zeros, taking the window's size) are the output's desktop rectangle; back in a
 // window the old rectangle returns. After each step it presents a frame of one colour, writes a
@@ -8,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -73,7 +75,8 @@ void announceAndWait(const char* state) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    const bool createdFullScreen = std::strstr(commandLine, "created-full-screen") != nullptr;
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProcedure;
@@ -90,6 +93,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!window) return 1;
     ShowWindow(window, SW_SHOW);
     pumpMessages();
+    bool ok = check(clientRectIs(window, windowed), "the window starts with its client rectangle");
 
     DXGI_SWAP_CHAIN_DESC desc{};
     desc.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
@@ -97,7 +101,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     desc.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
     desc.BufferCount = 2;
     desc.OutputWindow = window;
-    desc.Windowed = TRUE;
+    desc.Windowed = createdFullScreen ? FALSE : TRUE;
     desc.SwapEffect = DXGI_SWAP_EFFECT_FLIP_DISCARD;
     Presenter presenter{};
     if (FAILED(D3D11CreateDeviceAndSwapChain(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0,
@@ -106,7 +110,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         check(false, "D3D11CreateDeviceAndSwapChain");
         return 1;
     }
-    bool ok = check(clientRectIs(window, windowed), "the window starts with its client rectangle");
 
     IDXGIOutput* output = nullptr;
     ok = check(SUCCEEDED(presenter.swapChain->GetContainingOutput(&output)), "GetContainingOutput") && ok;
@@ -117,7 +120,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
     const RECT screen = outputDesc.DesktopCoordinates;
 
-    ok = check(presenter.swapChain->SetFullscreenState(TRUE, nullptr) == S_OK, "SetFullscreenState(TRUE)") && ok;
+    if (!createdFullScreen) {
+        ok = check(presenter.swapChain->SetFullscreenState(TRUE, nullptr) == S_OK, "SetFullscreenState(TRUE)") && ok;
+    }
+    BOOL fullScreen = FALSE;
+    presenter.swapChain->GetFullscreenState(&fullScreen, nullptr);
+    ok = check(fullScreen == TRUE, "the swap chain is in full screen") && ok;
     pumpMessages();
     ok = check(clientRectIs(window, screen), "in full screen the client area is the output's rectangle") && ok;
     const float green[4] = {0.0f, 1.0f, 0.0f, 1.0f};
