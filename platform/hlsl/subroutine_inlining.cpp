@@ -26,6 +26,8 @@ enum : std::uint32_t {
     kRet = 62,
     kRetc = 63,
     kSwitch = 76,
+    kFcall = 120,
+    kDclFunctionBody = 144,
 };
 
 constexpr std::uint32_t kLabelOperand = 10, kImmediate32Operand = 4;
@@ -54,9 +56,11 @@ public:
 
     std::optional<Tokens> run() {
         if (in.size() < kHeaderTokens || !walk()) return std::nullopt;
-        const bool calls = std::any_of(instructions.begin(), instructions.end(),
-                                       [](const Instruction& i) { return i.opcode == kCall || i.opcode == kCallc; });
-        if (!calls) return std::nullopt;
+        const auto any = [&](auto test) { return std::any_of(instructions.begin(), instructions.end(), test); };
+        if (!any([](const Instruction& i) { return i.opcode == kCall || i.opcode == kCallc; })) return std::nullopt;
+        // Interface function bodies are labelled code too, entered by fcall: such programs keep
+        // their labels.
+        if (any([](const Instruction& i) { return i.opcode == kFcall || i.opcode == kDclFunctionBody; })) return std::nullopt;
         std::size_t mainEnd = instructions.size();
         for (std::size_t i = 0; i < instructions.size(); ++i) {
             if (instructions[i].opcode != kLabel) continue;

@@ -6,6 +6,7 @@
 // left to the translator. A call made with 32 returns pending is skipped, as Direct3D skips it.
 // Recursion (which Direct3D does not allow) and programs that would grow past
 // kMaxRewrittenTokens are refused.
+// Programs with interfaces (fcall, whose function bodies are labelled too) are left as they are.
 #pragma once
 
 #include <cstddef>
