@@ -88,6 +88,37 @@ const ModuleExport user32Exports[] = {
     TESSERA_EXPORT(SetProcessDPIAware),
 };
 
+// The input method manager, which every Windows has; programs load it to reach the calls of its
+// input-context internals, which it does not export here since no input method is active.
+const ModuleExport imm32Exports[] = {
+    TESSERA_EXPORT(ImmAssociateContext),
+    TESSERA_EXPORT(ImmAssociateContextEx),
+    TESSERA_EXPORT(ImmCreateContext),
+    TESSERA_EXPORT(ImmDestroyContext),
+    TESSERA_EXPORT(ImmGetCandidateListCountW),
+    TESSERA_EXPORT(ImmGetCandidateListW),
+    TESSERA_EXPORT(ImmGetCompositionStringA),
+    TESSERA_EXPORT(ImmGetCompositionStringW),
+    TESSERA_EXPORT(ImmGetContext),
+    TESSERA_EXPORT(ImmGetConversionStatus),
+    TESSERA_EXPORT(ImmGetDefaultIMEWnd),
+    TESSERA_EXPORT(ImmGetDescriptionW),
+    TESSERA_EXPORT(ImmGetIMEFileNameA),
+    TESSERA_EXPORT(ImmGetIMEFileNameW),
+    TESSERA_EXPORT(ImmGetOpenStatus),
+    TESSERA_EXPORT(ImmGetProperty),
+    TESSERA_EXPORT(ImmGetVirtualKey),
+    TESSERA_EXPORT(ImmIsIME),
+    TESSERA_EXPORT(ImmNotifyIME),
+    TESSERA_EXPORT(ImmReleaseContext),
+    TESSERA_EXPORT(ImmSetCandidateWindow),
+    TESSERA_EXPORT(ImmSetCompositionStringW),
+    TESSERA_EXPORT(ImmSetCompositionWindow),
+    TESSERA_EXPORT(ImmSetConversionStatus),
+    TESSERA_EXPORT(ImmSetOpenStatus),
+    TESSERA_EXPORT(ImmSimulateHotKey),
+};
+
 const ModuleExport dwmapiExports[] = {
     TESSERA_EXPORT(DwmIsCompositionEnabled),
 };
@@ -117,6 +148,7 @@ const LayerModule layerModules[] = {
     moduleOf("xinput1_1", xinputExports),
     moduleOf("xinput9_1_0", xinput910Exports),
     moduleOf("user32", user32Exports),
+    moduleOf("imm32", imm32Exports),
     moduleOf("dwmapi", dwmapiExports),
     moduleOf("kernel32", kernel32Exports),
 };

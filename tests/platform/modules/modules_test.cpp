@@ -70,6 +70,9 @@ TEST(ModulesTest, EachLibraryExportsTheLayersFunctionsByName) {
         {L"xinput9_1_0.dll", "XInputEnable", nullptr},
         {L"USER32", "MonitorFromWindow", procOf(&MonitorFromWindow)},
         {L"kernel32.dll", "InitOnceExecuteOnce", procOf(&InitOnceExecuteOnce)},
+        {L"imm32.dll", "ImmGetContext", procOf(&ImmGetContext)},
+        {L"IMM32", "ImmGetCompositionStringW", procOf(&ImmGetCompositionStringW)},
+        {L"imm32.dll", "ImmLockIMC", nullptr},
         {L"d3d11.dll", "d3d11createdevice", nullptr},
         {L"d3d11.dll", "CreateDXGIFactory", nullptr},
     };
