@@ -4,6 +4,7 @@
 #include <d3dcompiler.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,134 @@ DomainOutput main(PatchFactors factors, float3 location : SV_DomainLocation, con
     context->PSSetShader(pixel.get(), nullptr, 0);
     context->Draw(6, 0);
     for (const Rgba8& pixel : readRgba8(target.texture.get())) EXPECT_PRED2(near, pixel, (Rgba8{0, 255, 0, 255}));
+}
+
+// "float" for one component, "float3" for three.
+std::string floatType(int components) { return components == 1 ? "float" : "float" + std::to_string(components); }
+
+// The expression of `from` components as one of `to`: its leading components, or it padded with
+// zeros.
+std::string resized(const std::string& expression, int from, int to) {
+    if (to == from) return expression;
+    if (to < from) return "(" + expression + ")." + std::string("xyzw").substr(0, to);
+    std::string zeros;
+    for (int i = from; i < to; ++i) zeros += ", 0.0";
+    return floatType(to) + "(" + expression + zeros + ")";
+}
+
+// "struct Name { float4 position : SV_Position; floatN value : LINKED0; };"
+std::string linkedStruct(const char* name, int components) {
+    return std::string("struct ") + name + " { float4 position : SV_Position; " + floatType(components) +
+           " value : LINKED0; };\n";
+}
+
+// Each stage declares LINKED0 with a component count of its own on either side of a boundary:
+// D3D links them by semantic, the reader seeing the leading components it declares (those the
+// writer does not write are undefined and go unchecked). The vertex stage writes
+// (0.25, 0.5, 0.75, 1.0), every later stage passes on what it reads, and the pixel stage outputs it.
+TEST_F(StageInterfaceTest, ReadersDeclareFewerOrMoreComponentsThanWritersWrite) {
+    // Widths per side of each boundary; 0 leaves the stage (hull and domain together) out.
+    struct Widths {
+        int vertexOut, hullIn, hullOut, domainIn, domainOut, geometryIn, geometryOut, pixelIn;
+    };
+    const struct {
+        const char* name;
+        Widths widths;
+    } cases[] = {
+        {"vertex float4 to pixel float2", {4, 0, 0, 0, 0, 0, 0, 2}},
+        {"vertex float2 to pixel float4", {2, 0, 0, 0, 0, 0, 0, 4}},
+        {"vertex float4 to pixel float", {4, 0, 0, 0, 0, 0, 0, 1}},
+        {"vertex to fewer in geometry, geometry to fewer in pixel", {4, 0, 0, 0, 0, 3, 3, 2}},
+        {"vertex to more in geometry, geometry to more in pixel", {1, 0, 0, 0, 0, 2, 2, 4}},
+        {"vertex to fewer in hull, hull to fewer in domain, domain to fewer in pixel", {4, 3, 3, 2, 2, 0, 0, 1}},
+        {"vertex to more in hull, hull to more in domain, domain to more in pixel", {2, 3, 2, 3, 1, 0, 0, 4}},
+        {"domain to fewer in geometry", {4, 4, 4, 4, 4, 2, 2, 2}},
+        {"domain to more in geometry", {3, 3, 3, 3, 2, 4, 3, 3}},
+    };
+    const float written[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Widths& w = c.widths;
+        const std::string vertexSource = linkedStruct("VertexOutput", w.vertexOut) +
+            "VertexOutput main(float3 position : POSITION, float2 uv : TEXCOORD0) {\n"
+            "    VertexOutput output; output.position = float4(position, 1.0);\n"
+            "    output.value = " + resized("float4(0.25, 0.5, 0.75, 1.0)", 4, w.vertexOut) + ";\n"
+            "    return output;\n}\n";
+        const std::string hullSource = linkedStruct("HullInput", w.hullIn) + linkedStruct("HullOutput", w.hullOut) + R"(
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+PatchFactors patchFactors(InputPatch<HullInput, 3> patch) {
+    PatchFactors factors;
+    factors.edges[0] = factors.edges[1] = factors.edges[2] = factors.inside = 1.0;
+    return factors;
+}
+[domain("tri")]
+[partitioning("integer")]
+[outputtopology("triangle_cw")]
+[outputcontrolpoints(3)]
+[patchconstantfunc("patchFactors")]
+HullOutput main(InputPatch<HullInput, 3> patch, uint id : SV_OutputControlPointID) {
+    HullOutput output;
+    output.position = patch[id].position;
+    output.value = )" + resized("patch[id].value", w.hullIn, w.hullOut) + ";\n    return output;\n}\n";
+        const std::string domainSource = linkedStruct("DomainInput", w.domainIn) +
+            linkedStruct("DomainOutput", w.domainOut) + R"(
+struct PatchFactors { float edges[3] : SV_TessFactor; float inside : SV_InsideTessFactor; };
+[domain("tri")]
+DomainOutput main(PatchFactors factors, float3 location : SV_DomainLocation, const OutputPatch<DomainInput, 3> patch) {
+    DomainOutput output;
+    output.position = location.x * patch[0].position + location.y * patch[1].position + location.z * patch[2].position;
+    output.value = )" +
+            resized("location.x * patch[0].value + location.y * patch[1].value + location.z * patch[2].value",
+                    w.domainIn, w.domainOut) +
+            ";\n    return output;\n}\n";
+        const std::string geometrySource = linkedStruct("GeometryInput", w.geometryIn) +
+            linkedStruct("GeometryOutput", w.geometryOut) + R"(
+[maxvertexcount(3)]
+void main(triangle GeometryInput input[3], inout TriangleStream<GeometryOutput> stream) {
+    [unroll] for (int i = 0; i < 3; ++i) {
+        GeometryOutput output;
+        output.position = input[i].position;
+        output.value = )" + resized("input[i].value", w.geometryIn, w.geometryOut) + R"(;
+        stream.Append(output);
+    }
+}
+)";
+        const std::string pixelSource = linkedStruct("PixelInput", w.pixelIn) +
+            "float4 main(PixelInput input) : SV_Target { return " + resized("input.value", w.pixelIn, 4) + "; }\n";
+
+        const bool tessellated = w.hullIn != 0, geometric = w.geometryIn != 0;
+        ComRef<ID3D11HullShader> hull = tessellated ? hullShader(hullSource.c_str()) : nullptr;
+        ComRef<ID3D11DomainShader> domain = tessellated ? domainShader(domainSource.c_str()) : nullptr;
+        ComRef<ID3D11GeometryShader> geometry = geometric ? geometryShader(geometrySource.c_str()) : nullptr;
+        ComRef<ID3D11PixelShader> pixel = pixelShader(pixelSource.c_str());
+        ASSERT_TRUE(pixel && (!tessellated || (hull && domain)) && (!geometric || geometry));
+        const float black[4] = {0, 0, 0, 0};
+        context->ClearRenderTargetView(target.view.get(), black);
+        bindVertices(vertexSource.c_str(), fullScreenQuad(),
+                     tessellated ? D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST
+                                 : D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+        context->HSSetShader(hull.get(), nullptr, 0);
+        context->DSSetShader(domain.get(), nullptr, 0);
+        context->GSSetShader(geometry.get(), nullptr, 0);
+        context->PSSetShader(pixel.get(), nullptr, 0);
+        context->Draw(6, 0);
+
+        // Only the components every stage on the way declares are defined.
+        int defined = 4;
+        for (int width : {w.vertexOut, w.hullIn, w.hullOut, w.domainIn, w.domainOut, w.geometryIn, w.geometryOut,
+                          w.pixelIn}) {
+            if (width != 0) defined = std::min(defined, width);
+        }
+        for (const Rgba8& pixel : readRgba8(target.texture.get())) {
+            const int channels[4] = {pixel.r, pixel.g, pixel.b, pixel.a};
+            for (int i = 0; i < defined; ++i) {
+                EXPECT_NEAR(channels[i], written[i] * 255.0f, 1.0) << "component " << i;
+            }
+        }
+    }
+    context->HSSetShader(nullptr, nullptr, 0);
+    context->DSSetShader(nullptr, nullptr, 0);
+    context->GSSetShader(nullptr, nullptr, 0);
 }
 
 // Every stage declares a "MatrixBuffer" of its own layout in b0, bound to its own buffer: the
