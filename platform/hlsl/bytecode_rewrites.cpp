@@ -128,18 +128,23 @@ std::optional<Tokens> componentOf(Tokens operand, std::uint32_t component) {
 bool isNull(const Tokens& operand) { return ((operand[0] >> 12) & 0xFF) == kNullOperand; }
 
 Tokens tempWritten(std::uint32_t index, std::uint32_t mask) { return {2u | mask << 4 | kTempOperand << 12 | 1u << 20, index}; }
-// The register's components for an instruction writing `mask`, each read where it was written,
-// the components outside the mask naming the first inside it, as fxc writes swizzles.
-// libvkd3d-shader 1.2 reads the first components of a swizzle for a destination of fewer, and
-// copies a whole register for the swizzle xyzw whatever the mask.
-Tokens tempRead(std::uint32_t index, std::uint32_t mask) {
+// The swizzle that reads each component of `mask` where it is written, its other components
+// naming the first of the mask, as fxc writes swizzles. libvkd3d-shader 1.2 reads the first
+// components of a swizzle for a destination of fewer, and a mov of the swizzle xyzw writes a
+// whole register whatever the mask.
+std::uint32_t swizzleInPlace(std::uint32_t mask) {
     std::uint32_t first = 0;
     while (first < 3 && !(mask >> first & 1)) ++first;
     std::uint32_t swizzle = 0;
     for (std::uint32_t component = 0; component < 4; ++component) {
         swizzle |= (mask >> component & 1 ? component : first) << (2 * component);
     }
-    return {2u | 1u << 2 | swizzle << 4 | kTempOperand << 12 | 1u << 20, index};
+    return swizzle;
+}
+
+// The register's components for an instruction writing `mask`, each read where it was written.
+Tokens tempRead(std::uint32_t index, std::uint32_t mask) {
+    return {2u | 1u << 2 | swizzleInPlace(mask) << 4 | kTempOperand << 12 | 1u << 20, index};
 }
 Tokens nullWritten() { return {kNullOperand << 12}; }
 Tokens immediate(std::uint32_t value) { return {2u | kImmediate32Operand << 12, value, value, value, value}; }
@@ -224,7 +229,7 @@ private:
     static bool isRewritten(std::uint32_t opcode) {
         switch (opcode) {
             case kUmad: case kEmitThenCut: case kEmitThenCutStream: case kUaddc: case kUsubb:
-            case kFirstbitHi: case kFirstbitShi: case kUmul: case kImul: case kAtomicImax: case kAtomicImin:
+            case kMov: case kFirstbitHi: case kFirstbitShi: case kUmul: case kImul: case kAtomicImax: case kAtomicImin:
             case kImmAtomicImax: case kImmAtomicImin: return true;
             default: return false;
         }
@@ -267,6 +272,9 @@ private:
                 // The low 32 bits of a product, and of a sum, are the same for signed and
                 // unsigned operands.
                 return renamed(at, length, kImad);
+            case kMov:
+                if (operands.size() != 2) return std::nullopt;
+                return partialMove(at, length);
             case kEmitThenCut:
                 if (!operands.empty()) return std::nullopt;
                 out.push_back(kEmit | 1u << 24);
@@ -300,6 +308,24 @@ private:
             default:
                 return false;
         }
+    }
+
+    // mov to some components of a register from a source of the swizzle xyzw: the translation
+    // writes every component. The swizzle's other components are made the first written's, of
+    // the same meaning, which it translates as written.
+    bool partialMove(std::size_t at, std::size_t length) {
+        const std::uint32_t mask = writeMaskOf(operands[0]);
+        const std::uint32_t source = operands[1][0];
+        constexpr std::uint32_t kIdentity = 0xE4;
+        if (mask == 0 || mask == 0xF || (source & 3) != 2 || ((source >> 2) & 3) != 1 || ((source >> 4) & 0xFF) != kIdentity) {
+            return false;
+        }
+        const std::size_t head = length - operands[0].size() - operands[1].size();  // the opcode's tokens
+        out.insert(out.end(), in.begin() + at, in.begin() + at + head);
+        out.insert(out.end(), operands[0].begin(), operands[0].end());
+        out.push_back((source & ~(0xFFu << 4)) | swizzleInPlace(mask) << 4);
+        out.insert(out.end(), operands[1].begin() + 1, operands[1].end());
+        return true;
     }
 
     bool renamed(std::size_t at, std::size_t length, std::uint32_t opcode) {

@@ -7,6 +7,8 @@
 //   the high one (imul); the product is built from 16-bit halves instead.
 // - uaddc and usubb, which it refuses: iadd, or ineg and iadd, with the carry or borrow from ult.
 // - firstbit_hi and firstbit_shi, which give 32 where no bit is found: 0xFFFFFFFF there (movc).
+// - mov to some components of a register from the swizzle xyzw, which the translator makes a
+//   copy of the whole register: the swizzle's unwritten components name a written one.
 // - emitThenCut and emitThenCut_stream, which it refuses: emit then cut, of the same stream.
 // - atomic_imin and atomic_imax (and imm_atomic_imin, imm_atomic_imax), which compare unsigned
 //   in the translation: a loop of imm_atomic_cmp_exch that swaps in the signed extreme.

@@ -87,6 +87,8 @@ TEST_F(ComputeFamilies, ComparisonsAndMovc) {
          {kTrue, 0, kTrue, 0}},
         {"ult uge", "ult r0.x, cb0[2].y, cb0[2].z\nuge r0.y, cb0[2].y, cb0[2].z\nult r0.z, cb0[1].y, l(0)",
          {kTrue, 0, 0, 0}},
+        {"mov to some components, swizzle xyzw",
+         "mov r1.xyzw, l(1, 2, 3, 4)\nmov r0.yw, r1.xyzw\nmov r2.xyzw, r1.wzyx\nmov r0.x, r2.xyzw", {4, 2, 0, 4}},
         {"movc", "movc r0.xyzw, cb0[3].xyzw, cb0[0].xyzw, cb0[2].xyzw", {0xF0F0F0F0u, f(-2), f(4), f(0.25f)}},
         {"swapc", "swapc r0.xy, r1.xy, cb0[3].xyxx, cb0[1].xyxx, cb0[2].xyxx\nmov r0.zw, r1.xxxy",
          {7, 5, 0xF0F0F0F0u, std::uint32_t(-3)}},
