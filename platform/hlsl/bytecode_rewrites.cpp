@@ -129,9 +129,8 @@ bool isNull(const Tokens& operand) { return ((operand[0] >> 12) & 0xFF) == kNull
 
 Tokens tempWritten(std::uint32_t index, std::uint32_t mask) { return {2u | mask << 4 | kTempOperand << 12 | 1u << 20, index}; }
 // The swizzle that reads each component of `mask` where it is written, its other components
-// naming the first of the mask, as fxc writes swizzles. libvkd3d-shader 1.2 reads the first
-// components of a swizzle for a destination of fewer, and a mov of the swizzle xyzw writes a
-// whole register whatever the mask.
+// naming the first of the mask, as fxc writes swizzles (libvkd3d-shader 1.2 makes a mov of the
+// swizzle xyzw a copy of the whole register, whatever the mask).
 std::uint32_t swizzleInPlace(std::uint32_t mask) {
     std::uint32_t first = 0;
     while (first < 3 && !(mask >> first & 1)) ++first;
