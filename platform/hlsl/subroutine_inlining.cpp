@@ -25,7 +25,10 @@ enum : std::uint32_t {
     kCustomData = 53,
     kRet = 62,
     kRetc = 63,
+    kMov = 54,
     kSwitch = 76,
+    kDclTemps = 104,
+    kHsDecls = 113,
     kFcall = 120,
     kDclFunctionBody = 144,
 };
@@ -48,6 +51,7 @@ struct Instruction {
 struct Body {
     std::size_t first = 0, last = 0;  // instructions, the ret that ends it excluded
     bool returnsEarly = false;
+    bool returnsFromLoops = false;  // from inside a loop or switch of its own
 };
 
 class Inliner {
@@ -74,7 +78,17 @@ public:
             bodies[*label] = *body;
         }
         out.assign(in.begin(), in.begin() + kHeaderTokens);
-        if (!expand(0, mainEnd, 0, false)) return std::nullopt;
+        if (std::any_of(bodies.begin(), bodies.end(), [](const auto& b) { return b.second.returnsFromLoops; })) {
+            // A return from inside a loop sets a flag each enclosing loop breaks on: a temporary
+            // past the program's, outside hull shaders, whose phases each have their own.
+            if (any([](const Instruction& i) { return i.opcode == kHsDecls; })) return std::nullopt;
+            flag = 0;
+            for (const Instruction& i : instructions) {
+                if (i.opcode == kDclTemps && i.length == 2) flag = in[i.at + 1];
+            }
+            if (*flag == 0) out.insert(out.end(), {kDclTemps | 2u << 24, 1u});
+        }
+        if (!expand(0, mainEnd, 0, nullptr)) return std::nullopt;
         out[1] = std::uint32_t(out.size());
         return out;
     }
@@ -109,29 +123,31 @@ private:
     }
 
     // The subroutine of instructions from `first`, up to its first ret outside all flow control
-    // (what follows it before `last`, the next label, is never run); whether it returns before
-    // that, nothing when it does so inside a loop or switch of its own or has no such ret.
+    // (what follows it before `last`, the next label, is never run), and whether it returns
+    // before that; nothing without such a ret.
     std::optional<Body> bodyOf(std::size_t first, std::size_t last) const {
         int blocks = 0, breakable = 0;  // open if, loop and switch blocks; loops and switches among them
-        bool early = false;
+        bool early = false, fromLoops = false;
         for (std::size_t i = first; i < last; ++i) {
             const std::uint32_t opcode = instructions[i].opcode;
             if (opcode == kIf || opcode == kLoop || opcode == kSwitch) ++blocks;
             if (opcode == kEndif || opcode == kEndloop || opcode == kEndswitch) --blocks;
             if (opcode == kLoop || opcode == kSwitch) ++breakable;
             if (opcode == kEndloop || opcode == kEndswitch) --breakable;
-            if (opcode == kRet && blocks == 0) return Body{first, i, early};
+            if (opcode == kRet && blocks == 0) return Body{first, i, early, fromLoops};
             if (opcode == kRet || opcode == kRetc) {
-                if (breakable != 0) return std::nullopt;
                 early = true;
+                fromLoops = fromLoops || breakable != 0;
             }
         }
         return std::nullopt;
     }
 
-    // Copies instructions [first, last) with their calls replaced; `inLoop` makes ret and retc
-    // the break out of the loop a body that returns early runs in.
-    bool expand(std::size_t first, std::size_t last, int depth, bool inLoop) {
+    // Copies instructions [first, last) with their calls replaced. In the body of a subroutine
+    // that returns early, ret and retc become the break out of the loop it runs in, and from
+    // inside its own loops and switches the flag's setting and a break out of each.
+    bool expand(std::size_t first, std::size_t last, int depth, const Body* returning) {
+        int breakable = 0;
         for (std::size_t i = first; i < last; ++i) {
             const Instruction& instruction = instructions[i];
             const auto tokens = in.begin() + std::ptrdiff_t(instruction.at);
@@ -148,13 +164,28 @@ private:
                 out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length - 2));
                 if (!inlined(*label, depth)) return false;
                 out.push_back(alone(kEndif));
-            } else if (inLoop && instruction.opcode == kRet) {
+            } else if (returning && instruction.opcode == kRet && breakable == 0) {
                 out.push_back(alone(kBreak));
-            } else if (inLoop && instruction.opcode == kRetc) {
+            } else if (returning && instruction.opcode == kRetc && breakable == 0) {
                 out.push_back(withOpcode(in[instruction.at], kBreakc));
                 out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length));
+            } else if (returning && instruction.opcode == kRet) {
+                setFlag(0xFFFFFFFFu);
+                out.push_back(alone(kBreak));
+            } else if (returning && instruction.opcode == kRetc) {
+                out.push_back(withOpcode(in[instruction.at], kIf));
+                out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length));
+                setFlag(0xFFFFFFFFu);
+                out.insert(out.end(), {alone(kBreak), alone(kEndif)});
+            } else if (flag && instruction.opcode == kDclTemps && instruction.length == 2) {
+                out.insert(out.end(), {in[instruction.at], *flag + 1});
             } else {
                 out.insert(out.end(), tokens, tokens + std::ptrdiff_t(instruction.length));
+            }
+            if (instruction.opcode == kLoop || instruction.opcode == kSwitch) ++breakable;
+            if (instruction.opcode == kEndloop || instruction.opcode == kEndswitch) {
+                --breakable;
+                if (returning && returning->returnsFromLoops) breakOnFlag();
             }
             if (out.size() > kMaxRewrittenTokens) {
                 refusal = "the program passes " + std::to_string(kMaxRewrittenTokens) + " tokens with its subroutines inlined";
@@ -175,17 +206,29 @@ private:
         if (depth >= kMaxCallDepth) return true;
         active.insert(label);
         const bool early = body->second.returnsEarly;
+        if (body->second.returnsFromLoops) setFlag(0);
         if (early) out.push_back(alone(kLoop));
-        if (!expand(body->second.first, body->second.last, depth + 1, early)) return false;
+        if (!expand(body->second.first, body->second.last, depth + 1, early ? &body->second : nullptr)) return false;
         // The loop runs once: a conditional break of a true condition closes it, which the
         // translator gives a block to continue from, as it does not an unconditional one.
         if (early) out.insert(out.end(), {kBreakc | kTestNonZero | 3u << 24, 1u | kImmediate32Operand << 12, 0xFFFFFFFFu,
                                           alone(kEndloop)});
+        // Cleared again, so that the loops of a caller do not break on it.
+        if (body->second.returnsFromLoops) setFlag(0);
         active.erase(label);
         return true;
     }
 
+    // mov flag.x, l(value)
+    void setFlag(std::uint32_t value) {
+        out.insert(out.end(), {kMov | 5u << 24, 2u | 1u << 4 | 1u << 20, *flag, 1u | kImmediate32Operand << 12, value});
+    }
+
+    // breakc_nz flag.x
+    void breakOnFlag() { out.insert(out.end(), {kBreakc | kTestNonZero | 3u << 24, 2u | 2u << 2 | 1u << 20, *flag}); }
+
     const Tokens& in;
+    std::optional<std::uint32_t> flag;  // the temporary a return from inside a loop sets
     std::vector<Instruction> instructions;
     std::unordered_map<std::uint32_t, Body> bodies;
     std::unordered_set<std::uint32_t> active;  // the subroutines being inlined, to find recursion

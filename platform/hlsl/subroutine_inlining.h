@@ -2,8 +2,9 @@
 // entered by call and callc) put in place of the calls, since libvkd3d-shader 1.2 refuses call
 // and callc. A call becomes the subroutine's body; callc_z and callc_nz become the body inside
 // if_z or if_nz. A body that returns early runs inside a loop whose break is the return (ret
-// becomes break, retc breakc); an early return nested inside a loop or switch of the body is
-// left to the translator. A call made with 32 returns pending is skipped, as Direct3D skips it.
+// becomes break, retc breakc); a return from inside a loop or switch of the body also sets a
+// flag (a temporary added to dcl_temps) that each enclosing loop and switch breaks on, outside
+// hull shaders, whose phases each declare their own temporaries. A call made with 32 returns pending is skipped, as Direct3D skips it.
 // Recursion (which Direct3D does not allow) and programs that would grow past
 // kMaxRewrittenTokens are refused.
 // Programs with interfaces (fcall, whose function bodies are labelled too) are left as they are.

@@ -198,6 +198,16 @@ TEST_F(ComputeFamilies, FlowControl) {
          "label l1\ncall l2\nif_nz cb0[3].y\n  ret\nendif\nmov r0.w, l(99)\nret\n"
          "label l2\nmov r0.z, l(7)\nret",
          {3, 20, 7, 0}},
+        // l0 returns from inside a loop and from inside a switch in that loop; l1 calls it in a
+        // loop of its own, which goes on after the call.
+        {"returns from inside a subroutine's loops",
+         "call l1\nstore_raw u0.xyzw, l(0), r0.xyzw\nret\n"
+         "label l0\nmov r1.x, l(0)\nloop\n  iadd r1.x, r1.x, l(1)\n  iadd r0.x, r0.x, l(1)\n"
+         "  switch r1.x\n  case l(2)\n    ieq r1.w, r1.z, l(1)\n    retc_nz r1.w\n    break\n  default\n    break\n"
+         "  endswitch\n  uge r1.y, r1.x, l(3)\n  if_nz r1.y\n    ret\n  endif\nendloop\nret\n"
+         "label l1\nmov r1.z, l(0)\nloop\n  uge r2.x, r1.z, l(2)\n  breakc_nz r2.x\n  call l0\n"
+         "  iadd r0.y, r0.y, l(1)\n  iadd r1.z, r1.z, l(1)\nendloop\nmov r0.z, l(5)\nret",
+         {5, 2, 5, 0}},
         {"calls 32 deep", subroutineChain(32), {1, 0, 0, 0}},
         {"a call with 32 returns pending is skipped", subroutineChain(33), {0, 0, 0, 0}},
         {"retc", "mov r0.x, l(5)\nstore_raw u0.xyzw, l(0), r0.xyzw\nretc_nz cb0[3].y\nmov r0.x, l(6)", {5, 0, 0, 0}},
