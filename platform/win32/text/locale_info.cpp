@@ -79,7 +79,7 @@ template <typename Character>
 int deliver(LCTYPE type, Character* data, int dataCount) {
     if (dataCount < 0 || (dataCount > 0 && data == nullptr)) return failWith(ERROR_INVALID_PARAMETER, 0);
     const LocaleValue* value = valueOf(type);
-    if (value == nullptr || (type & ~kModifiers & ~LCTYPE{0xFFFF})) return failWith(ERROR_INVALID_FLAGS, 0);
+    if (value == nullptr) return failWith(ERROR_INVALID_FLAGS, 0);
     if (type & LOCALE_RETURN_NUMBER) {
         if (!value->number) return failWith(ERROR_INVALID_FLAGS, 0);
         constexpr int needed = static_cast<int>((sizeof(DWORD) + sizeof(Character) - 1) / sizeof(Character));
