@@ -198,6 +198,8 @@ UINT WINAPI ImmGetIMEFileNameA(HKL layout, LPSTR fileName, UINT bufferLength);
 UINT WINAPI ImmGetDescriptionW(HKL layout, LPWSTR description, UINT bufferLength);
 UINT WINAPI ImmGetVirtualKey(HWND window);
 BOOL WINAPI ImmSimulateHotKey(HWND window, DWORD hotKeyId);
+// TRUE: no text service runs for any thread, so there is none to disable.
+BOOL WINAPI ImmDisableTextFrameService(DWORD threadId);
 
 // The keyboard layout: US English, the layout SDL's key codes follow.
 HKL WINAPI GetKeyboardLayout(DWORD threadId);

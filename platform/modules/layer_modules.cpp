@@ -95,6 +95,7 @@ const ModuleExport imm32Exports[] = {
     TESSERA_EXPORT(ImmAssociateContextEx),
     TESSERA_EXPORT(ImmCreateContext),
     TESSERA_EXPORT(ImmDestroyContext),
+    TESSERA_EXPORT(ImmDisableTextFrameService),
     TESSERA_EXPORT(ImmGetCandidateListCountW),
     TESSERA_EXPORT(ImmGetCandidateListW),
     TESSERA_EXPORT(ImmGetCompositionStringA),

@@ -48,6 +48,7 @@ BOOL WINAPI ImmSetCandidateWindow(HIMC, LPCANDIDATEFORM) { return noContext(); }
 BOOL WINAPI ImmNotifyIME(HIMC, DWORD, DWORD, DWORD) { return noContext(); }
 HWND WINAPI ImmGetDefaultIMEWnd(HWND) { return nullptr; }
 BOOL WINAPI ImmIsIME(HKL) { return FALSE; }
+BOOL WINAPI ImmDisableTextFrameService(DWORD) { return TRUE; }
 DWORD WINAPI ImmGetProperty(HKL, DWORD) { return 0; }
 
 UINT WINAPI ImmGetIMEFileNameW(HKL, LPWSTR fileName, UINT bufferLength) {

@@ -219,6 +219,7 @@ TEST_F(SystemServicesTest, DialogCallsFindNoItemsAndInputMethodsAreInactive) {
     EXPECT_EQ(ImmAssociateContext(window, nullptr), nullptr);
     EXPECT_TRUE(ImmReleaseContext(window, context));
     EXPECT_FALSE(ImmIsIME(GetKeyboardLayout(0)));
+    EXPECT_TRUE(ImmDisableTextFrameService(static_cast<DWORD>(-1)));
     EXPECT_EQ(LOWORD(reinterpret_cast<ULONG_PTR>(GetKeyboardLayout(0))), 0x0409);
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
