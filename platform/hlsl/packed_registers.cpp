@@ -23,6 +23,8 @@ enum Op : std::uint32_t {
     OpVectorShuffle = 79,
     OpCompositeExtract = 81,
     OpCompositeInsert = 82,
+    OpEmitVertex = 218,
+    OpEmitStreamVertex = 220,
     OpLabel = 248,
     OpReturn = 253,
     OpDecorateString = 5632,
@@ -106,10 +108,11 @@ std::optional<std::vector<std::uint32_t>> withPackedRegistersSplit(const std::ve
                                                                    const BytecodeSignatures& signatures) {
     const std::optional<std::vector<spirv::Instruction>> instructions = spirv::instructionsOf(words);
     if (!instructions) return std::nullopt;
-    if (stage != ShaderStage::Vertex && stage != ShaderStage::Pixel) return words;
-    const std::uint32_t storage = stage == ShaderStage::Vertex ? kOutput : kInput;
-    const std::vector<SignatureParameter>& signature =
-        stage == ShaderStage::Vertex ? signatures.outputs : signatures.inputs;
+    const bool splitsOutputs =
+        stage == ShaderStage::Vertex || stage == ShaderStage::Domain || stage == ShaderStage::Geometry;
+    if (!splitsOutputs && stage != ShaderStage::Pixel) return words;
+    const std::uint32_t storage = splitsOutputs ? kOutput : kInput;
+    const std::vector<SignatureParameter>& signature = splitsOutputs ? signatures.outputs : signatures.inputs;
 
     std::map<std::uint32_t, std::uint32_t> location;
     std::set<std::uint32_t> builtIns;
@@ -180,7 +183,8 @@ std::optional<std::vector<std::uint32_t>> withPackedRegistersSplit(const std::ve
         }
     }
     // What the entry point does with the registers: fill them when it starts, or copy them out
-    // when it returns.
+    // when it returns (a geometry shader: whenever it emits a vertex, which takes the outputs'
+    // values of that moment).
     const auto fill = [&](std::vector<std::uint32_t>& out) {
         for (const auto& [variable, p] : packed) {
             std::uint32_t value = bound++;
@@ -270,7 +274,10 @@ std::optional<std::vector<std::uint32_t>> withPackedRegistersSplit(const std::ve
             filled = true;
         }
         if (inEntry && i.opcode == OpLabel) sawLabel = true;
-        if (inEntry && storage == kOutput && i.opcode == OpReturn) copyOut(out);
+        const bool emits = i.opcode == OpEmitVertex || i.opcode == OpEmitStreamVertex;
+        if (stage == ShaderStage::Geometry ? emits : inEntry && storage == kOutput && i.opcode == OpReturn) {
+            copyOut(out);
+        }
         if (i.opcode == OpFunctionEnd) inEntry = false;
         out.insert(out.end(), w, w + i.count);
     }

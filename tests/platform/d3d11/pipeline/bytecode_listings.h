@@ -236,4 +236,62 @@ ret
                           {element("SV_Target", 0, 0, 0xF)});
 }
 
+// A triangle's vertices through, their TEXCOORD0 and TEXCOORD1 (separate registers) emitted
+// packed into one register, as fxc packs a geometry shader's outputs.
+inline std::vector<std::uint8_t> packingGeometryShader() {
+    return withSignatures(R"(gs_5_0
+dcl_input_siv v[3][0].xyzw, position
+dcl_input v[3][1].xy
+dcl_input v[3][2].xy
+dcl_inputprimitive triangle
+dcl_stream m0
+dcl_outputtopology trianglestrip
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xy
+dcl_output o1.zw
+dcl_maxout 3
+mov o0.xyzw, v[0][0].xyzw
+mov o1.xy, v[0][1].xyxx
+mov o1.zw, v[0][2].xxxy
+emit_stream m0
+mov o0.xyzw, v[1][0].xyzw
+mov o1.xy, v[1][1].xyxx
+mov o1.zw, v[1][2].xxxy
+emit_stream m0
+mov o0.xyzw, v[2][0].xyzw
+mov o1.xy, v[2][1].xyxx
+mov o1.zw, v[2][2].xxxy
+emit_stream m0
+ret
+)",
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 2, 0x3)},
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 1, 0xC)});
+}
+
+// interpolatingDomainShader's position with TEXCOORD0 (0.25, 0.5) and TEXCOORD1 (0.75, 1.0)
+// packed into one register, as fxc packs a domain shader's outputs.
+inline std::vector<std::uint8_t> packingDomainShader() {
+    return withSignatures(R"(ds_5_0
+dcl_input_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_input vDomain.xyz
+dcl_input vicp[3][0].xyzw
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xy
+dcl_output o1.zw
+dcl_temps 1
+mul r0.xyzw, vDomain.yyyy, vicp[1][0].xyzw
+mad r0.xyzw, vDomain.xxxx, vicp[0][0].xyzw, r0.xyzw
+mad o0.xyzw, vDomain.zzzz, vicp[2][0].xyzw, r0.xyzw
+mov o1.xy, l(0.250000, 0.500000, 0, 0)
+mov o1.zw, l(0, 0, 0.750000, 1.000000)
+ret
+)",
+                          {element("POSITION", 0, 0, 0xF)},
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 1, 0xC)});
+}
+
 }  // namespace d3d11_test::bytecode

@@ -130,7 +130,7 @@ TEST_F(BytecodeShaderTest, LinksWithTheLayersOwnShadersBySemantic) {
 }
 
 // fxc packs TEXCOORD0 and TEXCOORD1 of two components each into one register: the stages still
-// meet by semantic, each kind with the other.
+// meet by semantic, each kind with the other, whether a vertex or a geometry shader packs them.
 TEST_F(BytecodeShaderTest, RegistersPackedWithTwoElementsLinkBySemantic) {
     const std::vector<std::uint8_t> packedVertexCode = bytecode::packedVertexShader();
     const ComRef<ID3D11VertexShader> packedVertex = vertexShaderOf(packedVertexCode);
@@ -143,19 +143,33 @@ Out main(float3 p : POSITION, float2 uv : TEXCOORD0) { Out o; o.p = float4(p, 1)
     const ComRef<ID3D11VertexShader> hlslVertex = vertexShaderOf(hlslVertexCode);
     const ComRef<ID3D11PixelShader> hlslPixel = pixelShader(
         "float4 main(float4 p : SV_Position, float2 a : TEXCOORD0, float2 b : TEXCOORD1) : SV_Target { return float4(a, b); }");
-    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel);
+    const std::vector<std::uint8_t> packingGeometryCode = bytecode::packingGeometryShader();
+    ID3D11GeometryShader* packingGeometry = nullptr;
+    EXPECT_EQ(device->CreateGeometryShader(packingGeometryCode.data(), packingGeometryCode.size(), nullptr,
+                                           &packingGeometry),
+              S_OK);
+    const auto packingGeometryRef = ComRef<ID3D11GeometryShader>::adopt(packingGeometry);
+    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel && packingGeometry);
     struct Pair {
         const char* what;
         ID3D11VertexShader* vertex;
         const std::vector<std::uint8_t>* vertexCode;
+        ID3D11GeometryShader* geometry;
         ID3D11PixelShader* pixel;
     };
-    const Pair pairs[] = {{"bytecode to bytecode", packedVertex.get(), &packedVertexCode, packedPixel.get()},
-                          {"bytecode to HLSL", packedVertex.get(), &packedVertexCode, hlslPixel.get()},
-                          {"HLSL to bytecode", hlslVertex.get(), &hlslVertexCode, packedPixel.get()}};
+    const Pair pairs[] = {
+        {"bytecode to bytecode", packedVertex.get(), &packedVertexCode, nullptr, packedPixel.get()},
+        {"bytecode to HLSL", packedVertex.get(), &packedVertexCode, nullptr, hlslPixel.get()},
+        {"HLSL to bytecode", hlslVertex.get(), &hlslVertexCode, nullptr, packedPixel.get()},
+        {"HLSL through a packing geometry shader to bytecode", hlslVertex.get(), &hlslVertexCode, packingGeometry,
+         packedPixel.get()},
+        {"HLSL through a packing geometry shader to HLSL", hlslVertex.get(), &hlslVertexCode, packingGeometry,
+         hlslPixel.get()},
+    };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);
         Target target = createTarget(kSize, kSize);
+        context->GSSetShader(pair.geometry, nullptr, 0);
         drawQuad(pair.vertex, *pair.vertexCode, pair.pixel);
         const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
         for (UINT y = 0; y < kSize; ++y) {
@@ -323,6 +337,56 @@ float4 main(PatchFactors factors, float3 at : SV_DomainLocation, const OutputPat
         context->PSSetShader(pixel, nullptr, 0);
         EXPECT_EQ(primitivesGenerated([&] { context->Draw(3, 0); }), expected);
         for (const Rgba8& p : readRgba8(target.texture.get())) EXPECT_EQ(p, (Rgba8{0, 255, 0, 255}));
+    }
+}
+
+// A domain shader's TEXCOORD0 and TEXCOORD1 packed into one register reach pixel shaders of both
+// kinds by semantic.
+TEST_F(BytecodeShaderTest, ADomainShadersPackedOutputsLinkBySemantic) {
+    const std::vector<std::uint8_t> vertexCode = bytecode::positionVertexShader();
+    const std::vector<std::uint8_t> hullCode = bytecode::factorFourHullShader();
+    const std::vector<std::uint8_t> domainCode = bytecode::packingDomainShader();
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(vertexCode);
+    ID3D11HullShader* hull = nullptr;
+    ID3D11DomainShader* domain = nullptr;
+    ASSERT_EQ(device->CreateHullShader(hullCode.data(), hullCode.size(), nullptr, &hull), S_OK);
+    const auto hullRef = ComRef<ID3D11HullShader>::adopt(hull);
+    ASSERT_EQ(device->CreateDomainShader(domainCode.data(), domainCode.size(), nullptr, &domain), S_OK);
+    const auto domainRef = ComRef<ID3D11DomainShader>::adopt(domain);
+    const ComRef<ID3D11PixelShader> packedPixel = pixelShaderOf(bytecode::packedPixelShader());
+    const ComRef<ID3D11PixelShader> hlslPixel = pixelShader(
+        "float4 main(float4 p : SV_Position, float2 a : TEXCOORD0, float2 b : TEXCOORD1) : SV_Target { return float4(a, b); }");
+    ASSERT_TRUE(vertex && packedPixel && hlslPixel);
+
+    const D3D11_INPUT_ELEMENT_DESC element{"POSITION", 0, DXGI_FORMAT_R32G32B32A32_FLOAT, 0, 0,
+                                           D3D11_INPUT_PER_VERTEX_DATA, 0};
+    ID3D11InputLayout* layout = nullptr;
+    ASSERT_EQ(device->CreateInputLayout(&element, 1, vertexCode.data(), vertexCode.size(), &layout), S_OK);
+    const auto layoutRef = ComRef<ID3D11InputLayout>::adopt(layout);
+    const float corners[3][4] = {{-1, -1, 0.5f, 1}, {-1, 3, 0.5f, 1}, {3, -1, 0.5f, 1}};
+    const ComRef<ID3D11Buffer> buffer = createBuffer(D3D11_BIND_VERTEX_BUFFER, sizeof corners, corners);
+    const UINT stride = 16, offset = 0;
+    ID3D11Buffer* vertices = buffer.get();
+    context->IASetVertexBuffers(0, 1, &vertices, &stride, &offset);
+    context->IASetInputLayout(layout);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+    setRasterizer(D3D11_CULL_NONE, FALSE);
+    context->VSSetShader(vertex.get(), nullptr, 0);
+    context->HSSetShader(hull, nullptr, 0);
+    context->DSSetShader(domain, nullptr, 0);
+
+    Target target = createTarget(kSize, kSize);
+    for (ID3D11PixelShader* pixel : {packedPixel.get(), hlslPixel.get()}) {
+        const float black[4] = {0, 0, 0, 0};
+        context->ClearRenderTargetView(target.view.get(), black);
+        context->PSSetShader(pixel, nullptr, 0);
+        context->Draw(3, 0);
+        for (const Rgba8& p : readRgba8(target.texture.get())) {
+            EXPECT_NEAR(p.r, 64, 1);
+            EXPECT_NEAR(p.g, 128, 1);
+            EXPECT_NEAR(p.b, 191, 1);
+            EXPECT_EQ(p.a, 255);
+        }
     }
 }
 
