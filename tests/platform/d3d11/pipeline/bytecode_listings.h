@@ -270,6 +270,40 @@ ret
                            element("TEXCOORD", 1, 1, 0xC)});
 }
 
+// A triangle's vertices through, their TEXCOORD0 and TEXCOORD1 read packed from one register
+// and emitted in separate registers.
+inline std::vector<std::uint8_t> unpackingGeometryShader() {
+    return withSignatures(R"(gs_5_0
+dcl_input_siv v[3][0].xyzw, position
+dcl_input v[3][1].xy
+dcl_input v[3][1].zw
+dcl_inputprimitive triangle
+dcl_stream m0
+dcl_outputtopology trianglestrip
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xy
+dcl_output o2.xy
+dcl_maxout 3
+mov o0.xyzw, v[0][0].xyzw
+mov o1.xy, v[0][1].xyxx
+mov o2.xy, v[0][1].zwzz
+emit_stream m0
+mov o0.xyzw, v[1][0].xyzw
+mov o1.xy, v[1][1].xyxx
+mov o2.xy, v[1][1].zwzz
+emit_stream m0
+mov o0.xyzw, v[2][0].xyzw
+mov o1.xy, v[2][1].xyxx
+mov o2.xy, v[2][1].zwzz
+emit_stream m0
+ret
+)",
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 1, 0xC)},
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 2, 0x3)});
+}
+
 // interpolatingDomainShader's position with TEXCOORD0 (0.25, 0.5) and TEXCOORD1 (0.75, 1.0)
 // packed into one register, as fxc packs a domain shader's outputs.
 inline std::vector<std::uint8_t> packingDomainShader() {

@@ -130,7 +130,8 @@ TEST_F(BytecodeShaderTest, LinksWithTheLayersOwnShadersBySemantic) {
 }
 
 // fxc packs TEXCOORD0 and TEXCOORD1 of two components each into one register: the stages still
-// meet by semantic, each kind with the other, whether a vertex or a geometry shader packs them.
+// meet by semantic, each kind with the other, whether a vertex or a geometry shader packs them or
+// a geometry shader reads them packed.
 TEST_F(BytecodeShaderTest, RegistersPackedWithTwoElementsLinkBySemantic) {
     const std::vector<std::uint8_t> packedVertexCode = bytecode::packedVertexShader();
     const ComRef<ID3D11VertexShader> packedVertex = vertexShaderOf(packedVertexCode);
@@ -149,7 +150,13 @@ Out main(float3 p : POSITION, float2 uv : TEXCOORD0) { Out o; o.p = float4(p, 1)
                                            &packingGeometry),
               S_OK);
     const auto packingGeometryRef = ComRef<ID3D11GeometryShader>::adopt(packingGeometry);
-    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel && packingGeometry);
+    const std::vector<std::uint8_t> unpackingGeometryCode = bytecode::unpackingGeometryShader();
+    ID3D11GeometryShader* unpackingGeometry = nullptr;
+    EXPECT_EQ(device->CreateGeometryShader(unpackingGeometryCode.data(), unpackingGeometryCode.size(), nullptr,
+                                           &unpackingGeometry),
+              S_OK);
+    const auto unpackingGeometryRef = ComRef<ID3D11GeometryShader>::adopt(unpackingGeometry);
+    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel && packingGeometry && unpackingGeometry);
     struct Pair {
         const char* what;
         ID3D11VertexShader* vertex;
@@ -164,6 +171,12 @@ Out main(float3 p : POSITION, float2 uv : TEXCOORD0) { Out o; o.p = float4(p, 1)
         {"HLSL through a packing geometry shader to bytecode", hlslVertex.get(), &hlslVertexCode, packingGeometry,
          packedPixel.get()},
         {"HLSL through a packing geometry shader to HLSL", hlslVertex.get(), &hlslVertexCode, packingGeometry,
+         hlslPixel.get()},
+        {"bytecode through an unpacking geometry shader to HLSL", packedVertex.get(), &packedVertexCode,
+         unpackingGeometry, hlslPixel.get()},
+        {"bytecode through an unpacking geometry shader to bytecode", packedVertex.get(), &packedVertexCode,
+         unpackingGeometry, packedPixel.get()},
+        {"HLSL through an unpacking geometry shader to HLSL", hlslVertex.get(), &hlslVertexCode, unpackingGeometry,
          hlslPixel.get()},
     };
     for (const Pair& pair : pairs) {
