@@ -121,13 +121,13 @@ std::optional<std::vector<std::uint32_t>> withPackedRegistersSplit(const std::ve
     const std::optional<std::vector<spirv::Instruction>> instructions = spirv::instructionsOf(words);
     if (!instructions) return std::nullopt;
     // The stages whose neighbours split theirs: the registers of a pixel shader's inputs and of
-    // the outputs of the stages that feed it, and the per-vertex input arrays of a geometry
-    // shader, which the vertex and domain stages feed. The control points between the hull and
-    // domain stages keep their registers on both sides.
+    // the outputs of the stages that feed it, and the per-vertex input arrays of the geometry and
+    // hull shaders, which the vertex and domain stages feed. The control points between the hull
+    // and domain stages keep their registers on both sides.
     const bool splitsOutputs =
         stage == ShaderStage::Vertex || stage == ShaderStage::Domain || stage == ShaderStage::Geometry;
-    const bool splitsInputs = stage == ShaderStage::Pixel || stage == ShaderStage::Geometry;
-    const bool arrayedInputs = stage == ShaderStage::Geometry;
+    const bool arrayedInputs = stage == ShaderStage::Geometry || stage == ShaderStage::Hull;
+    const bool splitsInputs = stage == ShaderStage::Pixel || arrayedInputs;
     if (!splitsOutputs && !splitsInputs) return words;
 
     std::map<std::uint32_t, std::uint32_t> location;

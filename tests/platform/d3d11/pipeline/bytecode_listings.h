@@ -177,16 +177,19 @@ ret
 // A listing's code with signatures given element by element, for registers that hold two.
 inline std::vector<std::uint8_t> withSignatures(const char* listing,
                                                 const std::vector<platform::hlsl::SignatureParameter>& inputs,
-                                                const std::vector<platform::hlsl::SignatureParameter>& outputs) {
+                                                const std::vector<platform::hlsl::SignatureParameter>& outputs,
+                                                const std::vector<platform::hlsl::SignatureParameter>& patch = {}) {
     namespace dxbc = platform::hlsl::dxbc;
     const tpf_test::Program program = tpf_test::assemble(listing);
     std::vector<std::uint8_t> code(program.tokens.size() * 4);
     for (std::size_t i = 0; i < program.tokens.size(); ++i) {
         for (int b = 0; b < 4; ++b) code[4 * i + b] = std::uint8_t(program.tokens[i] >> (8 * b));
     }
-    return dxbc::build({{dxbc::fourCc("ISGN"), platform::hlsl::writeSignaturePart(inputs)},
-                        {dxbc::fourCc("OSGN"), platform::hlsl::writeSignaturePart(outputs)},
-                        {dxbc::fourCc("SHEX"), std::move(code)}});
+    std::vector<dxbc::OwnedPart> parts = {{dxbc::fourCc("ISGN"), platform::hlsl::writeSignaturePart(inputs)},
+                                          {dxbc::fourCc("OSGN"), platform::hlsl::writeSignaturePart(outputs)}};
+    if (!patch.empty()) parts.push_back({dxbc::fourCc("PCSG"), platform::hlsl::writeSignaturePart(patch)});
+    parts.push_back({dxbc::fourCc("SHEX"), std::move(code)});
+    return dxbc::build(parts);
 }
 
 inline platform::hlsl::SignatureParameter element(const char* semantic, std::uint32_t index, std::uint32_t reg,
@@ -300,6 +303,78 @@ ret
 )",
                           {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
                            element("TEXCOORD", 1, 1, 0xC)},
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 2, 0x3)});
+}
+
+// factorFourHullShader's patch of control points, their TEXCOORD0 and TEXCOORD1 read packed
+// from one register and passed on in separate registers.
+inline std::vector<std::uint8_t> unpackingHullShader() {
+    return withSignatures(R"(hs_5_0
+hs_decls
+dcl_input_control_point_count 3
+dcl_output_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_tessellator_partitioning partitioning_integer
+dcl_tessellator_output_primitive output_triangle_cw
+dcl_hs_max_tessfactor l(64.000000)
+hs_control_point_phase
+dcl_input vOutputControlPointID
+dcl_input vicp[3][0].xyzw
+dcl_input vicp[3][1].xy
+dcl_input vicp[3][1].zw
+dcl_output o0.xyzw
+dcl_output o1.xy
+dcl_output o2.xy
+mov o0.xyzw, vicp[vOutputControlPointID][0].xyzw
+mov o1.xy, vicp[vOutputControlPointID][1].xyxx
+mov o2.xy, vicp[vOutputControlPointID][1].zwzz
+ret
+hs_fork_phase
+dcl_output_siv o0.x, finalTriUeq0EdgeTessFactor
+dcl_output_siv o1.x, finalTriVeq0EdgeTessFactor
+dcl_output_siv o2.x, finalTriWeq0EdgeTessFactor
+dcl_output_siv o3.x, finalTriInsideTessFactor
+mov o0.x, l(4.000000)
+mov o1.x, l(4.000000)
+mov o2.x, l(4.000000)
+mov o3.x, l(4.000000)
+ret
+)",
+                          {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 1, 0xC)},
+                          {element("POSITION", 0, 0, 0xF), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 2, 0x3)},
+                          {element("SV_TessFactor", 0, 0, 0x1, 13), element("SV_TessFactor", 1, 1, 0x1, 13),
+                           element("SV_TessFactor", 2, 2, 0x1, 13), element("SV_InsideTessFactor", 0, 3, 0x1, 14)});
+}
+
+// The control points' position, TEXCOORD0 and TEXCOORD1 weighted by the domain location.
+inline std::vector<std::uint8_t> coordinateDomainShader() {
+    return withSignatures(R"(ds_5_0
+dcl_input_control_point_count 3
+dcl_tessellator_domain domain_tri
+dcl_input vDomain.xyz
+dcl_input vicp[3][0].xyzw
+dcl_input vicp[3][1].xy
+dcl_input vicp[3][2].xy
+dcl_output_siv o0.xyzw, position
+dcl_output o1.xy
+dcl_output o2.xy
+dcl_temps 1
+mul r0.xyzw, vDomain.yyyy, vicp[1][0].xyzw
+mad r0.xyzw, vDomain.xxxx, vicp[0][0].xyzw, r0.xyzw
+mad o0.xyzw, vDomain.zzzz, vicp[2][0].xyzw, r0.xyzw
+mul r0.xy, vDomain.yyyy, vicp[1][1].xyxx
+mad r0.xy, vDomain.xxxx, vicp[0][1].xyxx, r0.xyxx
+mad o1.xy, vDomain.zzzz, vicp[2][1].xyxx, r0.xyxx
+mul r0.xy, vDomain.yyyy, vicp[1][2].xyxx
+mad r0.xy, vDomain.xxxx, vicp[0][2].xyxx, r0.xyxx
+mad o2.xy, vDomain.zzzz, vicp[2][2].xyxx, r0.xyxx
+ret
+)",
+                          {element("POSITION", 0, 0, 0xF), element("TEXCOORD", 0, 1, 0x3),
+                           element("TEXCOORD", 1, 2, 0x3)},
                           {element("SV_Position", 0, 0, 0xF, 1), element("TEXCOORD", 0, 1, 0x3),
                            element("TEXCOORD", 1, 2, 0x3)});
 }

@@ -30,8 +30,10 @@ protected:
         return ComRef<ID3D11PixelShader>::adopt(shader);
     }
 
-    // Draws the full-screen quad through the vertex shader with an input layout made from its blob.
-    void drawQuad(ID3D11VertexShader* vertex, const std::vector<std::uint8_t>& vertexCode, ID3D11PixelShader* pixel) {
+    // Draws the full-screen quad through the vertex shader with an input layout made from its blob,
+    // as triangles or as patches of three control points.
+    void drawQuad(ID3D11VertexShader* vertex, const std::vector<std::uint8_t>& vertexCode, ID3D11PixelShader* pixel,
+                  D3D11_PRIMITIVE_TOPOLOGY topology = D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST) {
         const D3D11_INPUT_ELEMENT_DESC elements[] = {
             {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
             {"TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 12, D3D11_INPUT_PER_VERTEX_DATA, 0}};
@@ -45,7 +47,7 @@ protected:
         ID3D11Buffer* vertices = buffer.get();
         context->IASetVertexBuffers(0, 1, &vertices, &stride, &offset);
         context->IASetInputLayout(layout);
-        context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+        context->IASetPrimitiveTopology(topology);
         setRasterizer(D3D11_CULL_NONE, FALSE);
         context->VSSetShader(vertex, nullptr, 0);
         context->PSSetShader(pixel, nullptr, 0);
@@ -131,7 +133,7 @@ TEST_F(BytecodeShaderTest, LinksWithTheLayersOwnShadersBySemantic) {
 
 // fxc packs TEXCOORD0 and TEXCOORD1 of two components each into one register: the stages still
 // meet by semantic, each kind with the other, whether a vertex or a geometry shader packs them or
-// a geometry shader reads them packed.
+// a geometry or hull shader reads them packed.
 TEST_F(BytecodeShaderTest, RegistersPackedWithTwoElementsLinkBySemantic) {
     const std::vector<std::uint8_t> packedVertexCode = bytecode::packedVertexShader();
     const ComRef<ID3D11VertexShader> packedVertex = vertexShaderOf(packedVertexCode);
@@ -156,13 +158,23 @@ Out main(float3 p : POSITION, float2 uv : TEXCOORD0) { Out o; o.p = float4(p, 1)
                                            &unpackingGeometry),
               S_OK);
     const auto unpackingGeometryRef = ComRef<ID3D11GeometryShader>::adopt(unpackingGeometry);
-    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel && packingGeometry && unpackingGeometry);
+    const std::vector<std::uint8_t> hullCode = bytecode::unpackingHullShader();
+    const std::vector<std::uint8_t> domainCode = bytecode::coordinateDomainShader();
+    ID3D11HullShader* unpackingHull = nullptr;
+    ID3D11DomainShader* domain = nullptr;
+    EXPECT_EQ(device->CreateHullShader(hullCode.data(), hullCode.size(), nullptr, &unpackingHull), S_OK);
+    const auto unpackingHullRef = ComRef<ID3D11HullShader>::adopt(unpackingHull);
+    EXPECT_EQ(device->CreateDomainShader(domainCode.data(), domainCode.size(), nullptr, &domain), S_OK);
+    const auto domainRef = ComRef<ID3D11DomainShader>::adopt(domain);
+    ASSERT_TRUE(packedVertex && packedPixel && hlslVertex && hlslPixel && packingGeometry && unpackingGeometry &&
+                unpackingHull && domain);
     struct Pair {
         const char* what;
         ID3D11VertexShader* vertex;
         const std::vector<std::uint8_t>* vertexCode;
         ID3D11GeometryShader* geometry;
         ID3D11PixelShader* pixel;
+        ID3D11HullShader* hull = nullptr;
     };
     const Pair pairs[] = {
         {"bytecode to bytecode", packedVertex.get(), &packedVertexCode, nullptr, packedPixel.get()},
@@ -178,12 +190,19 @@ Out main(float3 p : POSITION, float2 uv : TEXCOORD0) { Out o; o.p = float4(p, 1)
          unpackingGeometry, packedPixel.get()},
         {"HLSL through an unpacking geometry shader to HLSL", hlslVertex.get(), &hlslVertexCode, unpackingGeometry,
          hlslPixel.get()},
+        {"bytecode through an unpacking hull shader to HLSL", packedVertex.get(), &packedVertexCode, nullptr,
+         hlslPixel.get(), unpackingHull},
+        {"HLSL through an unpacking hull shader to bytecode", hlslVertex.get(), &hlslVertexCode, nullptr,
+         packedPixel.get(), unpackingHull},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);
         Target target = createTarget(kSize, kSize);
         context->GSSetShader(pair.geometry, nullptr, 0);
-        drawQuad(pair.vertex, *pair.vertexCode, pair.pixel);
+        context->HSSetShader(pair.hull, nullptr, 0);
+        context->DSSetShader(pair.hull ? domain : nullptr, nullptr, 0);
+        drawQuad(pair.vertex, *pair.vertexCode, pair.pixel,
+                 pair.hull ? D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST : D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
         const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
         for (UINT y = 0; y < kSize; ++y) {
             for (UINT x = 0; x < kSize; ++x) {
