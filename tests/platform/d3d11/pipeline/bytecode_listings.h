@@ -379,6 +379,32 @@ ret
                            element("TEXCOORD", 1, 2, 0x3)});
 }
 
+// A triangle's vertices through with the first component of their TEXCOORD0 only, read and
+// written as one component.
+inline std::vector<std::uint8_t> firstCoordinateGeometryShader() {
+    return tpf_test::assembleBlob(R"(gs_5_0
+dcl_input_siv v[3][0].xyzw, position
+dcl_input v[3][1].x
+dcl_inputprimitive triangle
+dcl_stream m0
+dcl_outputtopology trianglestrip
+dcl_output_siv o0.xyzw, position
+dcl_output o1.x
+dcl_maxout 3
+mov o0.xyzw, v[0][0].xyzw
+mov o1.x, v[0][1].x
+emit_stream m0
+mov o0.xyzw, v[1][0].xyzw
+mov o1.x, v[1][1].x
+emit_stream m0
+mov o0.xyzw, v[2][0].xyzw
+mov o1.x, v[2][1].x
+emit_stream m0
+ret
+)",
+                                  {{{"v1", "TEXCOORD", 0}, {"o1", "TEXCOORD", 0}}});
+}
+
 // interpolatingDomainShader's position with TEXCOORD0 (0.25, 0.5) and TEXCOORD1 (0.75, 1.0)
 // packed into one register, as fxc packs a domain shader's outputs.
 inline std::vector<std::uint8_t> packingDomainShader() {

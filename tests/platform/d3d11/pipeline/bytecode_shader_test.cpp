@@ -372,6 +372,30 @@ float4 main(PatchFactors factors, float3 at : SV_DomainLocation, const OutputPat
     }
 }
 
+// A geometry shader reads one component of the vertex shader's float2 TEXCOORD0 and writes one,
+// which a pixel shader reads as float2: the stages link and the component arrives.
+TEST_F(BytecodeShaderTest, StagesDeclaringFewerOrMoreComponentsThanTheirNeighbourLink) {
+    const std::vector<std::uint8_t> vertexCode = bytecode::passThroughVertexShader();
+    const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(vertexCode);
+    const std::vector<std::uint8_t> geometryCode = bytecode::firstCoordinateGeometryShader();
+    ID3D11GeometryShader* geometry = nullptr;
+    ASSERT_EQ(device->CreateGeometryShader(geometryCode.data(), geometryCode.size(), nullptr, &geometry), S_OK);
+    const auto geometryRef = ComRef<ID3D11GeometryShader>::adopt(geometry);
+    const ComRef<ID3D11PixelShader> pixel =
+        pixelShader("float4 main(float4 p : SV_Position, float2 uv : TEXCOORD0) : SV_Target { return float4(uv.x, 0, 0, 1); }");
+    ASSERT_TRUE(vertex && pixel);
+    Target target = createTarget(kSize, kSize);
+    context->GSSetShader(geometry, nullptr, 0);
+    drawQuad(vertex.get(), vertexCode, pixel.get());
+    const std::vector<Rgba8> pixels = readRgba8(target.texture.get());
+    for (UINT y = 0; y < kSize; ++y) {
+        for (UINT x = 0; x < kSize; ++x) {
+            EXPECT_NEAR(pixels[y * kSize + x].r, (x + 0.5) / kSize * 255, 1.0) << x << ", " << y;
+            EXPECT_EQ(pixels[y * kSize + x].a, 255) << x << ", " << y;
+        }
+    }
+}
+
 // A domain shader's TEXCOORD0 and TEXCOORD1 packed into one register reach pixel shaders of both
 // kinds by semantic.
 TEST_F(BytecodeShaderTest, ADomainShadersPackedOutputsLinkBySemantic) {
