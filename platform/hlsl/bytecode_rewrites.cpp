@@ -14,48 +14,6 @@ namespace {
 
 using Tokens = std::vector<std::uint32_t>;
 
-// Opcodes of the token format.
-enum : std::uint32_t {
-    kAnd = 1,
-    kCut = 9,
-    kEmit = 19,
-    kEmitThenCut = 20,
-    kBreakc = 3,
-    kEndloop = 22,
-    kIadd = 30,
-    kIeq = 32,
-    kImad = 35,
-    kImul = 38,
-    kIneg = 40,
-    kImax = 36,
-    kImin = 37,
-    kIshr = 42,
-    kLoop = 48,
-    kMov = 54,
-    kMovc = 55,
-    kUlt = 79,
-    kUmul = 81,
-    kUmad = 82,
-    kUshr = 85,
-    kDclTemps = 104,
-    kHsControlPointPhase = 114,
-    kHsForkPhase = 115,
-    kHsJoinPhase = 116,
-    kEmitStream = 117,
-    kCutStream = 118,
-    kEmitThenCutStream = 119,
-    kUaddc = 132,
-    kUsubb = 133,
-    kFirstbitHi = 135,
-    kFirstbitShi = 137,
-    kAtomicImax = 174,
-    kAtomicImin = 175,
-    kImmAtomicIadd = 180,
-    kImmAtomicCmpExch = 185,
-    kImmAtomicImax = 186,
-    kImmAtomicImin = 187,
-};
-
 constexpr std::uint32_t kTempOperand = 0, kImmediate32Operand = 4, kNullOperand = 13;
 constexpr std::uint32_t kExtended = 1u << 31;
 constexpr std::uint32_t kTestNonZero = 1u << 18;
@@ -187,7 +145,7 @@ public:
                 length = in[at + 1];
             }
             if (length == 0 || length > end - at) return std::nullopt;
-            if (opcode == kHsControlPointPhase || opcode == kHsForkPhase || opcode == kHsJoinPhase) {
+            if (opcode == tpf::kOpHsControlPointPhase || opcode == tpf::kOpHsForkPhase || opcode == tpf::kOpHsJoinPhase) {
                 closeScope();
                 scope = TempScope{};
             }
@@ -196,7 +154,7 @@ public:
                 scope.codeSeen = true;
                 scope.firstCodeAt = out.size();
             }
-            if (opcode == kDclTemps && length == 2) {
+            if (opcode == tpf::kOpDclTemps && length == 2) {
                 if (scope.added) return std::nullopt;  // temporaries were handed out already
                 scope.declared = in[at + 1];
                 if (scope.declared > kMaxTemps) return std::nullopt;
@@ -227,9 +185,9 @@ public:
 private:
     static bool isRewritten(std::uint32_t opcode) {
         switch (opcode) {
-            case kUmad: case kEmitThenCut: case kEmitThenCutStream: case kUaddc: case kUsubb:
-            case kMov: case kFirstbitHi: case kFirstbitShi: case kUmul: case kImul: case kAtomicImax: case kAtomicImin:
-            case kImmAtomicImax: case kImmAtomicImin: return true;
+            case tpf::kOpUmad: case tpf::kOpEmitThenCut: case tpf::kOpEmitThenCutStream: case tpf::kOpUaddc: case tpf::kOpUsubb:
+            case tpf::kOpMov: case tpf::kOpFirstbitHi: case tpf::kOpFirstbitShi: case tpf::kOpUmul: case tpf::kOpImul: case tpf::kOpAtomicImax: case tpf::kOpAtomicImin:
+            case tpf::kOpImmAtomicImax: case tpf::kOpImmAtomicImin: return true;
             default: return false;
         }
     }
@@ -258,7 +216,7 @@ private:
             return;
         }
         const std::size_t at = scope.codeSeen ? scope.firstCodeAt : out.size();
-        out.insert(out.begin() + at, {kDclTemps | 2u << 24, scope.added});
+        out.insert(out.begin() + at, {tpf::kOpDclTemps | 2u << 24, scope.added});
     }
 
     // Appends the instruction's rewrite; false when it needs none, nothing when it cannot be
@@ -267,43 +225,43 @@ private:
         const std::uint32_t token = in[at];
         const std::uint32_t opcode = opcodeOf(token);
         switch (opcode) {
-            case kUmad:
+            case tpf::kOpUmad:
                 // The low 32 bits of a product, and of a sum, are the same for signed and
                 // unsigned operands.
-                return renamed(at, length, kImad);
-            case kMov:
+                return renamed(at, length, tpf::kOpImad);
+            case tpf::kOpMov:
                 if (operands.size() != 2) return std::nullopt;
                 return partialMove(at, length);
-            case kEmitThenCut:
+            case tpf::kOpEmitThenCut:
                 if (!operands.empty()) return std::nullopt;
-                out.push_back(kEmit | 1u << 24);
-                out.push_back(kCut | 1u << 24);
+                out.push_back(tpf::kOpEmit | 1u << 24);
+                out.push_back(tpf::kOpCut | 1u << 24);
                 return true;
-            case kEmitThenCutStream:
+            case tpf::kOpEmitThenCutStream:
                 if (operands.size() != 1) return std::nullopt;
-                if (!append(out, kEmitStream, {&operands[0]}) || !append(out, kCutStream, {&operands[0]})) return std::nullopt;
+                if (!append(out, tpf::kOpEmitStream, {&operands[0]}) || !append(out, tpf::kOpCutStream, {&operands[0]})) return std::nullopt;
                 return true;
-            case kUaddc:
-            case kUsubb:
+            case tpf::kOpUaddc:
+            case tpf::kOpUsubb:
                 if (operands.size() != 4) return std::nullopt;
-                return withCarry(opcode == kUaddc);
-            case kFirstbitHi:
-            case kFirstbitShi:
+                return withCarry(opcode == tpf::kOpUaddc);
+            case tpf::kOpFirstbitHi:
+            case tpf::kOpFirstbitShi:
                 if (operands.size() != 2) return std::nullopt;
                 return firstBitFromTop(opcode);
-            case kUmul:
-            case kImul:
+            case tpf::kOpUmul:
+            case tpf::kOpImul:
                 if (operands.size() != 4) return std::nullopt;
-                if (isNull(operands[0])) return opcode == kUmul ? renamed(at, length, kImul) : false;
-                return wideProduct(opcode == kImul);
-            case kAtomicImax:
-            case kAtomicImin:
+                if (isNull(operands[0])) return opcode == tpf::kOpUmul ? renamed(at, length, tpf::kOpImul) : false;
+                return wideProduct(opcode == tpf::kOpImul);
+            case tpf::kOpAtomicImax:
+            case tpf::kOpAtomicImin:
                 if (operands.size() != 3) return std::nullopt;
-                return signedAtomic(opcode == kAtomicImax ? kImax : kImin, nullptr, 0);
-            case kImmAtomicImax:
-            case kImmAtomicImin:
+                return signedAtomic(opcode == tpf::kOpAtomicImax ? tpf::kOpImax : tpf::kOpImin, nullptr, 0);
+            case tpf::kOpImmAtomicImax:
+            case tpf::kOpImmAtomicImin:
                 if (operands.size() != 4) return std::nullopt;
-                return signedAtomic(opcode == kImmAtomicImax ? kImax : kImin, &operands[0], 1);
+                return signedAtomic(opcode == tpf::kOpImmAtomicImax ? tpf::kOpImax : tpf::kOpImin, &operands[0], 1);
             default:
                 return false;
         }
@@ -349,7 +307,7 @@ private:
         for (const auto& [destination, temp] : results) {
             if (isNull(*destination)) continue;
             const Tokens source = tempRead(temp, writeMaskOf(*destination));
-            if (!append(out, kMov, {destination, &source})) return false;
+            if (!append(out, tpf::kOpMov, {destination, &source})) return false;
         }
         return true;
     }
@@ -366,11 +324,11 @@ private:
         const auto [value, flag] = *temps;
         const Tokens valueWritten = tempWritten(value, mask), valueRead = tempRead(value, mask);
         const Tokens flagWritten = tempWritten(flag, mask), flagRead = tempRead(flag, mask), one = immediate(1);
-        const bool made = add ? append(out, kIadd, {&valueWritten, &a, &b}) &&
-                                    append(out, kUlt, {&flagWritten, &valueRead, &a})
-                              : append(out, kUlt, {&flagWritten, &a, &b}) && append(out, kIneg, {&valueWritten, &b}) &&
-                                    append(out, kIadd, {&valueWritten, &a, &valueRead});
-        if (!made || !append(out, kAnd, {&flagWritten, &flagRead, &one})) return std::nullopt;
+        const bool made = add ? append(out, tpf::kOpIadd, {&valueWritten, &a, &b}) &&
+                                    append(out, tpf::kOpUlt, {&flagWritten, &valueRead, &a})
+                              : append(out, tpf::kOpUlt, {&flagWritten, &a, &b}) && append(out, tpf::kOpIneg, {&valueWritten, &b}) &&
+                                    append(out, tpf::kOpIadd, {&valueWritten, &a, &valueRead});
+        if (!made || !append(out, tpf::kOpAnd, {&flagWritten, &flagRead, &one})) return std::nullopt;
         if (!writeBack({{&result, value}, {&carry, flag}})) return std::nullopt;
         return true;
     }
@@ -394,8 +352,8 @@ private:
             const std::optional<Tokens> sourceComponent = componentOf(source, component);
             if (!sourceComponent || !append(out, opcode, {&countComponent, &*sourceComponent})) return std::nullopt;
         }
-        if (!append(out, kUlt, {&foundWritten, &countRead, &bits}) ||
-            !append(out, kMovc, {&result, &foundRead, &countRead, &none})) {
+        if (!append(out, tpf::kOpUlt, {&foundWritten, &countRead, &bits}) ||
+            !append(out, tpf::kOpMovc, {&result, &foundRead, &countRead, &none})) {
             return std::nullopt;
         }
         return true;
@@ -413,18 +371,18 @@ private:
         const Tokens heldWritten = tempWritten(held, 1), heldRead = tempRead(held, 1);
         const Tokens wantedWritten = tempWritten(wanted, 1), wantedRead = tempRead(wanted, 1);
         const Tokens seenWritten = tempWritten(seen, 1), seenRead = tempRead(seen, 1), zero = immediate(0);
-        const bool made = append(out, kImmAtomicIadd, {&heldWritten, &memory, &address, &zero}) &&
-                          append(out, kLoop, {}) &&
+        const bool made = append(out, tpf::kOpImmAtomicIadd, {&heldWritten, &memory, &address, &zero}) &&
+                          append(out, tpf::kOpLoop, {}) &&
                           append(out, extreme, {&wantedWritten, &heldRead, &*value}) &&
-                          append(out, kImmAtomicCmpExch, {&seenWritten, &memory, &address, &heldRead, &wantedRead}) &&
-                          append(out, kIeq, {&wantedWritten, &seenRead, &heldRead}) &&
-                          append(out, kBreakc | kTestNonZero, {&wantedRead}) &&
-                          append(out, kMov, {&heldWritten, &seenRead}) &&
-                          append(out, kEndloop, {});
+                          append(out, tpf::kOpImmAtomicCmpExch, {&seenWritten, &memory, &address, &heldRead, &wantedRead}) &&
+                          append(out, tpf::kOpIeq, {&wantedWritten, &seenRead, &heldRead}) &&
+                          append(out, tpf::kOpBreakc | kTestNonZero, {&wantedRead}) &&
+                          append(out, tpf::kOpMov, {&heldWritten, &seenRead}) &&
+                          append(out, tpf::kOpEndloop, {});
         if (!made) return std::nullopt;
         if (original && !isNull(*original)) {
             const Tokens result = tempRead(held, 1);
-            if (!append(out, kMov, {original, &result})) return std::nullopt;
+            if (!append(out, tpf::kOpMov, {original, &result})) return std::nullopt;
         }
         return true;
     }
@@ -448,31 +406,31 @@ private:
         }
         const Tokens halfMask = immediate(0xFFFF), half = immediate(16), sign = immediate(31), none = nullWritten();
         const bool made =
-            append(out, kAnd, {&w[0], &a, &halfMask}) &&          // al
-            append(out, kUshr, {&w[1], &a, &half}) &&             // ah
-            append(out, kAnd, {&w[2], &b, &halfMask}) &&          // bl
-            append(out, kUshr, {&w[3], &b, &half}) &&             // bh
-            append(out, kImul, {&none, &w[4], &r[0], &r[2]}) &&   // al * bl
-            append(out, kUshr, {&w[4], &r[4], &half}) &&          //
-            append(out, kImul, {&none, &w[5], &r[1], &r[2]}) &&   // ah * bl
-            append(out, kIadd, {&w[4], &r[4], &r[5]}) &&          // middle
-            append(out, kImul, {&none, &w[5], &r[0], &r[3]}) &&   // al * bh
-            append(out, kAnd, {&w[0], &r[4], &halfMask}) &&       //
-            append(out, kIadd, {&w[5], &r[5], &r[0]}) &&          //
-            append(out, kUshr, {&w[4], &r[4], &half}) &&          //
-            append(out, kUshr, {&w[5], &r[5], &half}) &&          //
-            append(out, kImul, {&none, &w[1], &r[1], &r[3]}) &&   // ah * bh
-            append(out, kIadd, {&w[1], &r[1], &r[4]}) &&          //
-            append(out, kIadd, {&w[1], &r[1], &r[5]});            // the unsigned high half
+            append(out, tpf::kOpAnd, {&w[0], &a, &halfMask}) &&          // al
+            append(out, tpf::kOpUshr, {&w[1], &a, &half}) &&             // ah
+            append(out, tpf::kOpAnd, {&w[2], &b, &halfMask}) &&          // bl
+            append(out, tpf::kOpUshr, {&w[3], &b, &half}) &&             // bh
+            append(out, tpf::kOpImul, {&none, &w[4], &r[0], &r[2]}) &&   // al * bl
+            append(out, tpf::kOpUshr, {&w[4], &r[4], &half}) &&          //
+            append(out, tpf::kOpImul, {&none, &w[5], &r[1], &r[2]}) &&   // ah * bl
+            append(out, tpf::kOpIadd, {&w[4], &r[4], &r[5]}) &&          // middle
+            append(out, tpf::kOpImul, {&none, &w[5], &r[0], &r[3]}) &&   // al * bh
+            append(out, tpf::kOpAnd, {&w[0], &r[4], &halfMask}) &&       //
+            append(out, tpf::kOpIadd, {&w[5], &r[5], &r[0]}) &&          //
+            append(out, tpf::kOpUshr, {&w[4], &r[4], &half}) &&          //
+            append(out, tpf::kOpUshr, {&w[5], &r[5], &half}) &&          //
+            append(out, tpf::kOpImul, {&none, &w[1], &r[1], &r[3]}) &&   // ah * bh
+            append(out, tpf::kOpIadd, {&w[1], &r[1], &r[4]}) &&          //
+            append(out, tpf::kOpIadd, {&w[1], &r[1], &r[5]});            // the unsigned high half
         if (!made) return std::nullopt;
         if (signedOperands) {
-            const bool corrected = append(out, kIshr, {&w[2], &a, &sign}) && append(out, kAnd, {&w[2], &r[2], &b}) &&
-                                   append(out, kIneg, {&w[2], &r[2]}) && append(out, kIadd, {&w[1], &r[1], &r[2]}) &&
-                                   append(out, kIshr, {&w[3], &b, &sign}) && append(out, kAnd, {&w[3], &r[3], &a}) &&
-                                   append(out, kIneg, {&w[3], &r[3]}) && append(out, kIadd, {&w[1], &r[1], &r[3]});
+            const bool corrected = append(out, tpf::kOpIshr, {&w[2], &a, &sign}) && append(out, tpf::kOpAnd, {&w[2], &r[2], &b}) &&
+                                   append(out, tpf::kOpIneg, {&w[2], &r[2]}) && append(out, tpf::kOpIadd, {&w[1], &r[1], &r[2]}) &&
+                                   append(out, tpf::kOpIshr, {&w[3], &b, &sign}) && append(out, tpf::kOpAnd, {&w[3], &r[3], &a}) &&
+                                   append(out, tpf::kOpIneg, {&w[3], &r[3]}) && append(out, tpf::kOpIadd, {&w[1], &r[1], &r[3]});
             if (!corrected) return std::nullopt;
         }
-        if (!isNull(low) && !append(out, kImul, {&none, &w[0], &a, &b})) return std::nullopt;
+        if (!isNull(low) && !append(out, tpf::kOpImul, {&none, &w[0], &a, &b})) return std::nullopt;
         if (!writeBack({{&high, (*temps)[1]}, {&low, (*temps)[0]}})) return std::nullopt;
         return true;
     }

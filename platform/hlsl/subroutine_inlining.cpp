@@ -5,33 +5,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "hlsl/tpf/tpf_opcodes.h"
+
 namespace platform::hlsl {
 namespace {
 
 using Tokens = std::vector<std::uint32_t>;
-
-// Opcodes of the token format.
-enum : std::uint32_t {
-    kBreak = 2,
-    kBreakc = 3,
-    kCall = 4,
-    kCallc = 5,
-    kEndif = 21,
-    kEndloop = 22,
-    kEndswitch = 23,
-    kIf = 31,
-    kLabel = 44,
-    kLoop = 48,
-    kCustomData = 53,
-    kRet = 62,
-    kRetc = 63,
-    kMov = 54,
-    kSwitch = 76,
-    kDclTemps = 104,
-    kHsDecls = 113,
-    kFcall = 120,
-    kDclFunctionBody = 144,
-};
 
 constexpr std::uint32_t kLabelOperand = 10, kImmediate32Operand = 4;
 constexpr std::uint32_t kTestNonZero = 1u << 18;
@@ -61,18 +40,18 @@ public:
     std::optional<Tokens> run() {
         if (in.size() < kHeaderTokens || !walk()) return std::nullopt;
         const auto any = [&](auto test) { return std::any_of(instructions.begin(), instructions.end(), test); };
-        if (!any([](const Instruction& i) { return i.opcode == kCall || i.opcode == kCallc; })) return std::nullopt;
+        if (!any([](const Instruction& i) { return i.opcode == tpf::kOpCall || i.opcode == tpf::kOpCallc; })) return std::nullopt;
         // Interface function bodies are labelled code too, entered by fcall: such programs keep
         // their labels.
-        if (any([](const Instruction& i) { return i.opcode == kFcall || i.opcode == kDclFunctionBody; })) return std::nullopt;
+        if (any([](const Instruction& i) { return i.opcode == tpf::kOpFcall || i.opcode == tpf::kOpDclFunctionBody; })) return std::nullopt;
         std::size_t mainEnd = instructions.size();
         for (std::size_t i = 0; i < instructions.size(); ++i) {
-            if (instructions[i].opcode != kLabel) continue;
+            if (instructions[i].opcode != tpf::kOpLabel) continue;
             mainEnd = std::min(mainEnd, i);
             const std::optional<std::uint32_t> label = labelAt(instructions[i].at + 1, instructions[i].at + instructions[i].length);
             if (!label || bodies.count(*label)) return std::nullopt;
             std::size_t next = i + 1;
-            while (next < instructions.size() && instructions[next].opcode != kLabel) ++next;
+            while (next < instructions.size() && instructions[next].opcode != tpf::kOpLabel) ++next;
             const std::optional<Body> body = bodyOf(i + 1, next);
             if (!body) return std::nullopt;
             bodies[*label] = *body;
@@ -81,12 +60,12 @@ public:
         if (std::any_of(bodies.begin(), bodies.end(), [](const auto& b) { return b.second.returnsFromLoops; })) {
             // A return from inside a loop sets a flag each enclosing loop breaks on: a temporary
             // past the program's, outside hull shaders, whose phases each have their own.
-            if (any([](const Instruction& i) { return i.opcode == kHsDecls; })) return std::nullopt;
+            if (any([](const Instruction& i) { return i.opcode == tpf::kOpHsDecls; })) return std::nullopt;
             flag = 0;
             for (const Instruction& i : instructions) {
-                if (i.opcode == kDclTemps && i.length == 2) flag = in[i.at + 1];
+                if (i.opcode == tpf::kOpDclTemps && i.length == 2) flag = in[i.at + 1];
             }
-            if (*flag == 0) out.insert(out.end(), {kDclTemps | 2u << 24, 1u});
+            if (*flag == 0) out.insert(out.end(), {tpf::kOpDclTemps | 2u << 24, 1u});
         }
         if (!expand(0, mainEnd, 0, nullptr)) return std::nullopt;
         out[1] = std::uint32_t(out.size());
@@ -99,7 +78,7 @@ private:
         for (std::size_t at = kHeaderTokens; at < end;) {
             const std::uint32_t opcode = opcodeOf(in[at]);
             std::size_t length = (in[at] >> 24) & 0x7F;
-            if (opcode == kCustomData) {
+            if (opcode == tpf::kOpCustomData) {
                 if (at + 1 >= end) return false;
                 length = in[at + 1];
             }
@@ -130,12 +109,12 @@ private:
         bool early = false, fromLoops = false;
         for (std::size_t i = first; i < last; ++i) {
             const std::uint32_t opcode = instructions[i].opcode;
-            if (opcode == kIf || opcode == kLoop || opcode == kSwitch) ++blocks;
-            if (opcode == kEndif || opcode == kEndloop || opcode == kEndswitch) --blocks;
-            if (opcode == kLoop || opcode == kSwitch) ++breakable;
-            if (opcode == kEndloop || opcode == kEndswitch) --breakable;
-            if (opcode == kRet && blocks == 0) return Body{first, i, early, fromLoops};
-            if (opcode == kRet || opcode == kRetc) {
+            if (opcode == tpf::kOpIf || opcode == tpf::kOpLoop || opcode == tpf::kOpSwitch) ++blocks;
+            if (opcode == tpf::kOpEndif || opcode == tpf::kOpEndloop || opcode == tpf::kOpEndswitch) --blocks;
+            if (opcode == tpf::kOpLoop || opcode == tpf::kOpSwitch) ++breakable;
+            if (opcode == tpf::kOpEndloop || opcode == tpf::kOpEndswitch) --breakable;
+            if (opcode == tpf::kOpRet && blocks == 0) return Body{first, i, early, fromLoops};
+            if (opcode == tpf::kOpRet || opcode == tpf::kOpRetc) {
                 early = true;
                 fromLoops = fromLoops || breakable != 0;
             }
@@ -152,38 +131,38 @@ private:
             const Instruction& instruction = instructions[i];
             const auto tokens = in.begin() + std::ptrdiff_t(instruction.at);
             const std::size_t end = instruction.at + instruction.length;
-            if (instruction.opcode == kCall) {
+            if (instruction.opcode == tpf::kOpCall) {
                 const std::optional<std::uint32_t> label = labelAt(instruction.at + 1, end);
                 if (!label || !inlined(*label, depth)) return false;
-            } else if (instruction.opcode == kCallc) {
+            } else if (instruction.opcode == tpf::kOpCallc) {
                 if (instruction.length < 4) return false;
                 const std::optional<std::uint32_t> label = labelAt(end - 2, end);
                 if (!label) return false;
                 // if_z or if_nz of the same condition.
-                out.push_back(kIf | (in[instruction.at] & kTestNonZero) | std::uint32_t(instruction.length - 2) << 24);
+                out.push_back(tpf::kOpIf | (in[instruction.at] & kTestNonZero) | std::uint32_t(instruction.length - 2) << 24);
                 out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length - 2));
                 if (!inlined(*label, depth)) return false;
-                out.push_back(alone(kEndif));
-            } else if (returning && instruction.opcode == kRet && breakable == 0) {
-                out.push_back(alone(kBreak));
-            } else if (returning && instruction.opcode == kRetc && breakable == 0) {
-                out.push_back(withOpcode(in[instruction.at], kBreakc));
+                out.push_back(alone(tpf::kOpEndif));
+            } else if (returning && instruction.opcode == tpf::kOpRet && breakable == 0) {
+                out.push_back(alone(tpf::kOpBreak));
+            } else if (returning && instruction.opcode == tpf::kOpRetc && breakable == 0) {
+                out.push_back(withOpcode(in[instruction.at], tpf::kOpBreakc));
                 out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length));
-            } else if (returning && instruction.opcode == kRet) {
+            } else if (returning && instruction.opcode == tpf::kOpRet) {
                 setFlag(0xFFFFFFFFu);
-                out.push_back(alone(kBreak));
-            } else if (returning && instruction.opcode == kRetc) {
-                out.push_back(withOpcode(in[instruction.at], kIf));
+                out.push_back(alone(tpf::kOpBreak));
+            } else if (returning && instruction.opcode == tpf::kOpRetc) {
+                out.push_back(withOpcode(in[instruction.at], tpf::kOpIf));
                 out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length));
                 setFlag(0xFFFFFFFFu);
-                out.insert(out.end(), {alone(kBreak), alone(kEndif)});
-            } else if (flag && instruction.opcode == kDclTemps && instruction.length == 2) {
+                out.insert(out.end(), {alone(tpf::kOpBreak), alone(tpf::kOpEndif)});
+            } else if (flag && instruction.opcode == tpf::kOpDclTemps && instruction.length == 2) {
                 out.insert(out.end(), {in[instruction.at], *flag + 1});
             } else {
                 out.insert(out.end(), tokens, tokens + std::ptrdiff_t(instruction.length));
             }
-            if (instruction.opcode == kLoop || instruction.opcode == kSwitch) ++breakable;
-            if (instruction.opcode == kEndloop || instruction.opcode == kEndswitch) {
+            if (instruction.opcode == tpf::kOpLoop || instruction.opcode == tpf::kOpSwitch) ++breakable;
+            if (instruction.opcode == tpf::kOpEndloop || instruction.opcode == tpf::kOpEndswitch) {
                 --breakable;
                 if (returning && returning->returnsFromLoops) breakOnFlag();
             }
@@ -207,12 +186,12 @@ private:
         active.insert(label);
         const bool early = body->second.returnsEarly;
         if (body->second.returnsFromLoops) setFlag(0);
-        if (early) out.push_back(alone(kLoop));
+        if (early) out.push_back(alone(tpf::kOpLoop));
         if (!expand(body->second.first, body->second.last, depth + 1, early ? &body->second : nullptr)) return false;
         // The loop runs once: a conditional break of a true condition closes it, which the
         // translator gives a block to continue from, as it does not an unconditional one.
-        if (early) out.insert(out.end(), {kBreakc | kTestNonZero | 3u << 24, 1u | kImmediate32Operand << 12, 0xFFFFFFFFu,
-                                          alone(kEndloop)});
+        if (early) out.insert(out.end(), {tpf::kOpBreakc | kTestNonZero | 3u << 24, 1u | kImmediate32Operand << 12, 0xFFFFFFFFu,
+                                          alone(tpf::kOpEndloop)});
         // Cleared again, so that the loops of a caller do not break on it.
         if (body->second.returnsFromLoops) setFlag(0);
         active.erase(label);
@@ -221,11 +200,11 @@ private:
 
     // mov flag.x, l(value)
     void setFlag(std::uint32_t value) {
-        out.insert(out.end(), {kMov | 5u << 24, 2u | 1u << 4 | 1u << 20, *flag, 1u | kImmediate32Operand << 12, value});
+        out.insert(out.end(), {tpf::kOpMov | 5u << 24, 2u | 1u << 4 | 1u << 20, *flag, 1u | kImmediate32Operand << 12, value});
     }
 
     // breakc_nz flag.x
-    void breakOnFlag() { out.insert(out.end(), {kBreakc | kTestNonZero | 3u << 24, 2u | 2u << 2 | 1u << 20, *flag}); }
+    void breakOnFlag() { out.insert(out.end(), {tpf::kOpBreakc | kTestNonZero | 3u << 24, 2u | 2u << 2 | 1u << 20, *flag}); }
 
     const Tokens& in;
     std::optional<std::uint32_t> flag;  // the temporary a return from inside a loop sets
