@@ -8,20 +8,24 @@
 #include "hlsl/part_reader.h"
 #include "hlsl/subroutine_inlining.h"
 #include "hlsl/tpf/tpf_opcodes.h"
+#include "hlsl/tpf/tpf_tokens.h"
 
 namespace platform::hlsl {
 namespace {
 
-using Tokens = std::vector<std::uint32_t>;
+using tpf::Tokens;
+using tpf::kHeaderTokens;
+using tpf::kTestNonZero;
+using tpf::kExtended;
+using tpf::kTempOperand;
+using tpf::kImmediate32Operand;
+using tpf::kNullOperand;
+using tpf::opcodeOf;
+using tpf::withOpcode;
+using tpf::instructionToken;
 
-constexpr std::uint32_t kTempOperand = 0, kImmediate32Operand = 4, kNullOperand = 13;
-constexpr std::uint32_t kExtended = 1u << 31;
-constexpr std::uint32_t kTestNonZero = 1u << 18;
-constexpr std::size_t kHeaderTokens = 2;  // the version and the length
 constexpr std::size_t kMaxInstructionTokens = 127;
 constexpr std::uint32_t kMaxTemps = 4096;
-
-std::uint32_t opcodeOf(std::uint32_t token) { return token & 0x7FF; }
 
 // Where the operand starting at `at` ends, nothing when it runs past `end`.
 std::optional<std::size_t> operandEnd(const Tokens& tokens, std::size_t at, std::size_t end, int depth = 0) {
@@ -112,7 +116,7 @@ bool append(Tokens& out, std::uint32_t opcode, std::initializer_list<const Token
     std::size_t length = 1;
     for (const Tokens* operand : operands) length += operand->size();
     if (length > kMaxInstructionTokens) return false;
-    out.push_back(opcode | std::uint32_t(length) << 24);
+    out.push_back(instructionToken(opcode, std::uint32_t(length)));
     for (const Tokens* operand : operands) out.insert(out.end(), operand->begin(), operand->end());
     return true;
 }
@@ -216,7 +220,7 @@ private:
             return;
         }
         const std::size_t at = scope.codeSeen ? scope.firstCodeAt : out.size();
-        out.insert(out.begin() + at, {tpf::kOpDclTemps | 2u << 24, scope.added});
+        out.insert(out.begin() + at, {instructionToken(tpf::kOpDclTemps, 2), scope.added});
     }
 
     // Appends the instruction's rewrite; false when it needs none, nothing when it cannot be
@@ -234,8 +238,8 @@ private:
                 return partialMove(at, length);
             case tpf::kOpEmitThenCut:
                 if (!operands.empty()) return std::nullopt;
-                out.push_back(tpf::kOpEmit | 1u << 24);
-                out.push_back(tpf::kOpCut | 1u << 24);
+                out.push_back(instructionToken(tpf::kOpEmit, 1));
+                out.push_back(instructionToken(tpf::kOpCut, 1));
                 return true;
             case tpf::kOpEmitThenCutStream:
                 if (operands.size() != 1) return std::nullopt;
@@ -287,7 +291,7 @@ private:
 
     bool renamed(std::size_t at, std::size_t length, std::uint32_t opcode) {
         out.insert(out.end(), in.begin() + at, in.begin() + at + length);
-        out[out.size() - length] = (in[at] & ~0x7FFu) | opcode;
+        out[out.size() - length] = withOpcode(in[at], opcode);
         return true;
     }
 

@@ -6,20 +6,23 @@
 #include <unordered_set>
 
 #include "hlsl/tpf/tpf_opcodes.h"
+#include "hlsl/tpf/tpf_tokens.h"
 
 namespace platform::hlsl {
 namespace {
 
-using Tokens = std::vector<std::uint32_t>;
+using tpf::Tokens;
+using tpf::kHeaderTokens;
+using tpf::kTestNonZero;
+using tpf::kImmediate32Operand;
+using tpf::kLabelOperand;
+using tpf::opcodeOf;
+using tpf::withOpcode;
+using tpf::instructionToken;
 
-constexpr std::uint32_t kLabelOperand = 10, kImmediate32Operand = 4;
-constexpr std::uint32_t kTestNonZero = 1u << 18;
-constexpr std::size_t kHeaderTokens = 2;
 constexpr int kMaxCallDepth = 32;
 
-std::uint32_t opcodeOf(std::uint32_t token) { return token & 0x7FF; }
-std::uint32_t withOpcode(std::uint32_t token, std::uint32_t opcode) { return (token & ~0x7FFu) | opcode; }
-constexpr std::uint32_t alone(std::uint32_t opcode) { return opcode | 1u << 24; }
+constexpr std::uint32_t alone(std::uint32_t opcode) { return instructionToken(opcode, 1); }
 
 struct Instruction {
     std::size_t at = 0;
@@ -65,7 +68,7 @@ public:
             for (const Instruction& i : instructions) {
                 if (i.opcode == tpf::kOpDclTemps && i.length == 2) flag = in[i.at + 1];
             }
-            if (*flag == 0) out.insert(out.end(), {tpf::kOpDclTemps | 2u << 24, 1u});
+            if (*flag == 0) out.insert(out.end(), {instructionToken(tpf::kOpDclTemps, 2), 1u});
         }
         if (!expand(0, mainEnd, 0, nullptr)) return std::nullopt;
         out[1] = std::uint32_t(out.size());
@@ -139,7 +142,7 @@ private:
                 const std::optional<std::uint32_t> label = labelAt(end - 2, end);
                 if (!label) return false;
                 // if_z or if_nz of the same condition.
-                out.push_back(tpf::kOpIf | (in[instruction.at] & kTestNonZero) | std::uint32_t(instruction.length - 2) << 24);
+                out.push_back(instructionToken(tpf::kOpIf, std::uint32_t(instruction.length - 2)) | (in[instruction.at] & kTestNonZero));
                 out.insert(out.end(), tokens + 1, tokens + std::ptrdiff_t(instruction.length - 2));
                 if (!inlined(*label, depth)) return false;
                 out.push_back(alone(tpf::kOpEndif));
@@ -190,7 +193,7 @@ private:
         if (!expand(body->second.first, body->second.last, depth + 1, early ? &body->second : nullptr)) return false;
         // The loop runs once: a conditional break of a true condition closes it, which the
         // translator gives a block to continue from, as it does not an unconditional one.
-        if (early) out.insert(out.end(), {tpf::kOpBreakc | kTestNonZero | 3u << 24, 1u | kImmediate32Operand << 12, 0xFFFFFFFFu,
+        if (early) out.insert(out.end(), {instructionToken(tpf::kOpBreakc, 3) | kTestNonZero, 1u | kImmediate32Operand << 12, 0xFFFFFFFFu,
                                           alone(tpf::kOpEndloop)});
         // Cleared again, so that the loops of a caller do not break on it.
         if (body->second.returnsFromLoops) setFlag(0);
@@ -200,11 +203,11 @@ private:
 
     // mov flag.x, l(value)
     void setFlag(std::uint32_t value) {
-        out.insert(out.end(), {tpf::kOpMov | 5u << 24, 2u | 1u << 4 | 1u << 20, *flag, 1u | kImmediate32Operand << 12, value});
+        out.insert(out.end(), {instructionToken(tpf::kOpMov, 5), 2u | 1u << 4 | 1u << 20, *flag, 1u | kImmediate32Operand << 12, value});
     }
 
     // breakc_nz flag.x
-    void breakOnFlag() { out.insert(out.end(), {tpf::kOpBreakc | kTestNonZero | 3u << 24, 2u | 2u << 2 | 1u << 20, *flag}); }
+    void breakOnFlag() { out.insert(out.end(), {instructionToken(tpf::kOpBreakc, 3) | kTestNonZero, 2u | 2u << 2 | 1u << 20, *flag}); }
 
     const Tokens& in;
     std::optional<std::uint32_t> flag;  // the temporary a return from inside a loop sets
