@@ -81,6 +81,19 @@ const SignatureParameter* elementInRegister(const std::vector<SignatureParameter
     return found;
 }
 
+// The register a located interface variable stands for. The translation places a patch constant
+// after the control points on the same side of the tessellator: a hull shader's patch-constant
+// outputs after its control-point outputs and a domain shader's patch-constant inputs after its
+// control-point inputs, one location per element of that signature, so vpcN or a hull shader's
+// patch constant oN sits at location N plus that element count.
+std::optional<std::uint32_t> registerAt(std::uint32_t location, bool patch, bool input, ShaderStage stage,
+                                        const BytecodeSignatures& signatures) {
+    if (!patch || (stage != ShaderStage::Hull && stage != ShaderStage::Domain)) return location;
+    const std::size_t controlPoints = input ? signatures.inputs.size() : signatures.outputs.size();
+    if (location < controlPoints) return std::nullopt;
+    return std::uint32_t(location - controlPoints);
+}
+
 void appendString(std::vector<std::uint32_t>& out, const std::string& text) {
     const std::size_t words = text.size() / 4 + 1;
     const std::size_t first = out.size();
@@ -154,10 +167,11 @@ SemanticDecoration withSignatureSemantics(const std::vector<std::uint32_t>& spir
         } else if (v.location) {
             const std::vector<SignatureParameter>& elements =
                 v.patch ? signatures.patchConstants : input ? signatures.inputs : signatures.outputs;
-            const SignatureParameter* element = elementInRegister(elements, *v.location);
+            const std::optional<std::uint32_t> reg = registerAt(*v.location, v.patch, input, stage, signatures);
+            const SignatureParameter* element = reg ? elementInRegister(elements, *reg) : nullptr;
             if (!element) {
-                result.error = std::string("register ") + (input ? "v" : "o") + std::to_string(*v.location) +
-                               " has no element in the shader's signature";
+                result.error = std::string("location ") + std::to_string(*v.location) + " of an " +
+                               (input ? "input" : "output") + " has no element in the shader's signature";
                 return result;
             }
             semantic = element->semanticName + std::to_string(element->semanticIndex);

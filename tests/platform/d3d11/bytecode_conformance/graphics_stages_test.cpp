@@ -487,12 +487,14 @@ mov o4.x, l(0.250000)
 ret
 )";
 
-constexpr const char* kPatchConstantInputRefused =
-    "a domain shader that reads a patch constant (vpc4, TEXCOORD4 in its PCSG) is refused: the creation finds no "
-    "signature element for the register the translation reads it from (v5); CreateDomainShader returns E_INVALIDARG";
+constexpr const char* kPassThroughControlPointsMissing =
+    "a hull shader without a control-point phase passes no control points on: its translation declares no "
+    "control-point outputs, so GL refuses to link the domain shader's vicp0 input and the draw is dropped";
 
 // A join phase after the fork phase writes a patch constant of its own, which the domain shader
-// reads as its colour; the fork phase runs once per edge factor through its instance count.
+// reads as its colour; the fork phase runs once per edge factor through its instance count. The
+// patch constant is read from vpc4 after a control-point input, with the hull shader passing its
+// control points on implicitly and through a control-point phase of its own.
 TEST_F(GraphicsStages, JoinPhasePatchConstantsReachTheDomainShader) {
     const ComRef<ID3D11VertexShader> vertex = vertexShaderOf(tpf_test::assembleBlob(R"(vs_5_0
 dcl_input_sgv v0.x, vertex_id
@@ -503,7 +505,6 @@ movc o0.xy, r0.xyxx, l(3.000000, 3.000000, 0, 0), l(-1.000000, -1.000000, 0, 0)
 mov o0.zw, l(0, 0, 0.500000, 1.000000)
 ret
 )"));
-    const ComRef<ID3D11HullShader> hull = hullShaderOf(tpf_test::assembleBlob(kInstancedForkHull));
     const std::vector<std::uint8_t> domainCode = tpf_test::assembleBlob(R"(ds_5_0
 dcl_input_control_point_count 3
 dcl_tessellator_domain domain_tri
@@ -521,20 +522,41 @@ mov o1.yzw, l(0, 0, 0, 1.000000)
 ret
 )");
     const ComRef<ID3D11PixelShader> pixel = pixelShaderOf(tpf_test::assembleBlob(kColourPixelShader));
-    ASSERT_TRUE(vertex && hull && pixel);
-    std::vector<Rgba32f> pixels;
     ID3D11DomainShader* domain = nullptr;
-    if (device->CreateDomainShader(domainCode.data(), domainCode.size(), nullptr, &domain) == S_OK) {
-        const ComRef<ID3D11DomainShader> domainRef = ComRef<ID3D11DomainShader>::adopt(domain);
+    ASSERT_EQ(device->CreateDomainShader(domainCode.data(), domainCode.size(), nullptr, &domain), S_OK);
+    const ComRef<ID3D11DomainShader> domainRef = ComRef<ID3D11DomainShader>::adopt(domain);
+    ASSERT_TRUE(vertex && pixel);
+    const std::string tessFactor = "dcl_hs_max_tessfactor l(64.000000)\n";
+    std::string copyingHull = kInstancedForkHull;
+    copyingHull.insert(copyingHull.find(tessFactor) + tessFactor.size(), R"(hs_control_point_phase
+dcl_input vOutputControlPointID
+dcl_input vicp[3][0].xyzw
+dcl_output o0.xyzw
+mov o0.xyzw, vicp[vOutputControlPointID][0].xyzw
+ret
+)");
+    const struct {
+        const char* name;
+        const char* knownFault;
+        std::string hull;
+    } rows[] = {
+        {"hs_join_phase, vpc", kPassThroughControlPointsMissing, kInstancedForkHull},
+        {"hs_join_phase, vpc, hs_control_point_phase", nullptr, copyingHull},
+    };
+    const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{0.25f, 0, 0, 1});
+    for (const auto& row : rows) {
+        const ComRef<ID3D11HullShader> hull = hullShaderOf(tpf_test::assembleBlob(row.hull));
+        ASSERT_TRUE(hull) << row.name;
         context->VSSetShader(vertex.get(), nullptr, 0);
         context->HSSetShader(hull.get(), nullptr, 0);
         context->DSSetShader(domain, nullptr, 0);
         context->PSSetShader(pixel.get(), nullptr, 0);
-        pixels = drawWithoutVertices(kSize, kSize, 3, D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+        const std::vector<Rgba32f> pixels =
+            drawWithoutVertices(kSize, kSize, 3, D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
+        context->HSSetShader(nullptr, nullptr, 0);
         context->DSSetShader(nullptr, nullptr, 0);
+        checkRow(row.name, row.knownFault, wordsOf(expected), wordsOf(pixels));
     }
-    const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{0.25f, 0, 0, 1});
-    checkRow("hs_join_phase, vpc", kPatchConstantInputRefused, wordsOf(expected), wordsOf(pixels));
 }
 
 // A vertex shader of an input layout: a float position and an unsigned integer attribute from
