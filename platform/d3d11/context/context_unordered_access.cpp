@@ -141,16 +141,18 @@ void ImmediateContext::applyUnorderedAccess(ShaderStage stage, const LinkedProgr
     for (const hlsl::UnorderedAccessBinding& binding : linked.unorderedAccess[std::size_t(stage)]) {
         const UnorderedAccessView* view = slots[binding.slot].get();
         const bool image = binding.kind == hlsl::UnorderedAccessKind::Image;
-        // A view of another kind than the shader declares binds nothing, as D3D leaves it undefined.
-        if (view && view->isImage() == image) {
+        // Translated bytecode reads and writes every buffer view, typed ones included, as a
+        // storage buffer of its bytes; a view of another kind than the shader declares binds
+        // nothing, as D3D leaves it undefined.
+        const BufferViewRange* bytes = view && !image && view->bufferRange().buffer ? &view->bufferRange() : nullptr;
+        if (image ? view && view->isImage() : bytes != nullptr) {
             writes = true;
             if (image) {
                 glBindImageTexture(binding.binding, view->imageTexture(), view->imageLevel(), view->imageLayered(), 0,
                                    GL_READ_WRITE, view->imageFormat());
             } else {
-                const BufferViewRange& bytes = view->bufferRange();
-                glBindBufferRange(GL_SHADER_STORAGE_BUFFER, binding.binding, bytes.buffer->glName(), bytes.firstByte,
-                                  bytes.byteCount);
+                glBindBufferRange(GL_SHADER_STORAGE_BUFFER, binding.binding, bytes->buffer->glName(), bytes->firstByte,
+                                  bytes->byteCount);
             }
         } else if (image) {
             glBindImageTexture(binding.binding, 0, 0, GL_FALSE, 0, GL_READ_WRITE, GL_R32UI);

@@ -1,6 +1,7 @@
 // ID3D11UnorderedAccessView: one mip level (and a run of slices) of a texture, or a range of a
 // buffer, that pixel and compute shaders read and write. Textures and typed buffers are bound to
-// GL image units, structured and raw buffers as storage-buffer ranges. An append or counter view
+// GL image units where a shader declares an image, and buffers of every kind as storage-buffer
+// ranges where it declares a storage buffer (as translated bytecode does). An append or counter view
 // owns its hidden counter: a four-byte GL buffer the shader's counter block is bound to.
 #pragma once
 

@@ -303,9 +303,7 @@ TEST_F(ComputeFamilies, TypedUavsAndCounters) {
          {0, 3, 6, 9, 12, 15, 18, 21}, nullptr},
         // The slot row one stored 0 in: after the first thread's, each finds -2 there.
         {"imm_atomic_imin on a typed UAV compares signed",
-         "imm_atomic_imin r0.x, u1, l(0), l(-2)\natomic_umax u0, l(0), r0.x", {0xFFFFFFFEu, 0, 0, 0, 0, 0, 0, 0},
-         "the immediate atomics on a typed UAV buffer return 0 here (imm_atomic_iadd and "
-         "imm_atomic_cmp_exch alike), so the value each thread finds reads 0"},
+         "imm_atomic_imin r0.x, u1, l(0), l(-2)\natomic_umax u0, l(0), r0.x", {0xFFFFFFFEu, 0, 0, 0, 0, 0, 0, 0}, nullptr},
         {"imm_atomic_alloc hands out each slot once",
          "imm_atomic_alloc r0.x, u2\nishl r0.y, l(1), r0.x\natomic_or u0, l(0), r0.y\n"
          "store_structured u2.x, r0.x, l(0), vThreadIDInGroupFlattened",
