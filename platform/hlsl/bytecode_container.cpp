@@ -97,7 +97,7 @@ std::optional<ShaderStage> bytecodeStage(const std::vector<dxbc::Part>& parts) {
 
 std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts, const void* data, std::size_t size,
                                            ShaderStage stage, std::string& error) {
-    const std::optional<BytecodeSignatures> signatures = signaturesOf(parts);
+    std::optional<BytecodeSignatures> signatures = signaturesOf(parts);
     if (!signatures) {
         error = "a signature part of the bytecode is damaged";
         return std::nullopt;
@@ -120,6 +120,15 @@ std::optional<CompiledShader> readBytecode(const std::vector<dxbc::Part>& parts,
     if (!rewritten.refusal.empty()) {
         error = "the bytecode cannot run: " + rewritten.refusal;
         return std::nullopt;
+    }
+    // A rewritten hull shader may list the control points it passes through as outputs.
+    if (rewritten.container) {
+        const std::optional<std::vector<dxbc::Part>> rewrittenParts = dxbc::parse(rewritten.container->data(), rewritten.container->size());
+        if (rewrittenParts) signatures = signaturesOf(*rewrittenParts);
+        if (!signatures) {
+            error = "a signature part of the bytecode is damaged";
+            return std::nullopt;
+        }
     }
     FrontEndResult translated = rewritten.container
                                     ? translateBytecodeIsolated(rewritten.container->data(), rewritten.container->size())

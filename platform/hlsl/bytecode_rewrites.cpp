@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hlsl/part_reader.h"
+#include "hlsl/signature_part.h"
 #include "hlsl/subroutine_inlining.h"
 #include "hlsl/tpf/tpf_opcodes.h"
 #include "hlsl/tpf/tpf_tokens.h"
@@ -25,7 +26,11 @@ using tpf::withOpcode;
 using tpf::instructionToken;
 
 constexpr std::size_t kMaxInstructionTokens = 127;
+constexpr std::uint32_t kHullProgram = 3;  // the program type in the version token's high half
+// Operand types of the control-point phase a pass-through hull shader is given.
+constexpr std::uint32_t kOutputOperand = 2, kOutputControlPointIdOperand = 22, kInputControlPointOperand = 25;
 constexpr std::uint32_t kMaxTemps = 4096;
+constexpr std::uint32_t kMaxPassedThroughRegisters = 32;  // a hull shader's input control point registers
 
 // Where the operand starting at `at` ends, nothing when it runs past `end`.
 std::optional<std::size_t> operandEnd(const Tokens& tokens, std::size_t at, std::size_t end, int depth = 0) {
@@ -132,7 +137,11 @@ struct TempScope {
 
 class Rewriter {
 public:
-    explicit Rewriter(const Tokens& tokens) : in(tokens) {}
+    // `passedThrough` holds the components of each input register of a hull shader, passed
+    // through to its outputs when it has no control-point phase.
+    Rewriter(const Tokens& tokens, std::vector<std::uint32_t> passedThrough) : in(tokens), passedThrough(std::move(passedThrough)) {}
+
+    bool insertedControlPointPhase() const { return controlPointPhaseInserted; }
 
     // The tokens with the rewrites made, or nothing when none applies or the stream cannot be
     // walked.
@@ -152,12 +161,18 @@ public:
             if (opcode == tpf::kOpHsControlPointPhase || opcode == tpf::kOpHsForkPhase || opcode == tpf::kOpHsJoinPhase) {
                 closeScope();
                 scope = TempScope{};
+                if (opcode == tpf::kOpHsControlPointPhase) controlPointPhaseSeen = true;
+                if (!controlPointPhaseSeen && !passedThrough.empty()) {
+                    appendPassThroughPhase();
+                    controlPointPhaseSeen = controlPointPhaseInserted = changed = true;
+                }
             }
             const tpf::OpcodeInfo& info = tpf::opcodeInfo(opcode);
             if (info.name && info.kind != tpf::Kind::Declaration && opcode != tpf::kOpCustomData && !scope.codeSeen) {
                 scope.codeSeen = true;
                 scope.firstCodeAt = out.size();
             }
+            if (opcode == tpf::kOpDclInputControlPointCount) controlPointCount = (token >> 11) & 0x3F;
             if (opcode == tpf::kOpDclTemps && length == 2) {
                 if (scope.added) return std::nullopt;  // temporaries were handed out already
                 scope.declared = in[at + 1];
@@ -210,6 +225,32 @@ private:
             cursor = *operandEnds;
         }
         return true;
+    }
+
+    // The control-point phase D3D gives a hull shader that has none: each input control point's
+    // registers moved unchanged to the output control point of the same index.
+    void appendPassThroughPhase() {
+        out.push_back(instructionToken(tpf::kOpHsControlPointPhase, 1));
+        out.insert(out.end(), {instructionToken(tpf::kOpDclInput, 2), kOutputControlPointIdOperand << 12});
+        const std::uint32_t points = controlPointCount ? controlPointCount : 1;
+        for (std::uint32_t reg = 0; reg < passedThrough.size(); ++reg) {
+            const std::uint32_t mask = passedThrough[reg];
+            if (!mask) continue;
+            out.insert(out.end(), {instructionToken(tpf::kOpDclInput, 4),
+                                   2u | mask << 4 | kInputControlPointOperand << 12 | 2u << 20, points, reg});
+            out.insert(out.end(), {instructionToken(tpf::kOpDclOutput, 3), 2u | mask << 4 | kOutputOperand << 12 | 1u << 20, reg});
+        }
+        for (std::uint32_t reg = 0; reg < passedThrough.size(); ++reg) {
+            const std::uint32_t mask = passedThrough[reg];
+            if (!mask) continue;
+            // vicp[vOutputControlPointID][reg]: a relative first index, an immediate second.
+            constexpr std::uint32_t kRelative = 2;
+            out.insert(out.end(), {instructionToken(tpf::kOpMov, 6), 2u | mask << 4 | kOutputOperand << 12 | 1u << 20, reg,
+                                   2u | 1u << 2 | swizzleInPlace(mask) << 4 | kInputControlPointOperand << 12 | 2u << 20 |
+                                       kRelative << 22,
+                                   1u | kOutputControlPointIdOperand << 12, reg});
+        }
+        out.push_back(instructionToken(tpf::kOpRet, 1));
     }
 
     // Gives the scope's dcl_temps the temporaries handed out, declaring them where it has none.
@@ -444,11 +485,40 @@ public:
 
 private:
     const Tokens& in;
+    const std::vector<std::uint32_t> passedThrough;
+    std::uint32_t controlPointCount = 0;
+    bool controlPointPhaseSeen = false;
+    bool controlPointPhaseInserted = false;
     Tokens out;
     std::vector<Tokens> operands;
     TempScope scope;
     bool changed = false;
 };
+
+// The components of each input register a hull shader's input signature lists, for a
+// control-point phase that passes them through; nothing for other programs and for a signature that
+// cannot be read.
+std::vector<std::uint32_t> passedThroughRegisters(const std::vector<dxbc::Part>& parts, std::uint32_t version) {
+    if (version >> 16 != kHullProgram) return {};
+    const dxbc::Part* inputs = dxbc::find(parts, dxbc::fourCc("ISGN"));
+    const std::optional<std::vector<SignatureParameter>> elements = inputs ? readSignaturePart(*inputs) : std::nullopt;
+    if (!elements) return {};
+    std::vector<std::uint32_t> masks;
+    for (const SignatureParameter& element : *elements) {
+        if (element.registerIndex >= kMaxPassedThroughRegisters || element.stream != 0) return {};
+        if (masks.size() <= element.registerIndex) masks.resize(element.registerIndex + 1, 0);
+        masks[element.registerIndex] |= element.mask & 0xF;
+    }
+    return masks;
+}
+
+// The output signature of a hull shader whose inputs are passed through, where it lists none:
+// its input signature's elements, every component written.
+std::vector<std::uint8_t> passedThroughSignature(const std::vector<dxbc::Part>& parts) {
+    std::vector<SignatureParameter> elements = *readSignaturePart(*dxbc::find(parts, dxbc::fourCc("ISGN")));
+    for (SignatureParameter& element : elements) element.readWriteMask = 0;
+    return writeSignaturePart(elements);
+}
 
 }  // namespace
 
@@ -456,6 +526,7 @@ TranslatableBytecode withTranslatableInstructions(const std::vector<dxbc::Part>&
     TranslatableBytecode result;
     std::vector<dxbc::OwnedPart> owned;
     bool changed = false;
+    bool passedThrough = false;
     for (const dxbc::Part& part : parts) {
         dxbc::OwnedPart copy{part.fourCc, std::vector<std::uint8_t>(part.data, part.data + part.size)};
         if ((part.fourCc == dxbc::fourCc("SHEX") || part.fourCc == dxbc::fourCc("SHDR")) && !changed &&
@@ -469,12 +540,13 @@ TranslatableBytecode withTranslatableInstructions(const std::vector<dxbc::Part>&
                 result.refusal = std::move(inlined.refusal);
                 return result;
             }
-            Rewriter rewriter(inlined.tokens ? *inlined.tokens : tokens);
+            Rewriter rewriter(inlined.tokens ? *inlined.tokens : tokens, passedThroughRegisters(parts, tokens[0]));
             std::optional<Tokens> rewritten = rewriter.run();
             if (!rewriter.refusal.empty()) {
                 result.refusal = std::move(rewriter.refusal);
                 return result;
             }
+            passedThrough = rewritten && rewriter.insertedControlPointPhase();
             if (!rewritten) rewritten = std::move(inlined.tokens);
             if (rewritten) {
                 // The part's bytes past the program, if any, stay after it.
@@ -488,6 +560,16 @@ TranslatableBytecode withTranslatableInstructions(const std::vector<dxbc::Part>&
             }
         }
         owned.push_back(std::move(copy));
+    }
+    if (passedThrough) {
+        const dxbc::Part* listed = dxbc::find(parts, dxbc::fourCc("OSGN"));
+        const std::optional<std::vector<SignatureParameter>> written = listed ? readSignaturePart(*listed) : std::nullopt;
+        const auto outputs = std::find_if(owned.begin(), owned.end(), [](const dxbc::OwnedPart& part) { return part.fourCc == dxbc::fourCc("OSGN"); });
+        if (outputs == owned.end()) {
+            owned.push_back({dxbc::fourCc("OSGN"), passedThroughSignature(parts)});
+        } else if (written && written->empty()) {
+            outputs->bytes = passedThroughSignature(parts);
+        }
     }
     if (changed) result.container = dxbc::build(owned);
     return result;

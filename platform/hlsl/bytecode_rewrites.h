@@ -12,6 +12,10 @@
 // - emitThenCut and emitThenCut_stream, which it refuses: emit then cut, of the same stream.
 // - atomic_imin and atomic_imax (and imm_atomic_imin, imm_atomic_imax), which compare unsigned
 //   in the translation: a loop of imm_atomic_cmp_exch that swaps in the signed extreme.
+// - a hull shader without a control-point phase, whose input control points D3D passes through
+//   unchanged, and which the translator gives no control-point outputs: a control-point phase
+//   that moves each input register of its input signature to the same output register, and an
+//   output signature of those elements where it has none.
 // Subroutines are inlined first (subroutine_inlining.h), since the translator refuses call.
 // Results go to temporaries added to the program's (or the hull shader phase's) dcl_temps and
 // then to the destinations, so a destination may also be a source.

@@ -487,10 +487,6 @@ mov o4.x, l(0.250000)
 ret
 )";
 
-constexpr const char* kPassThroughControlPointsMissing =
-    "a hull shader without a control-point phase passes no control points on: its translation declares no "
-    "control-point outputs, so GL refuses to link the domain shader's vicp0 input and the draw is dropped";
-
 // A join phase after the fork phase writes a patch constant of its own, which the domain shader
 // reads as its colour; the fork phase runs once per edge factor through its instance count. The
 // patch constant is read from vpc4 after a control-point input, with the hull shader passing its
@@ -535,12 +531,17 @@ dcl_output o0.xyzw
 mov o0.xyzw, vicp[vOutputControlPointID][0].xyzw
 ret
 )");
+    // Without a control-point phase the input control points are passed through; the input
+    // signature (which fxc writes from the patch's type) names them.
+    const std::string forkInputs = "dcl_input vForkInstanceID\n";
+    std::string passingHull = kInstancedForkHull;
+    passingHull.insert(passingHull.find(forkInputs) + forkInputs.size(), "dcl_input vicp[3][0].xyzw\n");
     const struct {
         const char* name;
         const char* knownFault;
         std::string hull;
     } rows[] = {
-        {"hs_join_phase, vpc", kPassThroughControlPointsMissing, kInstancedForkHull},
+        {"hs_join_phase, vpc", nullptr, passingHull},
         {"hs_join_phase, vpc, hs_control_point_phase", nullptr, copyingHull},
     };
     const std::vector<Rgba32f> expected(kSize * kSize, Rgba32f{0.25f, 0, 0, 1});
