@@ -1,12 +1,12 @@
 #include "hlsl/tpf/tpf_opcodes.h"
 #include "hlsl/tpf/tpf_program.h"
+#include "hlsl/tpf/tpf_tokens.h"
 
 #include <cstring>
 
 namespace platform::hlsl::tpf {
 namespace {
 
-constexpr std::uint32_t kExtendedBit = 0x80000000u;
 constexpr std::uint32_t kLastOperandType = 42;
 // Relative indices inside relative indices: deeper than any compiler nests them.
 constexpr int kMaxRelativeDepth = 4;
@@ -75,7 +75,7 @@ private:
     bool readInstruction(std::size_t& at, Instruction& instruction, Program& program) {
         const std::uint32_t token = word(at);
         instruction.token = token;
-        instruction.opcode = token & 0x7FF;
+        instruction.opcode = opcodeOf(token);
         const OpcodeInfo& info = opcodeInfo(instruction.opcode);
         if (!info.name) return fail("unknown opcode");
         std::size_t length = (token >> 24) & 0x7F;
@@ -91,12 +91,12 @@ private:
         if (length == 0 || length > end - at) return fail("an instruction's length leaves the program");
         const std::size_t instructionEnd = at + length;
         std::size_t cursor = at + 1;
-        for (bool more = (token & kExtendedBit) != 0; more;) {
+        for (bool more = (token & kExtended) != 0; more;) {
             if (cursor >= instructionEnd) return fail("extended opcode tokens run past the instruction");
             const std::uint32_t extended = word(cursor++);
             if ((extended & 0x3F) == 0 || (extended & 0x3F) > 3) return fail("unknown extended opcode token");
-            instruction.extended.push_back(extended & ~kExtendedBit);
-            more = (extended & kExtendedBit) != 0;
+            instruction.extended.push_back(extended & ~kExtended);
+            more = (extended & kExtended) != 0;
         }
         auto literal = [&]() {
             if (cursor >= instructionEnd) return fail("a declaration ends before its values");
@@ -158,12 +158,12 @@ private:
         o.type = (token >> 12) & 0xFF;
         if (o.type > kLastOperandType) return fail("unknown operand type");
         o.indexCount = std::uint8_t((token >> 20) & 3);
-        for (bool more = (token & kExtendedBit) != 0; more;) {
+        for (bool more = (token & kExtended) != 0; more;) {
             if (cursor >= limit) return fail("extended operand tokens run past the instruction");
             const std::uint32_t extended = word(cursor++);
             if ((extended & 0x3F) == 1) o.modifier = std::uint8_t((extended >> 6) & 0xFF);
             if ((extended & 0x3F) > 1 || o.modifier > 3) return fail("unknown operand modifier");
-            more = (extended & kExtendedBit) != 0;
+            more = (extended & kExtended) != 0;
         }
         const bool immediate32 = o.type == 4, immediate64 = o.type == 5;
         if ((immediate32 || immediate64) && (o.indexCount != 0 || o.components == 0)) {

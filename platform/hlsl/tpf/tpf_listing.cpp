@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "hlsl/tpf/tpf_opcodes.h"
+#include "hlsl/tpf/tpf_tokens.h"
 
 namespace platform::hlsl::tpf {
 namespace {
@@ -197,7 +198,7 @@ public:
             case kOpContinuec:
             case kOpCallc:
             case kOpRetc:
-            case kOpDiscard: text += (i.token & (1u << 18)) ? "_nz" : "_z"; break;
+            case kOpDiscard: text += (i.token & kTestNonZero) ? "_nz" : "_z"; break;
             case kOpResinfo: {
                 const std::uint32_t returnType = controls(i, 11, 2);
                 text += returnType == 1 ? "_rcpFloat" : returnType == 2 ? "_uint" : "";
