@@ -12,7 +12,7 @@ scripts/build.sh build
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 
-sanitized_suites=(d3d11_tests d3d11_stage_tests d3d11_deferred_tests win32_kernel_tests win32_text_tests win32_gdi_tests
+sanitized_suites=(d3d11_tests d3d11_stage_tests d3d11_bytecode_conformance_tests hlsl_tests d3d11_deferred_tests win32_kernel_tests win32_text_tests win32_gdi_tests
                   win32_uniscribe_tests common_tests msvc_crt_tests)
 scripts/build-sanitize.sh "${sanitized_suites[@]}"
 for suite in "${sanitized_suites[@]}"; do
